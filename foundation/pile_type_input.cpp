@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/foundation_report.h"
 #include "foundation/soil.h"
@@ -111,9 +112,12 @@ PileTypeForm PileTypeFormOf(const Kcoc& p) {
   return f;
 }
 
-std::string DefaultPileTypeName(const Kcoc& pile, int row) {
+std::string DefaultPileTypeName(const Kcoc& pile, int row, int lengthUnit) {
+  // The size is held in the model's length unit; codes outside the list
+  // count as metres, as the design counts them.
+  const int unit = lengthUnit >= kLengthM && lengthUnit <= kLengthInch ? lengthUnit : int(kLengthM);
   return std::string(pile.PileShape == 0 ? "CV-" : "CT-") + std::to_string(row) + "-" +
-         FloatToFieldSingle(0, pile.Size * 1000);
+         FloatToFieldSingle(0, static_cast<float>(pile.Size * LengthUnitFactor(unit, kLengthMm)));
 }
 
 std::array<std::string, 13> PileTypeHeaders(const Model& model) {
@@ -128,7 +132,7 @@ std::vector<std::array<std::string, 13>> PileTypeRows(Model& model, const std::v
   std::vector<std::array<std::string, 13>> rows;
   for (std::size_t i = 1; i <= model.PileTypeCount(); ++i) {
     Kcoc& p = model.PileTypes[i];
-    if (p.Name.empty()) p.Name = DefaultPileTypeName(p, static_cast<int>(i));
+    if (p.Name.empty()) p.Name = DefaultPileTypeName(p, static_cast<int>(i), model.LengthUnit);
     rows.push_back({std::to_string(i), p.Name, p.PileShape == 1 ? "Tròn" : "Vuông", FloatToFieldSingle(2, p.Size),
                     FloatToFieldSingle(2, p.Length), std::to_string(p.BarCount),
                     FloatToFieldSingle(0, p.BarDiameter), NameOf(kInstallations, p.Installation),

@@ -59,8 +59,9 @@ PileTypeForm PileTypeFormOf(const Kcoc& pile);
 // model's length unit, the capacities in its force unit.
 PileTypeForm PileTypeFormDefaults(const Model& model);
 
-// "CV-" (square) or "CT-" (round), the row, "-" and the size in mm.
-std::string DefaultPileTypeName(const Kcoc& pile, int row);
+// "CV-" (square) or "CT-" (round), the row, "-" and the size in mm, the
+// size being held in the model's length unit `lengthUnit`.
+std::string DefaultPileTypeName(const Kcoc& pile, int row, int lengthUnit);
 
 // The list's 13 cells per pile type; an empty name is first set to its
 // default in the pile type itself. grades and groups are the names of the
@@ -70,7 +71,7 @@ std::vector<std::array<std::string, 13>> PileTypeRows(Model& model, const std::v
 
 // The list's headers, the size and length in the model's length unit, the
 // bar diameter in mm and the capacities in the model's force, as they are
-// held (the soil database keeps no unit of its own).
+// held (the soil database is read into the model's units).
 std::array<std::string, 13> PileTypeHeaders(const Model& model);
 
 // PileTypes with every reference to them, as the window found them, so that

@@ -64,7 +64,8 @@ std::vector<std::array<std::string, 12>> SoilLayerRows(const Kmkcl& profile);
 // The layer grid's and the profile list's headers, each length, unit weight
 // and stress with the unit it is held in: the model's length and force
 // (lengths, γ force/length3, c and E0 force/length2), qc in kG/cm2 as the
-// capacity routines read it. The soil database keeps no unit of its own.
+// capacity routines read it. The soil database records the units it was
+// written in and is read into the model's.
 std::array<std::string, 12> SoilLayerHeaders(const Model& model);
 std::array<std::string, 5> ProfileHeaders(const Model& model);
 

@@ -33,10 +33,14 @@ namespace zeb {
 
 // Which program and version made the database: 0 not recognised, 5 SAP2000
 // V8, 6 ETABS V8/9, 7 SAP2000 V9/10 (the SourceProgram codes). The units are
-// changed only when the database names a unit this program knows.
-std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit);
+// changed only when the database names a unit this program knows. A unit
+// word it cannot hold (FT, LB) or does not know is told, and `unitsHeld`
+// (when given) is set false: nothing of such a database may be read, every
+// value would be taken in a unit it is not in.
+std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit,
+                                  bool* unitsHeld = nullptr);
 std::uint8_t DetectDatabaseSource(const std::filesystem::path& path, std::uint8_t& lengthUnit,
-                                  std::uint8_t& forceUnit);
+                                  std::uint8_t& forceUnit, bool* unitsHeld = nullptr);
 
 // The load cases ("Load Case Definitions", V8; the linear static cases of
 // "Analysis Case Definitions", V9/10) and the program's own combinations.

@@ -25,8 +25,9 @@ std::string StoredText(const db::Table& table, int position) { return table.Text
 // the length unit ("Tonf, m, C" is cut at its commas the same way). The
 // database's units are the model's: a project file's or the model
 // information's that differ are told. A word this program cannot hold (FT,
-// LB) or does not know is told, and leaves its unit as it was.
-void TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
+// LB) or does not know is told, leaves both units as they were, and gives
+// false: the model is not to be read in a unit its numbers are not in.
+bool TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
   TrimBlanks(text);
   UpperText(text);
   const char cut = text.find('-') == std::string::npos && text.find(',') != std::string::npos ? ',' : '-';
@@ -36,17 +37,19 @@ void TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUn
   if (cut == ',') length = SplitFields(length, ',', 2)[1];  // "m, C": the temperature follows
   TrimBlanks(force);
   TrimBlanks(length);
-  if (force.empty() && length.empty()) return;
+  if (force.empty() && length.empty()) return true;
   const int f = ForceUnitOfWord(force), l = LengthUnitOfWord(length);
-  TakeFileUnit(forceUnit, f, false, "cơ sở dữ liệu");
-  TakeFileUnit(lengthUnit, l, true, "cơ sở dữ liệu");
-  if (f <= 0 || l <= 0) {
+  if (f > 0 && l > 0) {
+    TakeFileUnit(forceUnit, f, false, "cơ sở dữ liệu");
+    TakeFileUnit(lengthUnit, l, true, "cơ sở dữ liệu");
+  } else {
     ShowNotice("Cơ sở dữ liệu ghi đơn vị \"" + text + "\" mà chương trình không dùng được" +
                std::string(f <= 0 ? " (lực: " + force + ")" : "") + std::string(l <= 0 ? " (chiều dài: " + length + ")" : "") +
-               "; đơn vị đó được giữ như thông tin mô hình cho (" + ForceUnitWord(forceUnit) + ", " +
-               LengthUnitWord(lengthUnit) + "). Hãy xuất lại cơ sở dữ liệu với đơn vị TON, KGF, KN, N hoặc KIP và M, CM, "
+               ". Mô hình không được đọc. Hãy xuất lại cơ sở dữ liệu với đơn vị TON, KGF, KN, N hoặc KIP và M, CM, "
                "MM hoặc IN.");
+    return false;
   }
+  return true;
 }
 
 constexpr const char* kSpectrumType = "LinRespSpec";
@@ -204,7 +207,8 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
 
 }  // namespace
 
-std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
+std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit,
+                                  bool* unitsHeld) {
   std::uint8_t kind = kSourceNone;
   std::string units;
   bool haveUnits = false;
@@ -232,14 +236,16 @@ std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUn
       haveUnits = true;
     }
   }
-  if (haveUnits) TakeUnits(units, lengthUnit, forceUnit);
+  const bool held = !haveUnits || TakeUnits(units, lengthUnit, forceUnit);
+  if (unitsHeld != nullptr) *unitsHeld = held;
   return kind;
 }
 
 std::uint8_t DetectDatabaseSource(const std::filesystem::path& path, std::uint8_t& lengthUnit,
-                                  std::uint8_t& forceUnit) {
+                                  std::uint8_t& forceUnit, bool* unitsHeld) {
+  if (unitsHeld != nullptr) *unitsHeld = true;
   auto database = OpenModelDatabase(path);
-  return database ? DetectDatabaseSource(*database, lengthUnit, forceUnit) : std::uint8_t{kSourceNone};
+  return database ? DetectDatabaseSource(*database, lengthUnit, forceUnit, unitsHeld) : std::uint8_t{kSourceNone};
 }
 
 bool ReadSap2000V8LoadCases(db::Database& database, Model& model) { return ReadLoadCases(database, model, false); }

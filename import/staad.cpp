@@ -12,6 +12,7 @@
 #include "import/line_reader.h"
 #include "import/staad_units.h"
 #include "import/text_reading.h"
+#include "import/unit_words.h"
 
 namespace zeb {
 
@@ -398,10 +399,11 @@ bool ReadStaadControlData(int mode, const std::filesystem::path& path, Model& mo
   }
 
   // The model takes the units of the first UNIT line; values under later
-  // ones are turned into them as they are read.
+  // ones are turned into them as they are read. Units the model
+  // information or a project file gave otherwise are told with the file's.
   if (StaadUnits first; StaadUnitTrack(path, true).First(first)) {
-    if (first.length != 0) model.LengthUnit = static_cast<std::uint8_t>(first.length);
-    if (first.force != 0) model.ForceUnit = static_cast<std::uint8_t>(first.force);
+    TakeFileUnit(model.LengthUnit, first.length, true, path.string());
+    TakeFileUnit(model.ForceUnit, first.force, false, path.string());
     if (first.length == 0 || first.force == 0) {
       // A word that names no unit has been told with its line.
       TextFile u(path);

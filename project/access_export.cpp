@@ -188,7 +188,8 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
             return ok;
           }
           default:
-            return run.WriteSoilLayersTable() && run.WritePileTypesTable();
+            // Written in the model's units, which the database records.
+            return WriteSoilPileUnits(db, SoilPileUnitsOf(model), err) && run.WriteSoilLayersTable() && run.WritePileTypesTable();
         }
       },
       &error);

@@ -156,8 +156,16 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
 
   ProgressScope progress;
   if (Upper(modelPath).find(".MDB") != std::string::npos) {
+    bool unitsHeld = true;
     const std::uint8_t detected = DetectDatabaseSource(std::filesystem::path(modelPath), model.LengthUnit,
-                                                       model.ForceUnit);
+                                                       model.ForceUnit, &unitsHeld);
+    // Units the program cannot hold have been told: the model that was open
+    // stays, rather than one read in units its numbers are not in.
+    if (!unitsHeld) {
+      progress.Close();
+      model = std::move(previous);
+      return result;
+    }
     if (detected != kSourceNone) model.SourceProgram = detected;
   }
 

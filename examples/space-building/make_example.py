@@ -280,6 +280,8 @@ def write_soil_database(path):
         schema = f.read()
     db = sqlite3.connect(path)
     db.executescript(schema)
+    # The numbers below are metres and tonnes, as the model's SYSTEM line.
+    db.execute("INSERT INTO DonVi VALUES (?,?)", ("m", "T"))
     # Two boreholes at opposite corners: fill, soft clay, sandy clay, then
     # medium-dense sand in which the piles end.
     layers = [

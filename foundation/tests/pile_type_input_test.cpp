@@ -137,7 +137,7 @@ TEST(PileTypeRowsTest, NamesEmptyTypesByShapeRowAndSize) {
   Kcoc round;
   round.PileShape = 1;
   round.Size = 0.6f;
-  EXPECT_EQ(DefaultPileTypeName(round, 7), "CT-7-600");
+  EXPECT_EQ(DefaultPileTypeName(round, 7, kLengthM), "CT-7-600");
 }
 
 TEST(PileTypeDelete, LaterTypesAndTheirReferencesMoveUp) {

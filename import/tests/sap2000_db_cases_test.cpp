@@ -40,8 +40,10 @@ TEST(DetectDatabaseSource, ProgramVersionAndUnits) {
       {"SAP2000", "10.0.1", "", "Tonf, m, C", 7, kLengthM, kForceT},
       {"SAP2000", "10.0.1", "", "Kgf-cm", 7, kLengthCm, kForceKg},
       {"SAP2000", "9.0.3", "", " g-mm ", 7, 3, 3},      // trimmed and upper-cased
-      {"SAP2000", "9.0.3", "", "KN-FT", 7, 9, 4},       // FT, which it cannot hold, is told
-      {"SAP2000", "9.0.3", "", "LB-IN", 7, kLengthInch, 9},
+      // FT or LB, which it cannot hold, is told and the database is not
+      // read: neither unit is taken.
+      {"SAP2000", "9.0.3", "", "KN-FT", 7, 9, 9},
+      {"SAP2000", "9.0.3", "", "LB-IN", 7, 9, 9},
   };
   int i = 0;
   for (const Case& c : cases) {

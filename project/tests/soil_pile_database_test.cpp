@@ -1,6 +1,7 @@
 #include "project/soil_pile_database.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +36,12 @@ Row Granular(const char* borehole, const char* kind, const char* state, double t
 }
 Row Cohesive(const char* borehole, const char* kind, double consistency, double tag) {
   return Row{borehole, kind, tag, " ", consistency, 1.9, 12.0, 2.5, 900.0, 6.0, 15.0, 0.35, 10.0, 20.0, tag + 0.5};
+}
+
+// The units record the program writes into every database it saves: these
+// fixtures' numbers are metres and tonnes, read by models in m and T.
+void RecordUnits(DbFixture& f, const char* length = "m", const char* force = "T") {
+  f.Table("DonVi", {"ChieuDai", "Luc"}, {Row{length, force}});
 }
 
 fs::path Place(DbFixture& f, const std::string& model) {
@@ -126,6 +133,7 @@ TEST(SoilPileDatabase, LayersGroupIntoBoreholesByAdjacentNames) {
 
 TEST(SoilPileDatabase, PileTypesWithTheirNamedCodes) {
   DbFixture f("piles");
+  RecordUnits(f);
   f.Table("Coc", kPileColumns,
           {Row{"CV-30", "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#", "AIII", "SPT", 60.0, 20.0},
            Row{"CT-60", "Tròn", 0.6, 30.0, 12, 20.0, "khoan", "M999", "XX", "?", 250.0, 80.0},
@@ -178,6 +186,7 @@ TEST(SoilPileDatabase, MissingDatabaseTableOrValues) {
   EXPECT_EQ(m.PileTypeCount(), 0u);
 
   DbFixture f("piles_only");
+  RecordUnits(f);
   f.Table("Coc", kPileColumns,
           {Row{"CV-30", "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0},
            Row{"CV-35", "Vuông", 0.35, Param(), 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0},
@@ -239,6 +248,7 @@ void ExpectTheSaveAsks(OpenedSoil& o, NoticeRecorder& notices) {
 // with their table, row and field, and the save asks.
 TEST(SoilPileDatabase, AnUnreadableValueIsToldAndTheRestOfTheTableIsRead) {
   DbFixture f("soil_abc");
+  RecordUnits(f);
   std::vector<Row> layers;
   for (int k = 1; k <= 5; ++k) layers.push_back(Cohesive("HK1", "Sét", 0.3, k));
   for (int k = 6; k <= 8; ++k) layers.push_back(Granular("HK2", "Cát vừa", "Chặt", k));
@@ -271,6 +281,7 @@ TEST(SoilPileDatabase, AnUnreadableValueIsToldAndTheRestOfTheTableIsRead) {
 // and modulus are its own, and the angle is told.
 TEST(SoilPileDatabase, AnUnreadableSoilValueNeverTakesAnotherLayersValueSilently) {
   DbFixture f("soil_phi");
+  RecordUnits(f);
   f.Table("MuiKhoanCL", kLayerColumns,
           {Row{"HK1", "Sét", 2.0, " ", 0.3, 1.9, 9.5, 1.8, 600.0, 6.0, 15.0, 0.35, 1.0, 2.0, 1.5},
            Row{"HK1", "Sét", 3.0, " ", 0.2, 2.0, "0.o4", 2.2, 1200.0, 9.0, 25.0, 0.3, 1.0, 2.0, 1.5}});
@@ -353,6 +364,7 @@ TEST(SoilPileDatabase, RowsPastWhatTheModelKeepsAreToldAndTheSaveAsks) {
     }
     if (which == 2) layers.push_back(Granular("HK1", "Cát vừa", "Chặt", 1));
     DbFixture f("soil_many");
+    RecordUnits(f);
     f.Table("MuiKhoanCL", kLayerColumns, layers);
     f.Table("Coc", kPileColumns, piles);
     ScopedNoticeRecorder notices;
@@ -415,113 +427,181 @@ TEST(SoilPileDatabase, ADamagedDatabaseIsToldAndReplacedOnlyAfterTheUsersYes) {
   }
 }
 
-// The database keeps no unit: what a model in one length unit wrote is read
-// in the unit of the model it is opened beside. A model in metres writes
-// borehole MK1 (3 m of clay over 30 m of sand, 33 m deep) and a 12 m pile
-// type through the program's own save; opened beside a model in another
-// unit the same numbers are that unit's. Beside a cm model the borehole is
-// 33 cm deep: under a metre, no soil profile; in metres 33 m (1 m = 100 cm),
-// so the engineer is told both units and the factor. Before, nothing was
-// said and the design later refused a 6-pile cap 150 cm deep as piles
-// longer than the soil (150 + 12 > 33). A cm model's database (3300 cm)
-// opened in metres is 3300 m deep, beyond any borehole; in cm 33 m
-// (1 cm = 0.01 m). Where the other unit gives no profile either, or where
-// the numbers fit the model's unit, nothing is said.
-TEST(SoilPileDatabase, DepthsThatCannotBeTheModelsLengthUnitAreToldWithBothUnitsAndTheFactor) {
-  const fs::path dir = fs::temp_directory_path() / "zeb_soil_units";
+// The words "m".."in" and "T".."kip" a database saved beside a model of
+// each unit system records, and that reading it beside the same units says
+// nothing.
+TEST(SoilPileDatabase, EverySaveRecordsTheUnitsOfItsNumbers) {
+  const fs::path dir = fs::temp_directory_path() / ("zeb_soil_units_saved_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path templates = fs::path(ZEB_SOURCE_DIR) / "template";
-  EngineeringTables names;  // the pile's grade and group are written by their names
-  names.GradeNames5574 = {"", "150#", "200#", "250#", "300#", "350#", "400#", "500#", "600#"};
-  names.RebarGroupNames = {"", "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
-  const auto written = [&](int unit, double metres, double pileLength) {
+  EngineeringTables names;
+  names.GradeNames5574 = {"", "150#", "200#", "250#"};
+  names.RebarGroupNames = {"", "AI", "AII"};
+  const struct {
+    int length, force;
+    const char *lengthWord, *forceWord;
+  } cases[] = {{kLengthM, kForceT, "m", "T"},     {kLengthCm, kForceKg, "cm", "kG"}, {kLengthMm, kForceKn, "mm", "kN"},
+               {kLengthInch, kForceKip, "in", "kip"}, {kLengthM, kForceN, "m", "N"},  {kLengthCm, kForceG, "cm", "g"},
+               {0, 0, "m", "T"}};  // codes outside the lists count as metres and tonnes
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lengthWord) + " " + c.forceWord);
     Model m;
-    m.LengthUnit = static_cast<std::uint8_t>(unit);
-    m.ForceUnit = kForceT;
+    m.LengthUnit = static_cast<std::uint8_t>(c.length);
+    m.ForceUnit = static_cast<std::uint8_t>(c.force);
     m.ModelPath = (dir / "khung.s2k").string();
     Kmkcl hole;
     hole.Name = "MK1";
-    for (const double thickness : {3.0, 30.0}) {
-      KSoilLayer layer;
-      layer.Granular = thickness > 5 ? 1 : 0;
-      layer.SoilName = thickness > 5 ? 5 : 1;
-      layer.Thickness = static_cast<float>(thickness / metres);
-      layer.UnitWeight = 1.9f;
-      layer.FrictionAngle = 20;
-      layer.Modulus = 500;
-      AppendToTable(hole.Layers, layer);
-    }
+    KSoilLayer layer;
+    layer.Thickness = 20;
+    AppendToTable(hole.Layers, layer);
     AppendToTable(m.Boreholes, hole);
-    Kcoc pile;
-    pile.Name = "CV-30";
-    pile.PileShape = 0;
-    pile.Size = static_cast<float>(0.3 / metres);
-    pile.Length = static_cast<float>(pileLength);
-    pile.BarCount = 4;
-    pile.BarDiameter = 16;
-    pile.Installation = 1;
-    pile.ConcreteGrade = 3;
-    pile.SteelGroup = 2;
-    pile.CapacityMethod = 5;
-    AppendToTable(m.PileTypes, pile);
     fs::remove(SoilPileDatabasePathFor(m.ModelPath));
-    ScopedNoticeRecorder quiet;
-    EXPECT_TRUE(SaveSoilPileDatabase(m, templates, names));
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(SaveSoilPileDatabase(m, templates, names));
+    const std::unique_ptr<db::Database> saved = db::OpenDatabase(SoilPileDatabasePathFor(m.ModelPath));
+    ASSERT_TRUE(saved && saved->HasTable("DonVi"));
+    const std::unique_ptr<db::Table> units = saved->OpenTable("DonVi");
+    ASSERT_EQ(units->RowCount(), 1);
+    ASSERT_TRUE(units->First());
+    EXPECT_EQ(units->Text(0), c.lengthWord);
+    EXPECT_EQ(units->Text(1), c.forceWord);
+    Model reader = m;
+    ASSERT_TRUE(ReadSoilLayers(reader, SoilPileDatabaseToRead(m.ModelPath)));
+    ASSERT_TRUE(ReadPiles(reader, SoilPileDatabaseToRead(m.ModelPath), names));
+    EXPECT_FLOAT_EQ(reader.Boreholes[1].Layers[1].Thickness, 20);
+    EXPECT_TRUE(notices.notices.empty());
+  }
+  fs::remove_all(dir);
+}
+
+// A database that records no units (an older one) is read in the model's
+// units, as it stands, and the engineer is told so once, with the unit each
+// kind of number is taken in; where its depths and pile sections cannot be
+// in the model's length unit but can in another, that unit is named with
+// the factor (the one that puts the soil nearest the depth profiles most
+// often reach, when two can hold it).
+TEST(SoilPileDatabase, AnOlderDatabaseWithoutUnitsIsReadInTheModelsAndToldOnceNamingTheLikelyUnit) {
+  const fs::path dir = fs::temp_directory_path() / ("zeb_soil_units_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path database = dir / "khung_coly.sqlite";
+  EngineeringTables names;
+  names.GradeNames5574 = {"", "150#", "200#", "250#", "300#", "350#", "400#", "500#", "600#"};
+  names.RebarGroupNames = {"", "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
+  const auto notice = [&](const std::string& u, const std::string& suspicion) {
+    return "Cơ sở dữ liệu " + database.string() +
+           " không ghi đơn vị của các số trong đó: chúng được đọc theo đơn vị của mô hình, chiều dày, toạ độ, mực nước "
+           "ngầm, kích thước và chiều dài cọc bằng " + u + ", sức chịu tải của cọc bằng T, dung trọng bằng T/" + u +
+           "3, lực dính và mô đun biến dạng bằng T/" + u + "2." + suspicion +
+           (suspicion.empty() ? " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới ghi chúng kèm đơn vị."
+                              : " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới hỏi trước khi ghi "
+                                "chúng kèm đơn vị của mô hình.");
   };
-  const auto notice = [&](const std::string& u, const std::string& why, const std::string& v, const char* factor) {
-    return "Chiều dày lớp đất và chiều dài cọc trong tệp tin " + (dir / "khung_coly.sqlite").string() +
-           " được đọc bằng " + u + ", đơn vị dài của mô hình, nhưng " + why + ": các số có lẽ được ghi bằng " + v +
-           " (1 " + v + " = " + factor + " " + u + "). Hãy kiểm tra và nhập lại các lớp đất và loại cọc bằng " + u +
-           " trước khi thiết kế móng.";
+  const auto likely = [](const std::string& why, const std::string& v, const char* factor, const std::string& u) {
+    return " Nhưng " + why + ": chiều dày lớp đất và chiều dài cọc có lẽ được ghi bằng " + v + " (1 " + v + " = " +
+           factor + " " + u + "); hãy nhập lại các lớp đất và loại cọc bằng " + u + ".";
   };
   const struct {
-    int writer;        // the unit the model that saved the database was in
-    double pile;       // the pile type's length as saved
+    double metres;     // metres in one of the numbers of the file
+    double deepest;    // the soil's depth, m: 3 m of clay over the rest
+    bool piles;        // a pile type 0.4 m, 12 m long
+    double pileScale;  // the pile typed in another unit than the soil (0: the soil's)
     int reader;        // the unit of the model it is opened beside
-    std::string told;  // "" when nothing is to be said
+    std::string told;
   } cases[] = {
-      // 33 cm, 33 mm: in metres 33 m.
-      {kLengthM, 12, kLengthCm, notice("cm", "mũi khoan sâu nhất sâu 33 cm", "m", "100")},
-      {kLengthM, 12, kLengthMm, notice("mm", "mũi khoan sâu nhất sâu 33 mm", "m", "1000")},
-      // The pile typed in the cm window (1200 cm) over the metres soil:
-      // longer than every borehole, 33 x 100 = 3300 cm holds it.
-      {kLengthM, 1200, kLengthCm,
-       notice("cm", "mọi loại cọc dài hơn mọi mũi khoan (cọc ngắn nhất dài 1200 cm, mũi khoan sâu nhất 33 cm)", "m",
-              "100")},
-      // 3300 m: in cm 33 m. 33000 m: in mm 33 m; 33000 cm = 330 m is no
-      // profile, 33000 mm = 33 m.
-      {kLengthCm, 1200, kLengthM, notice("m", "mũi khoan sâu nhất sâu 3300 m", "cm", "0.01")},
-      {kLengthMm, 12000, kLengthM, notice("m", "mũi khoan sâu nhất sâu 33000 m", "mm", "0.001")},
-      {kLengthMm, 12000, kLengthCm, notice("cm", "mũi khoan sâu nhất sâu 33000 cm", "mm", "0.1")},
-      // Numbers that fit the model's unit: 3300 mm = 3.3 m of soil under
-      // 1200 mm piles cannot be told from a shallow profile.
-      {kLengthCm, 1200, kLengthMm, ""},
-      {kLengthM, 12, kLengthM, ""},
-      {kLengthCm, 1200, kLengthCm, ""},
-      {kLengthMm, 12000, kLengthMm, ""},
+      // 33 m of soil and 0.4 m piles written in metres: 33 cm, 0.4 cm.
+      {1, 33, true, 0, kLengthCm,
+       notice("cm", likely("mũi khoan sâu nhất sâu 33 cm, tiết diện cọc 0.4 cm", "m", "100", "cm"))},
+      {1, 33, true, 0, kLengthMm,
+       notice("mm", likely("mũi khoan sâu nhất sâu 33 mm, tiết diện cọc 0.4 mm", "m", "1000", "mm"))},
+      // The pile typed in the cm window (1200 cm, 40 cm) over the metres
+      // soil: longer than every borehole, 33 x 100 = 3300 cm holds it.
+      {1, 33, true, 100, kLengthCm,
+       notice("cm", likely("mũi khoan sâu nhất sâu 33 cm, mọi loại cọc dài hơn mọi mũi khoan (cọc ngắn nhất dài 1200 "
+                           "cm, mũi khoan sâu nhất 33 cm)",
+                           "m", "100", "cm"))},
+      // A profile 150 m deep in metres: 150 cm = 1.5 m could be a shallow
+      // profile, but a pile section of 0.4 cm cannot be.
+      {1, 150, true, 0, kLengthCm, notice("cm", likely("tiết diện cọc 0.4 cm", "m", "100", "cm"))},
+      // 3300 m and 40 m in a metres model: cm gives 33 m and 0.4 m; mm
+      // gives 3.3 m and 0.04 m, no pile section.
+      {0.01, 33, true, 0, kLengthM,
+       notice("m", likely("mũi khoan sâu nhất sâu 3300 m, tiết diện cọc 40 m", "cm", "0.01", "m"))},
+      // 25000 mm of soil: in cm 250 m and in mm 25 m are both profiles;
+      // the pile of 400 (4 m in cm, 0.4 m in mm) and the nearer depth
+      // name mm; without a pile the depth alone does.
+      {0.001, 25, true, 0, kLengthM,
+       notice("m", likely("mũi khoan sâu nhất sâu 25000 m, tiết diện cọc 400 m", "mm", "0.001", "m"))},
+      {0.001, 25, false, 0, kLengthM, notice("m", likely("mũi khoan sâu nhất sâu 25000 m", "mm", "0.001", "m"))},
+      {0.001, 33, true, 0, kLengthCm,
+       notice("cm", likely("mũi khoan sâu nhất sâu 33000 cm, tiết diện cọc 400 cm", "mm", "0.1", "cm"))},
+      // 3300 mm of soil could be a shallow profile; a 40 mm pile cannot.
+      {0.01, 33, true, 0, kLengthMm, notice("mm", likely("tiết diện cọc 40 mm", "cm", "10", "mm"))},
+      // Numbers that fit the model's unit: told only that they are taken
+      // in it.
+      {1, 33, true, 0, kLengthM, notice("m", "")},
+      {0.01, 33, true, 0, kLengthCm, notice("cm", "")},
+      {0.001, 33, true, 0, kLengthMm, notice("mm", "")},
   };
-  const auto metresIn = [](int unit) { return unit == kLengthCm ? 0.01 : unit == kLengthMm ? 0.001 : 1.0; };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.writer) + " read as " + std::to_string(c.reader) + ", pile " +
-                 std::to_string(c.pile));
-    written(c.writer, metresIn(c.writer), c.pile);
+    SCOPED_TRACE(std::to_string(c.metres) + " read as " + std::to_string(c.reader) + ", soil " +
+                 std::to_string(c.deepest) + (c.piles ? " with a pile" : ""));
+    DbFixture f("soil_no_units");
+    const double n = 1 / c.metres, pile = c.pileScale != 0 ? c.pileScale : n;
+    f.Table("MuiKhoanCL", kLayerColumns,
+            {Row{"MK1", "Sét", 3 * n, " ", 0.4, 1.9, 12.0, 2.5, 900.0, 6.0, 15.0, 0.35, 0.0, 0.0, 2 * n},
+             Row{"MK1", "Cát vừa", (c.deepest - 3) * n, "Chặt vừa", 0, 1.8, 30.0, 0.0, 2000.0, 15.0, 80.0, 0.3, 0.0,
+                 0.0, 2 * n}});
+    f.Table("Coc", kPileColumns,
+            c.piles ? std::vector<Row>{Row{"CV-40", "Vuông", 0.4 * pile, 12 * pile, 4, 16.0, "ép", "250#", "AII",
+                                           "Nhập", 60.0, 20.0}}
+                    : std::vector<Row>{});
+    fs::copy_file(f.Path(), database, fs::copy_options::overwrite_existing);
     Model m;  // the opening's reading, as the file menu does it
     m.LengthUnit = static_cast<std::uint8_t>(c.reader);
     m.ForceUnit = kForceT;
     m.ModelPath = (dir / "khung.s2k").string();
     ScopedNoticeRecorder notices;
-    const fs::path database = SoilPileDatabaseToRead(m.ModelPath);
+    ASSERT_EQ(SoilPileDatabaseToRead(m.ModelPath), database);
     ASSERT_TRUE(ReadSoilLayers(m, database));
     ASSERT_TRUE(ReadPiles(m, database, names));
     ASSERT_EQ(m.BoreholeCount(), 1u);
-    ASSERT_EQ(m.PileTypeCount(), 1u);
     // Read as written: the numbers are the database's.
-    EXPECT_FLOAT_EQ(m.Boreholes[1].Layers[2].Thickness, static_cast<float>(30 / metresIn(c.writer)));
-    EXPECT_FLOAT_EQ(m.PileTypes[1].Length, static_cast<float>(c.pile));
-    EXPECT_EQ(notices.notices, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+    EXPECT_FLOAT_EQ(m.Boreholes[1].Layers[2].Thickness, static_cast<float>((c.deepest - 3) * n));
+    if (c.piles) EXPECT_FLOAT_EQ(m.PileTypes[1].Length, static_cast<float>(12 * pile));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.told});
+    // Where another unit is suspected, the save that would stamp the
+    // model's units on these numbers asks first.
+    EXPECT_EQ(m.ProjectFileAsRead.SoilPileUnreadable, c.told.find(" Nhưng ") != std::string::npos);
   }
   fs::remove_all(dir);
+}
+
+// Units the program does not know ("ft", a blank) are told with the words;
+// the numbers are taken in the model's units and the next save asks before
+// it writes over them.
+TEST(SoilPileDatabase, UnitsThatNameNothingAreToldAndTheSaveAsks) {
+  for (const auto& [length, force] : {std::pair{"ft", "T"}, std::pair{"m", ""}}) {
+    SCOPED_TRACE(std::string(length) + "/" + force);
+    DbFixture f("soil_odd_units");
+    RecordUnits(f, length, force);
+    f.Table("MuiKhoanCL", kLayerColumns, {Granular("MK1", "Cát vừa", "Chặt vừa", 20)});
+    f.Table("Coc", kPileColumns, {});
+    Model m;
+    m.LengthUnit = kLengthM;
+    m.ForceUnit = kForceT;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadSoilLayers(m, f.Path()));
+    ASSERT_TRUE(ReadPiles(m, f.Path()));
+    EXPECT_FLOAT_EQ(m.Boreholes[1].Layers[1].Thickness, 20);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find(" không ghi đơn vị của các số trong đó (bảng DonVi ghi \"" + std::string(length) +
+                                      "\", \"" + force + "\"): chúng được đọc theo đơn vị của mô hình"),
+              std::string::npos)
+        << notices.notices[0];
+    EXPECT_TRUE(m.ProjectFileAsRead.SoilPileUnreadable);
+  }
 }
 
 }  // namespace

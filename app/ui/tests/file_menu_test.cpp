@@ -258,6 +258,7 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoil
              {testing::Row{"MK1", "Sét", 2.0, " ", 0.4, 1.9, 12.0, 2.5, 900.0, 6.0, 15.0, 0.35, 1.0, 2.0, 1.5}});
   soil.Table("Coc", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"},
              {testing::Row{"CV-30", "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0}});
+  soil.Table("DonVi", {"a", "b"}, {testing::Row{"m", "T"}});  // the units every save records
   fs::copy_file(soil.Path(), model.parent_path() / "FRAMES_coly.sqlite");
   // A recent entry opens with kind 0: the project file names the source.
   ASSERT_TRUE(w.Open(model, 0));

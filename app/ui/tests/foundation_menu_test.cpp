@@ -466,14 +466,15 @@ TEST_F(FoundationMenu, AnalysisReportThatDoesNotExistIsTold) {
   EXPECT_EQ(notices_.notices, std::vector<std::string>{"Không mở được tệp tin /nowhere/NHA.nlm"});
 }
 
-// The soil database keeps no unit. This project's soil (3 m of clay over
-// 30 m of sand) and its 12 m pile, saved by the program beside a model in
-// metres, then opened beside the same frame in centimetres, read as 33 cm
-// of soil and a 12 cm pile: a cap about 150 cm deep stands below every
-// layer and the design refuses its piles as longer than the soil. The
-// opening now says so first: 33 cm is no soil profile, 33 m is (1 m =
-// 100 cm). Before, the refusal came with no word of the units.
-TEST_F(FoundationMenu, ASoilDatabaseInMetresBesideACentimetreModelIsToldAtOpeningBeforeTheDesignRefusesItsPiles) {
+// The soil database records the units it was saved in. This project's soil
+// (3 m of clay over 30 m of sand) and its 12 m pile, saved by the program
+// beside a model in metres, then opened beside the same frame in
+// centimetres, read as 300 + 3000 = 3300 cm of soil and a 1200 cm pile
+// (1 m = 100 cm), with nothing to tell: a cap about 150 cm deep puts the
+// pile tips at 1350 cm, inside the soil. Before, they read as 33 cm of soil
+// and a 12 cm pile, and the design refused the piles as longer than the
+// soil.
+TEST_F(FoundationMenu, ASoilDatabaseSavedInMetresIsReadInCentimetresBesideACentimetreModel) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zeb_menu_soil_units";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -504,19 +505,17 @@ TEST_F(FoundationMenu, ASoilDatabaseInMetresBesideACentimetreModelIsToldAtOpenin
   ReadSoilLayers(M(), database);
   ReadPiles(M(), database, names);
   ASSERT_EQ(M().BoreholeCount(), 1u);
-  EXPECT_FLOAT_EQ(M().Boreholes[1].Layers[2].Thickness, 30.0f);  // read as written, in cm
-  EXPECT_EQ(notices_.notices,
-            std::vector<std::string>{"Chiều dày lớp đất và chiều dài cọc trong tệp tin " + database.string() +
-                                     " được đọc bằng cm, đơn vị dài của mô hình, nhưng mũi khoan sâu nhất sâu 33 cm: "
-                                     "các số có lẽ được ghi bằng m (1 m = 100 cm). Hãy kiểm tra và nhập lại các lớp "
-                                     "đất và loại cọc bằng cm trước khi thiết kế móng."});
+  EXPECT_FLOAT_EQ(M().Boreholes[1].Layers[1].Thickness, 300.0f);   // 3 m
+  EXPECT_FLOAT_EQ(M().Boreholes[1].Layers[2].Thickness, 3000.0f);  // 30 m
+  EXPECT_FLOAT_EQ(M().PileTypes[1].Length, 1200.0f);               // 12 m
+  EXPECT_TRUE(notices_.notices.empty()) << notices_.notices.front();
   notices_.notices.clear();
   WhenModalShown<TfrmThongsoCoc>([](TfrmThongsoCoc* d) { d->BtnOKClick(); });
   Run("mnMong_NhapSL");
   Run("mnMong_TinhtoanTK");
   std::string told;
   for (const std::string& n : notices_.notices) told += n + "\n";
-  EXPECT_NE(told.find("dài vượt quá các lớp đất"), std::string::npos) << told;
+  EXPECT_EQ(told.find("dài vượt quá các lớp đất"), std::string::npos) << told;
   std::filesystem::remove_all(dir);
 }
 

@@ -212,7 +212,7 @@ TEST(SoilLayerWindow, AddsInsertsRefusesAndDeletes) {
 }
 
 // The soil and pile lists hold their lengths, weights and stresses in the
-// model's units (the soil database keeps none of its own): every header of
+// model's units (the soil database is read into them): every header of
 // such a value names the unit. A cm/kG model: thickness cm, γ kG/cm3, c and
 // E0 kG/cm2, pile size and length cm, capacities kG; qc stays kG/cm2 and
 // the bar diameter mm whatever the model. Before, the headers named no unit
