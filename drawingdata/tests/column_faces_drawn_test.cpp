@@ -376,10 +376,10 @@ void ExpectEachPlaneCarried(const Drawn& d, const Materials& mat, const Case& k)
 // ------------------------------------------------------------ the tests
 
 // A 50 x 50 column of a space model, N 150 T, 20 T.m about both axes, code
-// 1 (250#, Rn 110, CII Rs 2800 kG/cm2): the run designs 6.09 cm2 a face in
-// each plane. The frame drawing was refused for it ("hai cạnh không đặt
-// thép giữa ...": the faces along the frame held two corner bars, 2 x 4.91
-// = 9.82 for 2 x 6.09 needed at least three bars). Now each face carries
+// 1 (250#, Rn 110, CII Rs 2800 kG/cm2), bars to 18 mm: the run designs
+// 6.09 cm2 a face in each plane. The frame drawing was refused for it ("hai
+// cạnh không đặt thép giữa ...": the faces along the frame held their two
+// corner bars only, 2 x 2.54 = 5.09 cm2 at the largest size). Now each face carries
 // its plane's 6.09 and both drawings draw it; judged by the strain
 // analysis above under 150 T with 20 T.m about both axes at once.
 TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
@@ -387,6 +387,7 @@ TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
   for (int code : {kCode5574, kCode356}) {
     Case k;
     k.code = code;
+    k.largest = 7;  // 18 mm: two corner bars hold 2 x 2.54 = 5.09 cm2
     SCOPED_TRACE(Describe(k));
     FrameFixture f;
     const std::uint32_t c = f.Column(0, 0, 3);
@@ -403,30 +404,39 @@ TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
   }
 }
 
-// A plane model's 35 x 50 column (Width 35, Depth 50), N 100 T, M33 20
-// T.m, code 1: the run designs 9.09 cm2 on each 35 face (those M33 bends).
-// Turned a quarter (90 or 270 degrees), the frame along X cuts it across
-// its 50 faces: the drawing laid the 9.09 there and left the 35 faces
-// their two corners, 2 x 2.01 = 4.02 cm2 (16 mm) against 9.09. Now the 35
-// faces hold their 9.09 whichever way the column is turned, and the drawn
-// section carries 100 T with 20 T.m across its depth of 50.
+// A plane model's 35 x 50 column (Width 35, Depth 50) under code 1, M33
+// bending across its depth of 50: N 100 T with 20 T.m (the run designs
+// 9.09 cm2 on each 35 face), N 60 T with 20 T.m and bars to 18 mm (9.64),
+// N 100 T with 30 T.m (17.72). Turned a quarter (90 or 270 degrees), the
+// frame along X cuts it across its 50 faces: the drawing laid the face's
+// bars there, spread along the 50 where they bend little, and left the 35
+// faces their two corners: 2 x 2.01 = 4.02 cm2 (16 mm) against 9.09. The
+// strain analysis of those bars gave 0.88 of the 20 T.m under 60 T and
+// 0.80 of the 30 T.m under 100 T. Now the 35 faces hold their steel
+// whichever way the column is turned, and the section carries its forces.
 TEST(ColumnFacesDrawn, APlaneColumnTurnedAcrossItsFrameHasItsBarsOnTheFacesItsMomentBends) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
-  for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
-    for (float m33 : {20.0f, -20.0f}) {
-      Case k;
-      k.problem = kProblemPlane;
-      k.width = 0.35f, k.depth = 0.5f, k.angle = angle, k.n = 100, k.m33 = m33, k.m22 = 0;
-      SCOPED_TRACE(Describe(k));
-      FrameFixture f;
-      const std::uint32_t c = f.Column(0, 0, 3);
-      f.Beam(0, 6, 3);
-      ASSERT_EQ(Design(f, c, k), FrameWorkerOutcome::kDesigned);
-      readertest::TempFolder folder;
-      const Drawn d = Draw(f, folder);
-      ASSERT_FALSE(d.refused) << d.why;
-      ExpectEachPlaneCarried(d, MaterialsOf(k.code), k);
-    }
+  const struct {
+    float n, m33;
+    int largest;
+  } loads[] = {{100, 20, 10}, {60, 20, 7}, {100, 30, 10}};
+  for (const auto& load : loads)
+    for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+      for (float sign : {1.0f, -1.0f}) {
+        Case k;
+        k.problem = kProblemPlane;
+        k.width = 0.35f, k.depth = 0.5f, k.angle = angle, k.n = load.n, k.m33 = sign * load.m33, k.m22 = 0;
+        k.largest = load.largest;
+        SCOPED_TRACE(Describe(k));
+        FrameFixture f;
+        const std::uint32_t c = f.Column(0, 0, 3);
+        f.Beam(0, 6, 3);
+        ASSERT_EQ(Design(f, c, k), FrameWorkerOutcome::kDesigned);
+        readertest::TempFolder folder;
+        const Drawn d = Draw(f, folder);
+        ASSERT_FALSE(d.refused) << d.why;
+        ExpectEachPlaneCarried(d, MaterialsOf(k.code), k);
+      }
 }
 
 // Rectangles 30 x 30 to 60 x 100 (each way round), straight and turned
