@@ -266,6 +266,8 @@ struct Case {
   float angle = 0;
   float n = 150, m33 = 20, m22 = 20;  // T (compression positive), T.m
   int largest = 10;                     // the engineer's largest bar, 25 mm
+  std::uint8_t unit = kLengthM;         // the model's length unit
+  float Scale() const { return unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f; }
 };
 
 std::string Describe(const Case& c) {
@@ -282,22 +284,24 @@ FrameWorkerOutcome Design(FrameFixture& f, std::uint32_t c, const Case& k) {
   f.model.ForceUnit = kForceT;
   f.model.DesignCode = static_cast<std::uint8_t>(k.code);
   f.model.CombinedColumnCount = 6;
+  f.model.LengthUnit = k.unit;
   Kpt& e = f.model.Elements[c];
-  const KSection rect = FrameFixture::Rect(k.width, k.depth);
+  const float u = k.Scale();  // lengths, and moments in T times the unit
+  const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
   e.Sections = {KSection{}, rect, rect, rect};
   e.AxisAngle = k.angle;
   e.DesignKind = kDesignConcrete;
-  e.Length = 3;
+  e.Length = 3 * u;
   e.ConcreteGrade = k.code == kCode356 ? 7 : 3;  // B20 or 250#
   e.ConcreteFactor = e.ConcreteFactor2 = 1;
   e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
   e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f;
+  e.CoverA1 = e.CoverA2 = 0.04f * u;
   e.MinSteelRatio = 0.001f;
   e.LengthFactorX = e.LengthFactorY = 1;
   e.BarArrangement = 1;
   e.MinBarIndex = 3, e.MaxBarIndex = static_cast<std::uint8_t>(k.largest);
-  const ForceRow row{1, k.m33, -k.n, 1, k.m22, 0};  // Q22, M33, N (pull positive), Q33, M22, M11
+  const ForceRow row{1, k.m33 * u, -k.n, 1, k.m22 * u, 0};  // Q22, M33, N (pull positive), Q33, M22, M11
   e.LongTermForces.assign(4, ForceRow{});
   e.CombinedForces.assign(4, {ForceRow{}, row});
   KRcResults& results = e.RcResults;
@@ -498,6 +502,50 @@ TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
   std::cout << designed << " designed, " << drawn << " drawn, " << refused << " refused; " << biaxialShort
             << " drawn short of both moments at once (least " << leastBiaxial << ")\n";
   EXPECT_GT(drawn, designed * 9 / 10);
+}
+
+// The column of the first test and the turned one of the second, typed in
+// metres, centimetres and millimetres (sections, covers, lengths, joints,
+// moments in T.cm and T.mm): the frame drawing data give the same sizes (m)
+// and the same bar rows in every unit, and the member file the same
+// section.
+TEST(ColumnFacesDrawn, TheSameColumnInEveryLengthUnitIsDrawnAlike) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  Case space;
+  space.largest = 7;
+  Case turned;
+  turned.problem = kProblemPlane, turned.width = 0.35f, turned.depth = 0.5f, turned.angle = 90;
+  turned.n = 60, turned.m33 = 20, turned.m22 = 0, turned.largest = 7;
+  for (Case k : {space, turned}) {
+    std::vector<std::string> first;
+    for (std::uint8_t unit : {kLengthM, kLengthCm, kLengthMm}) {
+      k.unit = unit;
+      SCOPED_TRACE(Describe(k) + " unit " + std::to_string(unit));
+      const float u = k.Scale();
+      FrameFixture f;
+      const std::uint32_t c = f.Column(0, 0, 3 * u);
+      f.Beam(0, 6 * u, 3 * u, FrameFixture::Rect(0.3f * u, 0.6f * u));
+      ASSERT_EQ(Design(f, c, k), FrameWorkerOutcome::kDesigned);
+      readertest::TempFolder folder;
+      const Drawn d = Draw(f, folder);
+      ASSERT_FALSE(d.refused) << d.why;
+      ExpectEachPlaneCarried(d, MaterialsOf(k.code), k);
+      const SlvColumn slv = FirstSlvColumn(FrameDrawingDataText(f.model));
+      std::vector<std::string> rows = {std::to_string(std::lround(slv.along * 1000)) + " x " +
+                                       std::to_string(std::lround(slv.across * 1000))};
+      for (const SlvRow& r : slv.rows)
+        rows.push_back(std::to_string(r.count) + " of " + std::to_string(r.diameter) + " at " +
+                       std::to_string(r.code));
+      for (const DrawnSection* s : {&d.frame, &d.member})
+        for (const Bar& b : s->bars)
+          rows.push_back(std::to_string(std::lround(b.x * 10)) + " " + std::to_string(std::lround(b.y * 10)) +
+                         " " + std::to_string(std::lround(b.a * 100)));
+      if (unit == kLengthM)
+        first = rows;
+      else
+        EXPECT_EQ(rows, first);
+    }
+  }
 }
 
 }  // namespace
