@@ -24,6 +24,7 @@
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/member_files.h"
+#include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
 #include "import/tests/reader_test_util.h"
@@ -290,31 +291,7 @@ FrameWorkerOutcome Design(FrameFixture& f, std::uint32_t c, const Case& k) {
   const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
   e.Sections = {KSection{}, rect, rect, rect};
   e.AxisAngle = k.angle;
-  e.DesignKind = kDesignConcrete;
-  e.Length = 3 * u;
-  e.ConcreteGrade = k.code == kCode356 ? 7 : 3;  // B20 or 250#
-  e.ConcreteFactor = e.ConcreteFactor2 = 1;
-  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
-  e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f * u;
-  e.MinSteelRatio = 0.001f;
-  e.LengthFactorX = e.LengthFactorY = 1;
-  e.BarArrangement = 1;
-  e.MinBarIndex = 3, e.MaxBarIndex = static_cast<std::uint8_t>(k.largest);
-  const ForceRow row{1, k.m33 * u, -k.n, 1, k.m22 * u, 0};  // Q22, M33, N (pull positive), Q33, M22, M11
-  e.LongTermForces.assign(4, ForceRow{});
-  e.CombinedForces.assign(4, {ForceRow{}, row});
-  KRcResults& results = e.RcResults;
-  results.StationResults.assign(4, StationDesignResult{});
-  results.StationResults2.assign(4, StationDesignResult{});
-  for (std::vector<float>* list :
-       {&results.StirrupSpacing, &results.StirrupSpacing2, &results.GoverningMomentA1, &results.GoverningMomentA2,
-        &results.GoverningShear, &results.GoverningAxialA1, &results.GoverningAxialA2, &results.GoverningMoment2A1,
-        &results.GoverningMoment2A2, &results.GoverningAxial2A1, &results.GoverningAxial2A2,
-        &results.GoverningShear2})
-    list->assign(4, 0.0f);
-  FrameDesignWorkspace w(f.model);
-  return k.code == kCode5574 ? DesignColumnElement5574(e, w) : DesignColumnElement356(e, w);
+  return testing::DesignColumnUnderOneRow(f, c, k.code, -k.n, k.m33, k.m22, k.largest, u);
 }
 
 // Whether the run designed every station of the column in the planes it

@@ -8,6 +8,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/frame_fixture.h"
 
 namespace zeb {
@@ -538,32 +539,7 @@ FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int cod
     r.Shape = kShapeRound, r.OuterDiameter = 0.4f;
     e.Sections = {KSection{}, r, r, r};
   }
-  e.DesignKind = kDesignConcrete;
-  e.Length = 3;
-  e.ConcreteGrade = code == kCode356 || code == kCode356Bs8110 ? 7 : 3;
-  e.ConcreteFactor = e.ConcreteFactor2 = 1;
-  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
-  e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f;
-  e.MinSteelRatio = 0.001f;
-  e.LengthFactorX = e.LengthFactorY = 1;
-  e.BarArrangement = 1;
-  e.MinBarIndex = 3, e.MaxBarIndex = 10;
-  const ForceRow row{1, m33, n, 1, m22, 0};  // Q22, M33, N, Q33, M22, M11
-  e.LongTermForces.assign(4, ForceRow{});
-  e.CombinedForces.assign(4, {ForceRow{}, row});
-  KRcResults& results = e.RcResults;
-  results.StationResults.assign(4, StationDesignResult{});
-  results.StationResults2.assign(4, StationDesignResult{});
-  for (std::vector<float>* list :
-       {&results.StirrupSpacing, &results.StirrupSpacing2, &results.GoverningMomentA1, &results.GoverningMomentA2,
-        &results.GoverningShear, &results.GoverningAxialA1, &results.GoverningAxialA2, &results.GoverningMoment2A1,
-        &results.GoverningMoment2A2, &results.GoverningAxial2A1, &results.GoverningAxial2A2,
-        &results.GoverningShear2})
-    list->assign(4, 0.0f);
-  FrameDesignWorkspace w(f.model);
-  if (code == kCode5574Bs8110 || code == kCode356Bs8110) return DesignColumnElementBS8110(e, w);
-  return code == kCode5574 ? DesignColumnElement5574(e, w) : DesignColumnElement356(e, w);
+  return testing::DesignColumnUnderOneRow(f, c, code, n, m33, m22);
 }
 
 // A two-storey column, 0.3 x 0.4 m (or D 0.4 m) under every code, in a
