@@ -64,14 +64,17 @@ bool CornersCarry(const BarLayout& bars, float sideArea) {
 // bars stand on the other pair too: where that pair asks more than the
 // choice's corners hold (a space model's other plane), the lightest fresh
 // layout whose corners hold it, if the engineer's diameters have one.
-BarLayout RectColumnBars(int lengthUnit, const KCot& stack, const ColumnSegment& seg, const BarLayout& previous) {
+// `cover` is the nearest to a face any of the stack's elements took its
+// bars, where the layout must carry what they were designed for.
+BarLayout RectColumnBars(int lengthUnit, const KCot& stack, const ColumnSegment& seg, const BarLayout& previous,
+                         double cover) {
   const double width = seg.Section.Width, depth = seg.Section.Depth;
-  const BarLayout chosen =
-      SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, previous)
-          .Result;
+  const BarLayout chosen = SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
+                                                width, depth, previous, cover)
+                               .Result;
   if (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea)) return chosen;
-  const BarSelection fresh =
-      SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, BarLayout{});
+  const BarSelection fresh = SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex,
+                                                  seg.RequiredArea, width, depth, BarLayout{}, cover);
   for (int k = 1; k <= fresh.Count(); ++k)
     if (CornersCarry(fresh.Candidates[k], seg.SideArea)) return fresh.Candidates[k];
   return chosen;
@@ -278,10 +281,16 @@ void BuildColumnSegments(FrameWork& w) {
       f = j + 1;
     }
     BarLayout previous;  // none below the first segment
+    double cover = 0;
+    for (std::size_t i = 1; i <= stack.ElementCount(); ++i) {
+      const Kpt& k = m.Elements[stack.Elements[i]];
+      const double nearer = std::min(k.CoverA1, k.CoverA2);
+      cover = i == 1 ? nearer : std::min(cover, nearer);
+    }
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
       if (seg.Section.Shape == kShapeRectangle)
-        seg.Bars = RectColumnBars(m.LengthUnit, stack, seg, previous);
+        seg.Bars = RectColumnBars(m.LengthUnit, stack, seg, previous, cover);
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.Section.OuterDiameter, previous)
