@@ -254,11 +254,17 @@ void BuildColumnSegments(FrameWork& w) {
       f = j + 1;
     }
     BarLayout previous;  // none below the first segment
+    double cover = 0;
+    for (std::size_t i = 1; i <= stack.ElementCount(); ++i) {
+      const Kpt& k = m.Elements[stack.Elements[i]];
+      const double nearer = std::min(k.CoverA1, k.CoverA2);
+      cover = i == 1 ? nearer : std::min(cover, nearer);
+    }
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
       if (seg.Section.Shape == kShapeRectangle)
         seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, previous);
+                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, previous, cover);
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.Section.OuterDiameter, previous)

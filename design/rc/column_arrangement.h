@@ -23,10 +23,12 @@ namespace zeb {
 // as a face of that length takes by the same rule (a second row where the
 // rule takes one). Where the chosen corner
 // size cannot carry the depth faces, the first larger corner size that
-// carries both pairs. Kind 0 when no width face fits; ExtraCount short of
-// the depth faces' need when no size carries both.
+// carries both pairs. Every face is counted where the drawings lay its rows
+// against the design's `cover` (ColumnFaceCarries). Kind 0 when no width
+// face fits; ExtraCount short of the depth faces' need when no size carries
+// both.
 BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
-                                double width, double depth, const BarLayout& below);
+                                double width, double depth, const BarLayout& below, double cover);
 
 // Bars on one face of the width pair, corners included, as the drawings lay
 // them (all of the corner size), and their count on one face of the depth

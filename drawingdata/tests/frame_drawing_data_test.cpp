@@ -414,6 +414,11 @@ TEST(ColumnSegments, RequiredAreaIsTheLargestOfItsStationsAfterTheFactorAndRound
   f.model.Elements[c2].Sections = {KSection{}, round, round, round};
   f.Beam(0, 6, 3);
   f.Beam(0, 6, 6);
+  // Designed with the bars 4 cm in, where the drawing lays them: at the
+  // fixture's 3 cm no layout of 10 to 16 mm carries 9.75 cm2 a face of a
+  // section 40 deep (five 16 mm bars, 10.055 cm2 4 cm in, hold
+  // 10.055 x ((40 - 8) / (40 - 6))^2 = 8.91 of what 3 cm asks).
+  for (std::uint32_t e : {c1, c2}) f.model.Elements[e].CoverA1 = f.model.Elements[e].CoverA2 = 0.04f;
   auto& d1 = f.model.Elements[c1].RcResults->StationResults;
   // Every station is designed and the bars run the column's height: the
   // middle station's 6.5 cm2 governs.
