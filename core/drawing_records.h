@@ -59,6 +59,14 @@ struct BeamSpan {
 };
 
 // One row of identical bars.
+// A column's main-bar row Layer (and the position code the drawing data
+// and member files write for it): 1 the faces the frame cuts across,
+// corners included; 2 their inner row; 4 the bars between the corners of
+// the faces along the frame, 5 their inner row (3 is the member file's
+// centre line).
+inline constexpr std::uint8_t kAlongFrameFaceLayer = 4;
+inline constexpr std::uint8_t kAlongFrameInnerLayer = 5;
+
 struct BarRow {
   std::uint32_t Mark = 0;    // schedule mark; 0 until numbered
   float Diameter = 0;        // cm
@@ -148,7 +156,7 @@ struct ColumnSegment {
   float BeamDepth = 0;
   KSection Section;
   float RequiredArea = 0;  // cm2
-  float SideArea = 0;      // cm2: what a face of the pair without face bars needs (a space model's other plane)
+  float SideArea = 0;      // cm2: what a face of the pair along the frame needs (its Bars' ExtraCount between the corners)
   std::uint32_t ElementNumber = 0;
   std::uint32_t RefusedElement = 0;  // number of an element whose station the design run refused
 };

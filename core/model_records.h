@@ -235,6 +235,9 @@ struct BarLayout {
   std::int32_t Count3 = 0;
   std::int32_t ExtraIndex = 0;  // side (constructive) bars
   std::int32_t ExtraCount = 0;
+  // Columns: ExtraCount bars of the corner size between the corners of each
+  // face of the other pair, and this many more in a second row inside it.
+  std::int32_t ExtraInnerCount = 0;
   float Area = 0;          // cm2
   float ClearSpacing = 0;  // cm
 };

@@ -287,6 +287,10 @@ void SegmentMainBars(KCot& stack, std::size_t index, const ColumnSegment& seg, d
       case 6: rows = {{2 * (b.Count1 + b.Count2), 1}, {2 * b.Count3, 2}}; break;
       default: break;
     }
+    // The bars between the corners of the faces along the frame, on both.
+    if (b.Kind >= 1 && b.Kind <= 6 && b.ExtraCount > 0) rows.push_back({2 * b.ExtraCount, kAlongFrameFaceLayer});
+    if (b.Kind >= 1 && b.Kind <= 6 && b.ExtraInnerCount > 0)
+      rows.push_back({2 * b.ExtraInnerCount, kAlongFrameInnerLayer});
   }
   // The bars run on 30 diameters into the segment above; the top segment
   // has none above it, unless the stack has that one segment only.
@@ -437,7 +441,8 @@ void NumberColumnBars(std::vector<KCot>& stacks, std::uint32_t& markCount) {
     if (rows.size() < 2) continue;
     std::stable_sort(rows.begin() + 1, rows.end(), [](const BarRow& a, const BarRow& b) { return a.Layer < b.Layer; });
     const auto second = std::find_if(rows.begin() + 1, rows.end(), [](const BarRow& r) { return r.Layer == 2; });
-    std::stable_sort(second, rows.end(), [](const BarRow& a, const BarRow& b) { return a.StartU < b.StartU; });
+    const auto beyond = std::find_if(second, rows.end(), [](const BarRow& r) { return r.Layer > 2; });
+    std::stable_sort(second, beyond, [](const BarRow& a, const BarRow& b) { return a.StartU < b.StartU; });
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/column_axes.h"
 #include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
+#include "design/rc/column_arrangement.h"
 #include "drawingdata/frame_bars.h"
 #include "drawingdata/frame_drawing_data.h"
 
@@ -12,34 +13,35 @@ namespace zeb {
 
 namespace {
 
-// Required column steel of one station: a round section's total area; for
-// a rectangle, what one of its two barred faces must carry: the larger face
-// of a design by faces (an unsymmetric column is drawn with that face's
-// bars on both), or half the total of a design for the total steel (the
-// biaxial design of BS 8110 keeps no faces), whichever the station holds.
-// A space model designs the faces in both planes (`d2` those of M22); the
-// faces the frame cuts are those of either plane as the column is turned,
-// so they carry the larger of the two.
-float ColumnArea(const KSection& section, const StationDesignResult& d, const StationDesignResult& d2) {
-  if (section.Shape == kShapeRound) return d.AsTotal;
-  return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
-}
+// What a face of each pair of a station's rectangle must carry (cm2), the
+// pair the frame cuts across (as long as the frame's section Width) first;
+// a round section's total area first. Under the codes that design a
+// rectangle by faces (codes 1 and 4) each pair carries the larger face of
+// its own plane: the faces as long as the section's own Width are those
+// M33 bends (`d`, with half any total it holds), the others those of M22
+// (`d2`), designed in a space
+// model only, so that a plane model's column turned across its frame has
+// the faces its design loads along the frame. A design for the total steel
+// (the biaxial design of BS 8110 keeps no faces) lays half the total, or
+// the larger face it holds, on the pair the frame cuts across.
+struct FaceNeeds {
+  float across = 0, along = 0;
+};
 
-// What a face of the pair the drawing lays no face bars on must carry: in
-// a space model designed by faces in both planes (codes 1 and 4), the
-// larger face of the plane that pair belongs to (the faces as wide as the
-// section's Width are those of M33); 0 where one plane only is designed,
-// whose faces are the drawn pair.
-float SideFaceArea(const FrameWork& w, std::uint32_t e, const StationDesignResult& d, const StationDesignResult& d2) {
+FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& section, const StationDesignResult& d,
+                          const StationDesignResult& d2) {
+  if (section.Shape == kShapeRound) return {d.AsTotal, 0};
   const Model& m = w.model;
-  const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
-  if (!faces2 || w.StationOne(e).Shape != kShapeRectangle) return 0;
-  // The drawn pair is as wide as the frame's section Width: the section's
-  // own Width when its Width runs across the frame.
+  const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
+  if (!byFaces || section.Shape != kShapeRectangle)
+    return {std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2}), 0};
+  const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
+  const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;
+  // The pair the frame cuts across is as long as the frame's section
+  // Width: the section's own Width when its Width runs across the frame.
   const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
-  const bool drawnAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
-  const StationDesignResult& side = drawnAreM33 ? d2 : d;
-  return std::max(side.ColAsA1, side.ColAsA2);
+  const bool acrossAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
+  return acrossAreM33 ? FaceNeeds{m33, m22} : FaceNeeds{m22, m33};
 }
 
 // Whether the design run refused a station of a column element: in the
@@ -51,30 +53,6 @@ bool ColumnElementRefused(const Model& m, const Kpt& k) {
   for (std::size_t s = 1; s <= k.StationCount; ++s)
     if (ColumnStationRefusedInItsPlanes(k, s, faces2)) return true;
   return false;
-}
-
-// Whether the two corner bars of a layout hold what a face of the pair
-// without face bars must carry.
-bool CornersCarry(const BarLayout& bars, float sideArea) {
-  return bars.Index1 >= 1 && bars.Index1 < static_cast<int>(BarAreas.size()) &&
-         2 * BarAreas[bars.Index1] >= 0.999f * sideArea;
-}
-
-// The bars of a face of the drawn pair of a rectangular segment. Its corner
-// bars stand on the other pair too: where that pair asks more than the
-// choice's corners hold (a space model's other plane), the lightest fresh
-// layout whose corners hold it, if the engineer's diameters have one.
-BarLayout RectColumnBars(int lengthUnit, const KCot& stack, const ColumnSegment& seg, const BarLayout& previous) {
-  const double width = seg.Section.Width, depth = seg.Section.Depth;
-  const BarLayout chosen =
-      SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, previous)
-          .Result;
-  if (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea)) return chosen;
-  const BarSelection fresh =
-      SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, BarLayout{});
-  for (int k = 1; k <= fresh.Count(); ++k)
-    if (CornersCarry(fresh.Candidates[k], seg.SideArea)) return fresh.Candidates[k];
-  return chosen;
 }
 
 }  // namespace
@@ -239,18 +217,16 @@ void BuildColumnSegments(FrameWork& w) {
       const std::uint32_t ef = stack.Elements[f];
       const FrameElement& first = w.elements[ef];
       seg.Section = w.ColumnInPlane(ef);
-      if (first.Stations()) {
-        seg.RequiredArea = ColumnArea(seg.Section, first.Designs[1], first.Designs2[1]);
-        seg.Bars = first.Designs[1].Bars1;
-      }
+      if (first.Stations()) seg.Bars = first.Designs[1].Bars1;
       seg.TieDiameter = m.Elements[ef].StirrupDiameter;
       for (std::size_t i = f; i <= j; ++i) {
         const std::uint32_t e = stack.Elements[i];
         const FrameElement& fe = w.elements[e];
         // Every station is designed; the bars run the segment's height.
         for (std::size_t st = 1; st <= static_cast<std::size_t>(fe.Stations()); ++st) {
-          seg.RequiredArea = std::max(seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[st], fe.Designs2[st]));
-          seg.SideArea = std::max(seg.SideArea, SideFaceArea(w, e, fe.Designs[st], fe.Designs2[st]));
+          const FaceNeeds need = ColumnFaceNeeds(w, e, seg.Section, fe.Designs[st], fe.Designs2[st]);
+          seg.RequiredArea = std::max(seg.RequiredArea, need.across);
+          seg.SideArea = std::max(seg.SideArea, need.along);
         }
         seg.TieDiameter = std::max(seg.TieDiameter, m.Elements[e].StirrupDiameter);
         if (!seg.RefusedElement && ColumnElementRefused(m, m.Elements[e])) seg.RefusedElement = m.Elements[e].Number;
@@ -278,10 +254,17 @@ void BuildColumnSegments(FrameWork& w) {
       f = j + 1;
     }
     BarLayout previous;  // none below the first segment
+    double cover = 0;
+    for (std::size_t i = 1; i <= stack.ElementCount(); ++i) {
+      const Kpt& k = m.Elements[stack.Elements[i]];
+      const double nearer = std::min(k.CoverA1, k.CoverA2);
+      cover = i == 1 ? nearer : std::min(cover, nearer);
+    }
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
       if (seg.Section.Shape == kShapeRectangle)
-        seg.Bars = RectColumnBars(m.LengthUnit, stack, seg, previous);
+        seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
+                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, previous, cover);
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.Section.OuterDiameter, previous)

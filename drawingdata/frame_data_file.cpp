@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "design/rc/column_arrangement.h"
 #include "drawingdata/field_line.h"
 #include "drawingdata/frame_drawing_files.h"
 
@@ -113,17 +114,18 @@ std::string StackSteelRefusal(const KCot& s) {
              (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
              "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
   }
-  // The pair of faces without face bars holds its two corner bars only; a
-  // space model's other plane asking more there would be drawn short.
+  // The other pair of faces (along the frame) holds its corner bars and
+  // the bars between them: a space model's other plane, or a plane model's
+  // column turned across its frame, asking more than any corner size of
+  // the chosen diameters carries there would be drawn short.
   for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
     const ColumnSegment& seg = s.Segments[k];
-    if (seg.SideArea <= 0 || seg.Bars.Index1 < 1 || seg.Bars.Index1 >= static_cast<int>(BarAreas.size())) continue;
-    const float corners = 2 * BarAreas[seg.Bars.Index1];
-    if (corners < 0.999f * seg.SideArea)
-      return "Cột " + s.Name + ", đoạn " + I(k) + ": hai cạnh không đặt thép giữa cần " + F2(seg.SideArea) +
-             " cm2 thép một cạnh (mặt phẳng uốn thứ hai) mà chỉ có hai thanh góc (" + F2(corners) +
-             " cm2): bản vẽ chỉ đặt thép giữa trên một cặp cạnh, hãy tăng tiết diện cột hoặc bố trí thép cột "
-             "này bằng tay.";
+    if (seg.SideArea <= 0 || seg.Section.Shape != kShapeRectangle) continue;
+    const double held = DepthFaceArea(seg.Bars);
+    if (held < 0.999 * seg.SideArea)
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": không bố trí được " + F2(seg.SideArea) +
+             " cm2 thép của một cạnh song song mặt phẳng khung (chỉ " + F2(held) +
+             " cm2) bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
   }
   return {};
 }

@@ -11,6 +11,7 @@
 #include "core/drawing_limits.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "design/rc/bar_selection.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
 
@@ -111,6 +112,20 @@ std::uint32_t RefusedColumnOnJoint(const Model& model, std::int32_t joint) {
   return 0;
 }
 
+// Whether n starter bars of 20 mm in one row on a face of a column's foot
+// carry the steel `area` (cm2) its design asked of that face, counted where
+// the column's own first row is drawn (the starter bars stand no further
+// in) against the design's nearer cover, across the section's dimension
+// `across` (both in the model's length unit), as the column's drawings count
+// their bars.
+bool StartersCarry(const Model& model, int n, double area, double across, const Kpt& k) {
+  constexpr int kStarterBarIndex = 8;  // 20 mm
+  BarLayout row;
+  row.Kind = 1, row.Index1 = kStarterBarIndex, row.Count1 = n;
+  const double f = LengthToCmFactor(model.LengthUnit);
+  return ColumnFaceCarries(row, area, across * f, std::min(k.CoverA1, k.CoverA2) * f);
+}
+
 // The larger face steel (cm2) at the foot of a column on the joint whose
 // faces of both planes ask more than the two corner bars of 20 mm the
 // detail leaves on the pair of faces without face bars (its element number
@@ -120,7 +135,6 @@ std::pair<std::uint32_t, double> ColumnShortOnItsPlainFaces(const Model& model, 
   const bool faces2 =
       model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
   if (!faces2) return {0, 0};
-  const double corners = 2 * std::numbers::pi * 2.0 * 2.0 / 4;
   for (std::size_t e = 1; e < model.Elements.size(); ++e) {
     const Kpt& k = model.Elements[e];
     if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
@@ -129,8 +143,13 @@ std::pair<std::uint32_t, double> ColumnShortOnItsPlainFaces(const Model& model, 
     if (!HasRcDesign(k, 3) || s >= k.Sections.size() || k.Sections[s].Shape != kShapeRectangle) continue;
     const StationDesignResult& a = k.RcResults->StationResults[s];
     const StationDesignResult& b = k.RcResults->StationResults2[s];
-    const double least = std::min(std::max(a.ColAsA1, a.ColAsA2), std::max(b.ColAsA1, b.ColAsA2));
-    if (least > 1.001 * corners) return {k.Number, least};
+    // The plain pair is the plane asking less: M33's faces across the
+    // depth, M22's across the Width.
+    const double p1 = std::max(a.ColAsA1, a.ColAsA2), p2 = std::max(b.ColAsA1, b.ColAsA2);
+    const KSection& section = k.Sections[s];
+    const bool plainAreM33 = p1 <= p2;
+    const double least = plainAreM33 ? p1 : p2;
+    if (!StartersCarry(model, 2, least, plainAreM33 ? section.Depth : section.Width, k)) return {k.Number, least};
   }
   return {0, 0};
 }
@@ -152,6 +171,11 @@ struct StarterBars {
 
 StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   double alongY = 0, alongX = 0, total = 0;  // a face's need on the faces parallel to Y, to X
+  struct Face {
+    double area, across;
+    const Kpt* column;
+  };
+  std::vector<Face> faces;  // every face need, with the dimension it is counted across
   for (std::size_t e = 1; e < model.Elements.size(); ++e) {
     const Kpt& k = model.Elements[e];
     if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
@@ -166,12 +190,18 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
       // The faces across the depth lie at its ends: parallel to Y when it runs along X.
       double& need = acrossDepth == depthAlongX ? alongY : alongX;
       need = std::max(need, face);
+      if (s < k.Sections.size())
+        faces.push_back({face, acrossDepth ? k.Sections[s].Depth : k.Sections[s].Width, &k});
       total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
     }
   }
   const double bar = std::numbers::pi * 2.0 * 2.0 / 4;
   const double need = std::max({alongY / bar, alongX / bar, total / (2 * bar)});
-  return {static_cast<std::int16_t>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0)), alongX > alongY};
+  int n = static_cast<int>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0));
+  // Each face counted where the bars stand, as the column's own are.
+  for (const Face& x : faces)
+    while (n < 999 && !StartersCarry(model, n, x.area, x.across, *x.column)) ++n;
+  return {static_cast<std::int16_t>(n), alongX > alongY};
 }
 
 }  // namespace

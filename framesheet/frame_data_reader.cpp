@@ -59,12 +59,15 @@ struct MemberSection {
   double width = 0, depth = 0;
 };
 
-// Position codes 1..4 on a beam, 1..2 on a column; at least one bar, and no
-// more than the section holds.
-bool ReadBarRow(SlvLines& in, const Stretch& along, int codes, const MemberSection& section, FrameBarRow& r) {
-  return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
-         in.Int(r.Count, 1, MaxBarsInSection(section.width, section.depth, r.Diameter), "số thanh") &&
-         in.Int(r.PositionCode, 1, codes, "vị trí", true);
+// Position codes 1..4 on a beam; 1, 2, 4 and 5 (between the corners of
+// the faces along the frame, and their inner row) on a column; at least one
+// bar, and no more than the section holds.
+bool ReadBarRow(SlvLines& in, const Stretch& along, bool column, const MemberSection& section, FrameBarRow& r) {
+  if (!ReadMark(in, r.Mark) || !ReadDiameter(in, r.Diameter) || !ReadEnds(in, along, r.Start, r.End) ||
+      !in.Int(r.Count, 1, MaxBarsInSection(section.width, section.depth, r.Diameter), "số thanh"))
+    return false;
+  if (!in.Int(r.PositionCode, 1, column ? 5 : 4, "vị trí", true)) return false;
+  return !column || r.PositionCode != 3 || in.Fail("vị trí 3 không dùng cho thép cột (chỉ 1, 2, 4 hoặc 5)");
 }
 
 bool ReadTieZoneRow(SlvLines& in, const Stretch& along, FrameTieZoneRow& r) {
@@ -98,7 +101,7 @@ bool ReadBeam(SlvLines& in, FrameBeamRecord& b, std::string& modeWord) {
     return false;
   const Stretch along{std::min(b.X1, b.X2), std::max(b.X1, b.X2)};
   const MemberSection section{b.SectionWidth, b.SectionDepth};
-  return ReadRows(in, b.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 4, section, r); }) &&
+  return ReadRows(in, b.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, false, section, r); }) &&
          ReadRows(in, b.ExtraBars,
                   [&](FrameExtraBarRow& r) { return ReadMark(in, r.Value) && ReadDiameter(in, r.Diameter, true); }) &&
          ReadRows(in, b.StirrupZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, along, r); }) &&
@@ -144,7 +147,7 @@ bool ReadColumn(SlvLines& in, kclt& c) {
     if (s.Size1 * across > section.width * section.depth) section = {across, s.Size1};
     c.Segments.push_back(s);
   }
-  return ReadRows(in, c.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 2, section, r); }) &&
+  return ReadRows(in, c.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, true, section, r); }) &&
          ReadRows(in, c.TieZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, along, r); }) &&
          in.Next();  // "ktc<n>"
 }

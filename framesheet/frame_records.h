@@ -126,7 +126,10 @@ struct BeamSectionType {
 struct ColumnSectionType {
   double Size2 = 0;
   double Size1 = 0;
-  std::array<SectionBarGroup, 3> Layers{};
+  // By the rows' position codes: 1 the faces the frame cuts across, 2 their
+  // inner row, 4 between the corners of the faces along the frame, 5 their
+  // inner row.
+  std::array<SectionBarGroup, 6> Layers{};
   FrameTieZoneRow Tie;  // Mark, Diameter, Spacing; Start and End 0
   int Number = 0;  // numbered on after the beam types
 };

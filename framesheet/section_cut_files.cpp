@@ -109,7 +109,7 @@ bool ReadBeamType(ValueReader& in, BeamSectionType& t) {
 
 bool ReadColumnType(ValueReader& in, ColumnSectionType& t) {
   return in.Int(t.Number) && in.Real(t.Size1) && in.Real(t.Size2) && in.Group(t.Layers[1]) &&
-         in.Group(t.Layers[2]) && in.Int(t.Tie.Diameter) && in.Int(t.Tie.Mark) && in.Int(t.Tie.Spacing);
+         in.Group(t.Layers[2]) && in.Group(t.Layers[4]) && in.Group(t.Layers[5]) && in.Int(t.Tie.Diameter) && in.Int(t.Tie.Mark) && in.Int(t.Tie.Spacing);
 }
 
 bool ReadCut(ValueReader& in, SectionCut& c) {
@@ -159,6 +159,8 @@ bool WriteColumnSectionTypes(const fs::path& file, const std::vector<ColumnSecti
     out.Fixed(t.Size2);
     out.Group(t.Layers[1]);
     out.Group(t.Layers[2]);
+    out.Group(t.Layers[4]);
+    out.Group(t.Layers[5]);
     out.Int(t.Tie.Diameter);
     out.Int(t.Tie.Mark);
     out.Int(t.Tie.Spacing);

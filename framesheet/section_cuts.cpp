@@ -293,7 +293,7 @@ void CutColumn(const ColumnCutData& c, std::vector<ColumnSectionType>& types, st
     t.Tie = ZoneAt(c.Ties, level);
     for (std::size_t j = 1; j < c.MainBars.size(); ++j) {
       const FrameBarRow& r = c.MainBars[j];
-      if (r.Start <= level && level <= r.End && (r.PositionCode == 1 || r.PositionCode == 2))
+      if (r.Start <= level && level <= r.End && r.PositionCode >= 1 && r.PositionCode <= 5 && r.PositionCode != 3)
         t.Layers[r.PositionCode] = GroupOf(r);
     }
     types.push_back(t);
@@ -301,7 +301,7 @@ void CutColumn(const ColumnCutData& c, std::vector<ColumnSectionType>& types, st
 }
 
 bool SameColumnSection(const ColumnSectionType& a, const ColumnSectionType& b) {
-  return a.Size1 == b.Size1 && a.Size2 == b.Size2 && a.Layers[1] == b.Layers[1] && a.Layers[2] == b.Layers[2];
+  return a.Size1 == b.Size1 && a.Size2 == b.Size2 && a.Layers == b.Layers;
 }
 
 // Merges equal candidates: every cut names the first candidate of its class,

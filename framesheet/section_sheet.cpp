@@ -423,6 +423,29 @@ void DrawColumnSection(std::string& out, const FrameSheetRun& run, int k) {
     WriteSectionBarDots(out, dots, bars.At(i).x, bars.At(i).y);
   }
 
+  // The bars between the corners of the faces along the frame: half on the
+  // top face, half on the bottom, evenly between the corner bars, and their
+  // inner row 60 mm inside; each row named under the section from its
+  // first bottom bar.
+  double calloutY = O[4].y - 2 * H;
+  for (const auto& [row, inset] : {std::pair{&t.Layers[4], 0.0}, {&t.Layers[5], 60 / S}}) {
+    if (row->Count < 2) continue;
+    const int m = row->Count / 2;
+    DimPoint first{};
+    for (int j = 1; j <= m; ++j) {
+      const double x = b1.x + Hs * j / (m + 1);
+      WriteSectionBarDots(out, dots, x, b1.y - inset);
+      WriteSectionBarDots(out, dots, x, b1.y - Vs + inset);
+      if (j == 1) first = {x, b1.y - Vs + inset};
+    }
+    WriteDxfLine(out, text, first.x, first.y, first.x, calloutY);
+    WriteDxfLine(out, text, first.x, calloutY, first.x + 12 * H, calloutY);
+    WriteDxfNoteText(out, text, BarLabel(*row), first.x + 1, calloutY + 0.5, H);
+    WriteSectionBubble(out, text, first.x + 12 * H + 3, calloutY);
+    WriteDxfMarkText(out, text, Digits(row->Mark), first.x + 12 * H + 3, calloutY, H);
+    calloutY -= 3 * H;
+  }
+
   const DimPoint C = c.centre;
   const double base = C.x + (t.Size2 * 1000 + 100) / (2 * S);
   if (extra.Count != 0) {

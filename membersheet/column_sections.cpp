@@ -64,13 +64,15 @@ ColumnSection ColumnSectionAt(const cot_l_t& col, int s) {
     if (row.Layer == 1) section.FaceBars = SlotOf(row);
     if (row.Layer == 2) section.InnerBars = SlotOf(row);
     if (row.Layer == 3) section.CentreBars = SlotOf(row);
+    if (row.Layer == 4) section.DepthBars = SlotOf(row);
+    if (row.Layer == 5) section.DepthInnerBars = SlotOf(row);
   }
   return section;
 }
 
 bool SameColumnSection(const ColumnSection& a, const ColumnSection& b) {
   return a.Width == b.Width && a.Depth == b.Depth && a.RoundBars == b.RoundBars && a.FaceBars == b.FaceBars &&
-         a.InnerBars == b.InnerBars && a.CentreBars == b.CentreBars && a.Tie.RowNumber == b.Tie.RowNumber &&
+         a.InnerBars == b.InnerBars && a.CentreBars == b.CentreBars && a.DepthBars == b.DepthBars && a.DepthInnerBars == b.DepthInnerBars && a.Tie.RowNumber == b.Tie.RowNumber &&
          a.Tie.Diameter == b.Tie.Diameter;
 }
 
@@ -129,6 +131,9 @@ class SectionPainter {
     if (s_.FaceBars.BarCount != 0) FaceBars();
     if (s_.InnerBars.BarCount != 0) InnerBars();
     if (s_.CentreBars.BarCount != 0) CentreBars();
+    double below = Yb(0) - 2 * kTextHeight;
+    if (s_.DepthBars.BarCount >= 2) DepthBars(s_.DepthBars, 0, below);
+    if (s_.DepthInnerBars.BarCount >= 2) DepthBars(s_.DepthInnerBars, 50.0 / t_.SectionScale, below);
     // 7.5 over the section, or a quarter text height clear over the labels
     // of the callouts that rise over it.
     const double y = std::max(y0 + 7.5, labelsTop_ + kTextHeight / 4 + kTextHeight / 2);
@@ -304,6 +309,28 @@ class SectionPainter {
     Text(text, label, x + lw / 2, top + kTextHeight);
     Ring(text, x + lw + kTextHeight, top, kTextHeight);
     Text(text, std::to_string(s_.CentreBars.RowNumber), x + lw + kTextHeight, top);
+  }
+
+  // Half on the top face, half on the bottom (`inset` further in for an
+  // inner row), evenly between the corner bars; named under the section
+  // from the first bottom one, out to the left (the bars' own callout runs
+  // down to the right), at `bottom`, which steps down for the next.
+  void DepthBars(const ColumnBarSlot& bars, double inset, double& bottom) {
+    const int m = bars.BarCount / 2;
+    const double sh = (w_ - 2 * barIn_) / (m + 1);
+    for (int j = 1; j <= m; ++j) {
+      Dot(Xl(barIn_) + j * sh, Yt(barIn_ + inset));
+      Dot(Xl(barIn_) + j * sh, Yb(barIn_ + inset));
+    }
+    const std::string& text = t_.LayerNames[3];
+    const std::string label = BarLabel(bars);
+    const double lw = BarLw(label), x = Xl(barIn_) + sh;
+    Line(text, x, Yb(barIn_ + inset), x, bottom);
+    Line(text, x, bottom, x - lw, bottom);
+    Text(text, label, x - lw / 2, bottom + kTextHeight);
+    Ring(text, x - lw - kTextHeight, bottom, kTextHeight);
+    Text(text, std::to_string(bars.RowNumber), x - lw - kTextHeight, bottom);
+    bottom -= 3 * kTextHeight;
   }
 
   std::string& out_;

@@ -32,7 +32,7 @@ constexpr int kAnyInt = std::numeric_limits<int>::max();
 // a bar of another code has no line to be drawn on. A bar row holds at
 // least one bar.
 constexpr int kBeamLayers = 5;
-constexpr int kColumnLayers = 3;
+constexpr int kColumnLayers = 5;
 constexpr int kMinBars = 1;
 
 // Coordinates and levels (m) as the frame program takes them; section
@@ -358,6 +358,15 @@ bool ColumnRowBuildable(MemberLines& in, const cot_l_t& col, const MemberBarRow&
   if (r.Layer == 3) return r.BarCount <= 2 || countFault();
   if (r.BarCount % 2 != 0) return countFault();
   const int m = r.BarCount / 2;
+  // Between the corners of the two faces along the depth (or in their inner
+  // row): m a face.
+  if (r.Layer == 4 || r.Layer == 5) {
+    const double depth = col.SegSectionDepth[s];
+    if ((depth - 2 * kBarCover) / (m + 1) < r.Diameter / 1000.0)
+      return in.Fail(where + "không đảm bảo khoảng cách giữa các thanh thép theo chiều cao tiết diện trong đoạn " +
+                     std::to_string(s));
+    return true;
+  }
   if (m != 1 && (width - 2 * kBarCover) / (m - 1) < r.Diameter / 1000.0)
     return in.Fail(where + "không đảm bảo khoảng cách giữa các thanh thép theo bề rộng trong đoạn " +
                    std::to_string(s));

@@ -89,6 +89,8 @@ struct ColumnSection {
   ColumnBarSlot FaceBars;    // kind 1, Layer 1: on the two faces
   ColumnBarSlot InnerBars;   // kind 1, Layer 2: an inner pair of lines
   ColumnBarSlot CentreBars;  // kind 1, Layer 3: on the centre line
+  ColumnBarSlot DepthBars;   // kind 1, Layer 4: between the corners of the two faces along the depth
+  ColumnBarSlot DepthInnerBars;  // kind 1, Layer 5: the inner row of those faces
   ColumnTieSlot Tie;
   int Number = 0;
 };

@@ -363,64 +363,121 @@ BarLayout ReuseColumnBars(int lo, double as, double w, const BarLayout& below) {
   return r;
 }
 
+// The share of its area a column face's row `distance` from the face holds
+// of steel designed at `cover`: the square of their lever arms' ratio
+// between the two faces' rows (a row further in has both a shorter arm and,
+// under the same curvature, a smaller strain, so that near the balanced
+// load its moment falls by about the ratio twice), none at or past the
+// middle; never more than the bars themselves, though they stand nearer the
+// face than the design took them (the design's axial share is its area).
+// Where the design's own lever arm is none, the area.
+double RowShare(double depth, double cover, double distance) {
+  const double lever = depth - 2 * cover;
+  if (!(lever > 0)) return 1.0;
+  const double ratio = std::clamp((depth - 2 * distance) / lever, 0.0, 1.0);
+  return ratio * ratio;
+}
+
 }  // namespace
 
+bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double coverCm) {
+  const auto area = [](int count, int index) { return index >= kFirstBar && index <= kLastBar ? count * A(index) : 0; };
+  double first = 0, second = 0;
+  switch (bars.Kind) {
+    case 1: first = area(bars.Count1, bars.Index1); break;
+    case 2: first = area(bars.Count1, bars.Index1) + area(bars.Count2, bars.Index2); break;
+    case 3: first = area(bars.Count1, bars.Index1) + area(bars.Count3, bars.Index3); break;
+    case 4:
+      first = area(bars.Count1, bars.Index1) + area(bars.Count2, bars.Index2) + area(bars.Count3, bars.Index3);
+      break;
+    case 5:
+      first = area(bars.Count1, bars.Index1);
+      second = area(bars.Count3, bars.Index3);
+      break;
+    case 6:
+      first = area(bars.Count1, bars.Index1) + area(bars.Count2, bars.Index2);
+      second = area(bars.Count3, bars.Index3);
+      break;
+    default: return false;
+  }
+  const auto share = [&](double distance) { return RowShare(depthCm, coverCm, distance); };
+  // A second row that holds nothing is not drawn.
+  if (second > 0 && !(share(kColumnSecondRowCm) > 0)) return false;
+  // Judged on the table's areas, as the layout records them.
+  return first * share(kColumnFirstRowCm) + second * share(kColumnSecondRowCm) >= as;
+}
+
 BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
-                                  double /*other*/, const BarLayout& below) {
-  const double w = width * LengthToCmFactor(lengthUnit);
+                                  double depth, const BarLayout& below, double cover) {
+  const double f = LengthToCmFactor(lengthUnit);
+  const double w = width * f, hCm = depth * f, aCm = cover * f;
   const int lo = FirstIndex(lowest), hi = LastIndex(highest);
+  const auto carries = [&](const BarLayout& r) { return ColumnFaceCarries(r, as, hCm, aCm); };
   BarSelection s;
-  if (below.Kind >= 1 && below.Kind <= 6 && below.Area >= as && below.Index1 >= kFirstBar &&
+  if (below.Kind >= 1 && below.Kind <= 6 && carries(below) && below.Index1 >= kFirstBar &&
       below.Index1 <= kLastBar) {
     s.Result = ReuseColumnBars(lo, as, w, below);
-    return s;
+    // Its groups kept by their area alone may not hold As at their rows.
+    if (carries(s.Result)) return s;
+    s.Result = BarLayout{};
   }
+  // The share of As a first-row bar's area holds at the drawn distance.
+  const double firstShare = RowShare(hCm, aCm, kColumnFirstRowCm);
   std::vector<BarLayout> list(1);
-  // The lighter inner size of a two-layer variant: two sizes down, else one,
-  // while the bars still carry As.
-  auto lighter = [&](const BarLayout& r, double others) {
-    const int i3 = r.Index3;
-    if (i3 - 2 >= lo && others + 2 * A(i3 - 2) >= as) return i3 - 2;
-    if (i3 - 1 >= lo && others + 2 * A(i3 - 1) >= as) return i3 - 1;
-    return i3;
+  // The lightest inner size of a two-layer variant, up to the corner size,
+  // whose rows carry As; 0 when none does.
+  auto inner = [&](BarLayout v) {
+    for (int i3 = std::max(lo, v.Index1 - 2); i3 <= v.Index1; ++i3) {
+      v.Index3 = i3;
+      if (carries(v)) return i3;
+    }
+    return 0;
   };
-  for (int i = lo; i <= hi; ++i) {
+  for (int i = lo; i <= hi && firstShare > 0; ++i) {
     const double di = D(i), ai = A(i);
-    // Counted on the table's area, the one the layout records.
-    int n = static_cast<int>(std::min(as / ai, 1.0e6));
-    while (n * ai < as && n <= 100) ++n;
+    // Counted on the table's area, the one the layout records, at its row.
+    int n = static_cast<int>(std::min(as / (ai * firstShare), 1.0e6));
+    while (n * ai * firstShare < as && n <= 100) ++n;
     n = std::max(n, 2);
-    if (n > 5) continue;
-    BarLayout r = Group1(static_cast<std::uint8_t>(n - 1), i, 2);
-    if (n == 3 || n == 5) {
-      r.Index2 = i;
-      r.Count2 = 1;
+    if (n <= 5) {
+      BarLayout r = Group1(static_cast<std::uint8_t>(n - 1), i, 2);
+      if (n == 3 || n == 5) {
+        r.Index2 = i;
+        r.Count2 = 1;
+      }
+      if (n >= 4) {
+        r.Index3 = i;
+        r.Count3 = 2;
+      }
+      r.Area = static_cast<float>(n * ai);
+      r.ClearSpacing = static_cast<float>(n == 2 ? w - 4 * di : (w - 3 * di) / (n - 1) - di);
+      list.push_back(r);
     }
-    if (n >= 4) {
-      r.Index3 = i;
-      r.Count3 = 2;
-    }
-    r.Area = static_cast<float>(n * ai);
-    r.ClearSpacing = static_cast<float>(n == 2 ? w - 4 * di : (w - 3 * di) / (n - 1) - di);
-    list.push_back(r);
-    if (n == 4) {
-      BarLayout v = r;
-      v.Kind = 5;
-      v.Index3 = lighter(r, 2 * ai);
-      v.Area = static_cast<float>(2 * ai + 2 * A(v.Index3));
-      v.ClearSpacing = static_cast<float>(w - 4 * di);
+    // Two rows: two or three bars in the first, two inner bars behind the
+    // corners, while the rows carry As where they stand.
+    for (int m : {2, 3}) {
+      BarLayout v = Group1(static_cast<std::uint8_t>(m == 2 ? 5 : 6), i, 2);
+      if (m == 3) {
+        v.Index2 = i;
+        v.Count2 = 1;
+      }
+      v.Index3 = i;
+      v.Count3 = 2;
+      const int i3 = inner(v);
+      if (i3 == 0) continue;
+      v.Index3 = i3;
+      v.Area = static_cast<float>(m * ai + 2 * A(i3));
+      v.ClearSpacing = static_cast<float>(m == 2 ? w - 4 * di : (w - 3 * di) / 2 - di);
       list.push_back(v);
-    } else if (n == 5) {
-      BarLayout v = r;
-      v.Kind = 6;
-      v.Index3 = lighter(r, 3 * ai);
-      v.Area = static_cast<float>(3 * ai + 2 * A(v.Index3));
-      v.ClearSpacing = static_cast<float>((w - 3 * di) / 2 - di / 2 - di / 2);
-      list.push_back(v);
+      break;  // the three-bar first row only where two corner bars do not do
     }
   }
   SortByArea(list);
-  return Compact(std::move(list), [](const BarLayout& r) { return r.ClearSpacing < 1.5 * D(r.Index1); });
+  // One row before two: a second row stands further in than the design
+  // took its face's bars, and is drawn only where no single row fits.
+  std::stable_partition(list.begin() + 1, list.end(), [](const BarLayout& r) { return r.Kind <= 4; });
+  s = Compact(std::move(list), [&](const BarLayout& r) { return r.ClearSpacing < 1.5 * D(r.Index1) || !carries(r); });
+  return s;
 }
 
 }  // namespace zeb

@@ -50,14 +50,34 @@ BarSelection SelectBarLayouts(int lengthUnit, int lowest, int highest, double as
 // gets two 10 mm side bars (ExtraIndex 3, ExtraCount 2).
 BarSelection SelectBeamBars(int lengthUnit, int lowest, int corner, double as, double b, double h);
 
-// Bars of one face (width `width`) of a rectangular column segment. When the
-// segment below (Kind 1..6) carries As, its groups are kept, the innermost
-// dropped while the rest still carries As, under one common diameter as
-// small as will do; otherwise a fresh choice of 2 to 5 bars of one size per
-// diameter, clear spacing at least 1.5 diameters, smallest area first.
+// Bars of one face (width `width`) of a rectangular column segment `depth`
+// deep across the pair of faces that hold them, whose design took the bars'
+// centroid `cover` from each face (lengths in the caller's unit). The
+// drawings lay a face's first row kColumnFirstRowCm from the face and a
+// second row kColumnSecondRowCm from it; a layout carries As when its rows,
+// each counted by its lever arm across the section against the design's
+// (ColumnFaceCarries), carry it. When the segment below (Kind 1..6) carries
+// As, its groups are kept, the innermost dropped while the rest still
+// carries As, under one common diameter as small as will do; otherwise a
+// fresh choice of 2 to 5 bars of one size per diameter, clear spacing at
+// least 1.5 diameters: one row first, smallest area first, then two rows.
 // `below` may be a copy of an earlier result; Kind 0 for the lowest segment.
+// Kind 0 where no layout of the diameters carries As.
 BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
-                                  double other, const BarLayout& below);
+                                  double depth, const BarLayout& below, double cover);
+
+// Where the drawings lay a rectangular column face's bars: the first row's
+// centres 4 cm from the face, the second row's 6 cm further in (the section
+// sheet's inner bars; the member sheet's stand 5 cm further in, nearer).
+inline constexpr double kColumnFirstRowCm = 4.0;
+inline constexpr double kColumnSecondRowCm = 10.0;
+
+// Whether a column face layout carries `as` (cm2) designed at `coverCm` from
+// the face, in a section `depthCm` deep across its pair of faces, both faces
+// drawn alike: each row's area counts by the square of its lever arm between
+// the two faces' rows (depth - 2 x distance) over the design's (depth - 2 x
+// cover), none at or past the middle and never above its area.
+bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double coverCm);
 
 // Bars of a round column segment of diameter `diameter`, on a circle 2 cm
 // inside the face, never fewer than 6. When the segment below carries As its

@@ -32,7 +32,10 @@ bool ReadByte(const std::string& text, std::uint8_t& value) {
 BarSelection BarChoiceSelection(int member, int lowest, int highest, double as, double b, double h) {
   constexpr int kCm = 2;
   switch (member) {
-    case kChoiceSpaceColumn: return SelectRectColumnBars(kCm, lowest, highest, as, b, h, BarLayout{});
+    case kChoiceSpaceColumn:
+      // The window knows no member: its columns are taken at the dialogs'
+      // cover, where the drawings lay the first row.
+      return SelectRectColumnBars(kCm, lowest, highest, as, b, h, BarLayout{}, kColumnFirstRowCm);
     case kChoiceRoundColumn: return SelectRoundColumnBars(kCm, lowest, highest, as, h, BarLayout{});
     default: return SelectBarLayouts(kCm, lowest, highest, as, b, h);
   }

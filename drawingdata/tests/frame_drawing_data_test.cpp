@@ -8,6 +8,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/frame_fixture.h"
 
 namespace zeb {
@@ -413,6 +414,11 @@ TEST(ColumnSegments, RequiredAreaIsTheLargestOfItsStationsAfterTheFactorAndRound
   f.model.Elements[c2].Sections = {KSection{}, round, round, round};
   f.Beam(0, 6, 3);
   f.Beam(0, 6, 6);
+  // Designed with the bars 4 cm in, where the drawing lays them: at the
+  // fixture's 3 cm no layout of 10 to 16 mm carries 9.75 cm2 a face of a
+  // section 40 deep (five 16 mm bars, 10.055 cm2 4 cm in, hold
+  // 10.055 x ((40 - 8) / (40 - 6))^2 = 8.91 of what 3 cm asks).
+  for (std::uint32_t e : {c1, c2}) f.model.Elements[e].CoverA1 = f.model.Elements[e].CoverA2 = 0.04f;
   auto& d1 = f.model.Elements[c1].RcResults->StationResults;
   // Every station is designed and the bars run the column's height: the
   // middle station's 6.5 cm2 governs.
@@ -461,11 +467,13 @@ TEST(ColumnSegments, AColumnDesignedForItsTotalDrawsHalfOnEachFaceAndUnequalFace
 }
 
 // A space model designs a rectangular column's faces in both planes: those
-// of M33 (the faces across its depth) and those of M22 (across its width).
-// A column turned a quarter shows its width along the frame's plane, so the
-// faces the frame draws are those of M22: here 12.0 cm2 each against 2.0 of
-// M33. Whatever the angle, the faces drawn carry at least the larger.
-TEST(ColumnSegments, AColumnOfASpaceModelIsDrawnWithTheLargerFacesOfItsTwoPlanes) {
+// of M33 (the faces across its depth) and those of M22 (across its width):
+// here 2.0 cm2 a face of M33 and 12.0 of M22. The frame (plane XZ) cuts
+// across the faces of M33 at 0 and 30 degrees, those of M22 turned a
+// quarter; each pair is drawn with its own plane's steel, the pair along
+// the frame with bars between its corners (the faces drawn used to carry
+// the larger, 12.0, and the pair the 12.0 belongs to its corners alone).
+TEST(ColumnSegments, AColumnOfASpaceModelIsDrawnWithEachPlanesFacesOnItsOwnPair) {
   for (float angle : {0.0f, 30.0f, 90.0f}) {
     SCOPED_TRACE(angle);
     FrameFixture f;
@@ -484,8 +492,16 @@ TEST(ColumnSegments, AColumnOfASpaceModelIsDrawnWithTheLargerFacesOfItsTwoPlanes
     PrepareFrameDrawingData(f.model);
     ASSERT_EQ(f.model.ColumnStackCount(), 1u);
     const ColumnSegment& seg = f.model.ColumnStacks[1].Segments[1];
-    EXPECT_FLOAT_EQ(seg.RequiredArea, 12.0f);
-    EXPECT_GE(seg.Bars.Area, 12.0 - 1e-4);
+    const bool turned = angle == 90.0f;
+    EXPECT_FLOAT_EQ(seg.RequiredArea, turned ? 12.0f : 2.0f);
+    EXPECT_FLOAT_EQ(seg.SideArea, turned ? 2.0f : 12.0f);
+    // Bars of the corner size: one face across the frame Count1 + Count2 +
+    // Count3 of them (one row here), one along it 2 + ExtraCount.
+    const BarLayout& b = seg.Bars;
+    const double bar = BarAreas[b.Index1];
+    EXPECT_GE((b.Count1 + b.Count2 + b.Count3) * bar, (turned ? 12.0 : 2.0) - 1e-4);
+    EXPECT_GE((2 + b.ExtraCount) * bar, (turned ? 2.0 : 12.0) - 1e-4);
+    EXPECT_EQ(FrameSectionRefusal(f.model), "");
   }
 }
 
@@ -528,32 +544,7 @@ FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int cod
     r.Shape = kShapeRound, r.OuterDiameter = 0.4f;
     e.Sections = {KSection{}, r, r, r};
   }
-  e.DesignKind = kDesignConcrete;
-  e.Length = 3;
-  e.ConcreteGrade = code == kCode356 || code == kCode356Bs8110 ? 7 : 3;
-  e.ConcreteFactor = e.ConcreteFactor2 = 1;
-  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
-  e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f;
-  e.MinSteelRatio = 0.001f;
-  e.LengthFactorX = e.LengthFactorY = 1;
-  e.BarArrangement = 1;
-  e.MinBarIndex = 3, e.MaxBarIndex = 10;
-  const ForceRow row{1, m33, n, 1, m22, 0};  // Q22, M33, N, Q33, M22, M11
-  e.LongTermForces.assign(4, ForceRow{});
-  e.CombinedForces.assign(4, {ForceRow{}, row});
-  KRcResults& results = e.RcResults;
-  results.StationResults.assign(4, StationDesignResult{});
-  results.StationResults2.assign(4, StationDesignResult{});
-  for (std::vector<float>* list :
-       {&results.StirrupSpacing, &results.StirrupSpacing2, &results.GoverningMomentA1, &results.GoverningMomentA2,
-        &results.GoverningShear, &results.GoverningAxialA1, &results.GoverningAxialA2, &results.GoverningMoment2A1,
-        &results.GoverningMoment2A2, &results.GoverningAxial2A1, &results.GoverningAxial2A2,
-        &results.GoverningShear2})
-    list->assign(4, 0.0f);
-  FrameDesignWorkspace w(f.model);
-  if (code == kCode5574Bs8110 || code == kCode356Bs8110) return DesignColumnElementBS8110(e, w);
-  return code == kCode5574 ? DesignColumnElement5574(e, w) : DesignColumnElement356(e, w);
+  return testing::DesignColumnUnderOneRow(f, c, code, n, m33, m22);
 }
 
 // A two-storey column, 0.3 x 0.4 m (or D 0.4 m) under every code, in a
@@ -611,16 +602,15 @@ TEST(ColumnSegments, ASegmentTheDesignRunRefusedRefusesTheFrameDrawing) {
 
 // A 35 x 50 column of a space model designed under every code under N =
 // 100 T and 20 T.m about one axis, 2 or 20 about the other. Codes 1 and 4
-// design the faces of both planes; the drawing lays face bars on one pair
-// of faces only (the faces the frame cuts, sized for the larger of the two
-// planes) and the other pair gets its two corner bars: 2 x pi d^2 / 4 of the
-// corner size. Where that pair's own plane asks more, the column was drawn
-// with it (19.69 cm2 designed, 2 x 25 mm = 9.82 drawn, 50 %) as if designed;
-// the frame drawing is refused naming the column, in either plane of the
-// frame and any turn of the column. Where the corners carry it, it is drawn
-// and each face carries its own plane's steel; the codes designing the
-// total (BS 8110 columns) are drawn with at least that total.
-TEST(ColumnSegments, ASpaceColumnWhoseFacesWithoutFaceBarsNeedMoreThanTheirCornersIsRefused) {
+// design the faces of both planes; the pair along the frame used to get its
+// two corner bars only (19.69 cm2 designed, 2 x 25 mm = 9.82, 50 %) and
+// then refused the frame drawing. Now each pair holds its own plane's face
+// (the corners and the bars between them, of the corner size), in either
+// plane of the frame and any turn of the column, and it is drawn: 19.69 on
+// a 35 face takes five 25 mm bars (4 x 4.91 = 19.63 short), clear
+// (35 - 2 x 2 - 5 x 2.5) / 4 = 4.6 cm over 1.5 x 2.5. The codes designing
+// the total (BS 8110 columns) are drawn with at least that total.
+TEST(ColumnSegments, ASpaceColumnIsDrawnWithEachPairOfFacesHoldingItsOwnPlane) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   int refused = 0, drawn = 0, notDesigned = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
@@ -666,20 +656,21 @@ TEST(ColumnSegments, ASpaceColumnWhoseFacesWithoutFaceBarsNeedMoreThanTheirCorne
           };
           const bool barredAreM33 = std::fabs(seg.Section.Width - 0.35f) < 1e-4f;
           const double other = barredAreM33 ? face(r->StationResults2) : face(r->StationResults);
-          const double corners = 2 * 3.14159265358979 * std::pow(BarDiameters[seg.Bars.Index1], 2) / 4;
+          const double bar = 3.14159265358979 * std::pow(BarDiameters[seg.Bars.Index1], 2) / 4;
+          const double along = (2 + seg.Bars.ExtraCount) * bar;
           const std::string why = FrameSectionRefusal(f.model);
           // A station the run itself could not design is refused as such.
           if (why.find("không đủ khả năng chịu lực") != std::string::npos) {
             ++notDesigned;
             continue;
           }
-          if (other > corners * 1.001) {
+          if (!why.empty()) {
             ++refused;
-            EXPECT_NE(why.find("Cột C-" + std::to_string(c)), std::string::npos) << why << " needs " << other
-                                                                                  << " has " << corners;
+            ADD_FAILURE() << why;
           } else {
             ++drawn;
-            EXPECT_EQ(why, "") << other << " " << corners;
+            const bool byFaces = code == kCode5574 || code == kCode356;
+            if (byFaces) EXPECT_GE(along, 0.999 * other);
             // Face by face: the pair with face bars carries its own plane's
             // faces (and the larger of both); the whole, any total designed.
             const double own = barredAreM33 ? face(r->StationResults) : face(r->StationResults2);
@@ -688,12 +679,12 @@ TEST(ColumnSegments, ASpaceColumnWhoseFacesWithoutFaceBarsNeedMoreThanTheirCorne
                                         {seg.Bars.Count3, seg.Bars.Index3}})
               bars += count * 3.14159265358979 * std::pow(BarDiameters[index], 2) / 4;
             EXPECT_GE(bars, 0.999 * own);
-            EXPECT_GE(bars, 0.999 * other);
+            if (!byFaces) EXPECT_GE(bars, 0.999 * other);
             const double total = std::max(r->StationResults[1].AsTotal, r->StationResults[3].AsTotal);
             EXPECT_GE(2 * bars, 0.999 * total);
           }
         }
-  EXPECT_GT(refused, 0);
+  EXPECT_EQ(refused, 0);
   EXPECT_GT(drawn, 0);
   EXPECT_LT(notDesigned, drawn);
 }
@@ -777,9 +768,11 @@ TEST(BeamSpans, ABeamStationTheDesignRunRefusedRefusesTheFrameDrawing) {
 // round, under one row (N 40 T in compression, M33 6 T.m and M22 2 T.m, or
 // M33 1 T.m and M22 3 T.m, the M22 faces the larger), in a plane model and in a space one (both planes
 // designed), the column straight or turned a quarter; the drawing data must
-// carry at least the steel designed: on each drawn face the larger face of
-// either plane (twice a face's bars the total under BS 8110), the bars of
-// the circle for a round one.
+// carry at least the steel designed: under codes 1 and 4 each pair of
+// faces its own plane's larger face (the pair the frame cuts across in the
+// bars of one face, the pair along it in its corners and the bars between
+// them), under BS 8110 twice a face's bars the total, the bars of the
+// circle for a round one.
 TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
@@ -835,16 +828,22 @@ TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
                                                  : code == kCode5574 ? DesignColumnElement5574(e, w)
                                                                      : DesignColumnElement356(e, w);
               ASSERT_EQ(outcome, FrameWorkerOutcome::kDesigned);
-              // What one drawn face (a round column's circle) must carry.
-              double designed = 0;
+              // What one face across the frame (a round column's circle)
+              // and one along it must carry: a plane model designs M33 only,
+              // whose faces the frame cuts across unless turned a quarter.
+              double designed = 0, alongFrame = 0, faces33 = 0, faces22 = 0;
               for (int j : {1, 3}) {
                 const StationDesignResult& d = e.RcResults->StationResults[j];
                 const StationDesignResult& d2 = e.RcResults->StationResults2[j];
-                designed = std::max({designed, round ? double(d.AsTotal) : bs ? d.AsTotal / 2.0 : double(d.ColAsA1),
-                                     round || bs ? 0.0 : double(d.ColAsA2), round || bs ? 0.0 : double(d2.ColAsA1),
-                                     round || bs ? 0.0 : double(d2.ColAsA2)});
+                faces33 = std::max({faces33, double(d.ColAsA1), double(d.ColAsA2)});
+                if (problem == kProblemSpace) faces22 = std::max({faces22, double(d2.ColAsA1), double(d2.ColAsA2)});
+                if (round || bs) designed = std::max(designed, round ? double(d.AsTotal) : d.AsTotal / 2.0);
               }
-              ASSERT_GT(designed, 0);
+              if (!round && !bs) {
+                designed = angle == 90.0f ? faces22 : faces33;
+                alongFrame = angle == 90.0f ? faces33 : faces22;
+              }
+              ASSERT_GT(designed + alongFrame, 0);
               f.SetFrame(0);
               PrepareFrameDrawingData(f.model);
               ASSERT_EQ(f.model.ColumnStackCount(), 1u);
@@ -852,6 +851,8 @@ TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
               const BarLayout& bars = f.model.ColumnStacks[1].Segments[1].Bars;
               ASSERT_NE(bars.Kind, 0);
               EXPECT_GE(bars.Area, designed - 1e-4);
+              if (!round) EXPECT_GE((2 + bars.ExtraCount) * BarAreas[bars.Index1], alongFrame - 1e-4);
+              EXPECT_EQ(FrameSectionRefusal(f.model), "");
             }
 }
 

@@ -84,7 +84,11 @@ inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr, const
       const bool end = st != 2;
       d[st].AsA2 = beam ? (end ? top : std::max(1.5f, top * uniform(0, 0.5f))) : 0;
       d[st].AsA1 = beam ? (end ? std::max(1.5f, bottom * uniform(0, 0.6f)) : bottom) : 0;
-      d[st].ColAsA1 = beam ? 0 : uniform(1.5f, limits.columnArea);
+      // A column face no more than half the design's largest ratio (3 %)
+      // of its section allows.
+      const KSection& sec = f.model.Elements[e].Sections[1];
+      const float most = 0.015f * sec.Width * sec.Depth * 1.0e4f;
+      d[st].ColAsA1 = beam ? 0 : std::min(uniform(1.5f, limits.columnArea), most);
       // The columns are rectangles designed by faces, which keep no total;
       // the draw stays, so that each seed keeps its frame.
       if (!beam) uniform(3, 16);

@@ -12,6 +12,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "foundation/detail_drawing.h"
 #include "core/text.h"
@@ -95,7 +96,8 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
 // The column standing on joint 1 of the small model, 3 m up, b x h m,
 // designed under `code` by its worker under N (T, compression negative)
 // and M33, M22 (T.m); its lists sized as the design run sizes them.
-std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float n, float m33, float m22) {
+std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float n, float m33, float m22,
+                                     float coverM = 0.04f) {
   // Typed in m and T, designed in the model's own units.
   const float l = LengthUnitFactorSingle(kLengthM, m.LengthUnit);
   const float t = static_cast<float>(ForceUnitFactor(kForceT, m.ForceUnit));
@@ -120,7 +122,7 @@ std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float
   e.ConcreteFactor = e.ConcreteFactor2 = 1;
   e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
   e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f * l;
+  e.CoverA1 = e.CoverA2 = coverM * l;
   e.MinSteelRatio = 0.001f;
   e.LengthFactorX = e.LengthFactorY = 1;
   e.BarArrangement = 1;
@@ -766,6 +768,64 @@ TEST(SingleText, ShowsTheFieldWithoutTheSinglesNoise) {
   const ReportForm form = ReportFormOf(f);
   EXPECT_EQ(form.capHeight, "0.3");
   EXPECT_EQ(form.capLengthX, "0.45");
+}
+
+// The starter bars stand 37 mm in from the column's faces (the plan's
+// dots), the column's own bars 40 mm (the sheets'); a column designed with
+// its steel nearer its faces was given starter bars counted by their area
+// alone. 30 x 30 column, code 1, covers 2.5 cm, 250# AII, N 20 T, M33 and
+// M22 at the foot. Judged by the strain analysis of the tests (block Rn
+// 110 over 0.9 x, bars elastic to Ra 2800 kG/cm2, 0.0035 at the face) of
+// each pair's starter bars at 3.7 cm against the design's faces at 2.5 cm,
+// under N, in each plane. For a plain pair asking 6.27 cm2 a face, its two
+// corner bars (6.28 cm2) carry 0.940 of the asked steel's moment (635 278
+// against 675 766 kG.cm); the face pair, n bars a side counted as n x 3.142
+// >= its face, falls as far short where its face sits just under n bars.
+// Was drawn with two corner bars for a plain pair asking 5.81 and 6.10 cm2
+// (M33 8 and 10 T.m, M22 5.8 and 6 T.m); now each face is counted as the
+// column's drawings count their rows (a first row 4 cm in holds ((30 - 8) /
+// (30 - 5))^2 = 0.774 of its area): 2 x 3.142 x 0.774 = 4.86 cm2, and
+// those columns are told to have their starters laid by hand.
+TEST(ReportDrawing, StarterBarsCarryTheColumnsFacesWhereTheyStand) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double fcu = 110 / 0.45, fy = 2800 / 0.87, B = 30, N = 20e3, a = 2.5;
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;
+  int drawn = 0, refused = 0;
+  for (float m33 : {4.0f, 8.0f, 10.0f, 11.0f, 12.0f, 13.0f})
+    for (float m22 : {4.0f, 5.0f, 5.5f, 5.8f, 6.0f, 6.2f, 6.4f, 7.0f}) {
+      SCOPED_TRACE("M33 " + std::to_string(m33) + " M22 " + std::to_string(m22));
+      Model model = test::SmallModel();
+      const std::uint32_t c = DesignedColumnOnJoint1(model, kCode5574, 0.3f, 0.3f, -20, m33, m22, 0.025f);
+      const Kpt& k = model.Elements[c];
+      if (ColumnStationRefused(k, 1) || ColumnStationRefused(k, 1, 3)) continue;
+      const KRcResults& r = k.RcResults;
+      const double p1 = std::max(r.StationResults[1].ColAsA1, r.StationResults[1].ColAsA2);
+      const double p2 = std::max(r.StationResults2[1].ColAsA1, r.StationResults2[1].ColAsA2);
+      KMong f = test::PileCapData();
+      f.PlanSizeX = f.PlanSizeY = 2;
+      ReportForm form;
+      form.capTopLevel = "-1.5";
+      form.bottomDiameterX = form.bottomDiameterY = "16";
+      form.bottomSpacingX = form.bottomSpacingY = "200";
+      if (!ApplyReportDrawing(model, form, f).ok()) {
+        ++refused;
+        continue;
+      }
+      ++drawn;
+      // The face pair holds the larger plane's face, the plain pair its
+      // two corners; each judged in its own plane.
+      const double faces = f.ColumnBarsPerSide * bar, corners = 2 * bar;
+      const double big = std::max(p1, p2), small = std::min(p1, p2);
+      const auto ratio = [&](double drawnArea, double asked) {
+        const double need = rc_test::RowsCapacity(B, B, {{a, asked}, {B - a, asked}}, N, fcu, fy);
+        const double held = rc_test::RowsCapacity(B, B, {{3.7, drawnArea}, {B - 3.7, drawnArea}}, N, fcu, fy);
+        return held / need;
+      };
+      EXPECT_GE(ratio(faces, big), 0.999) << f.ColumnBarsPerSide << " a side for " << big;
+      EXPECT_GE(ratio(corners, small), 0.999) << "corners for " << small;
+    }
+  EXPECT_GT(drawn, 5);
+  std::printf("%d drawn, %d refused\n", drawn, refused);
 }
 
 }  // namespace

@@ -244,7 +244,10 @@ TEST(FrameDataReader, NumbersTheDrawingCannotHoldStopWithTheFileTheLineAndTheRan
       {20, "1 0.220 0.300 3.000 3.600 25", "độ lệch tâm 25 nằm ngoài khoảng -10 .. 10."},
       // The stack stands from the ground to 3.6.
       {22, "5 16 0.000 360.000 4 1", "điểm cuối 360 nằm ngoài khoảng -3.6 .. 7.2."},
-      {22, "5 16 0.000 3.600 4 3", "vị trí 3 nằm ngoài khoảng 1 .. 2."},
+      // A column row stands on the faces the frame cuts across (1, 2) or
+      // on those along it (4, 5); 3 names no place in a column.
+      {22, "5 16 0.000 3.600 4 3", "vị trí 3 không dùng cho thép cột (chỉ 1, 2, 4 hoặc 5)."},
+      {22, "5 16 0.000 3.600 4 6", "vị trí 6 nằm ngoài khoảng 1 .. 5."},
       // The 0.22 × 0.3 column holds 0.066 / 0.016² = 257.8 bars of 16 mm.
       {22, "5 16 0.000 3.600 999999 1", "số thanh 999999 nằm ngoài khoảng 1 .. 257."},
       {22, "5 16 0.000 3.600 0 1", "số thanh 0 nằm ngoài khoảng 1 .. 257."},

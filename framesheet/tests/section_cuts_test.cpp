@@ -419,14 +419,22 @@ TEST(SectionCutFiles, BeamFilesAreWrittenByteForByte) {
 TEST(SectionCutFiles, ColumnFilesAreWrittenByteForByteAndNumberedFromOneWithoutBeams) {
   ColumnSpec c;
   c.segments = {"2 0.400 0 3.000 3.600 0.000"};
-  c.bars = {"10 20 0 3.6 6 1", "11 16 0 3.6 2 2"};
+  // the faces across the frame (1) and their inner row (2), the faces along
+  // it between the corners (4) and their inner row (5)
+  c.bars = {"10 20 0 3.6 6 1", "11 16 0 3.6 2 2", "12 20 0 3.6 4 4", "13 20 0 3.6 2 5"};
   c.ties = {"30 8 0 3.6 150.5"};
   const Analysed a = Analyse("column_bytes", {}, {c});
   ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.File(kBeamSectionTypeFile), "");
   EXPECT_EQ(a.File(kBeamSectionCutFile), "");
   EXPECT_EQ(a.File(kColumnSectionTypeFile),
-            "1\r\n    0.400000\r\n    0.000000\r\n6\r\n20\r\n10\r\n2\r\n16\r\n11\r\n8\r\n30\r\n150\r\n");
+            "1\r\n    0.400000\r\n    0.000000\r\n6\r\n20\r\n10\r\n2\r\n16\r\n11\r\n4\r\n20\r\n12\r\n2\r\n20\r\n13\r\n"
+            "8\r\n30\r\n150\r\n");
+  // read back as written
+  ASSERT_EQ(a.run.ColumnSectionTypes.size(), 2u);
+  const ColumnSectionType& t = a.run.ColumnSectionTypes[1];
+  EXPECT_EQ(t.Layers[4], (SectionBarGroup{4, 20, 12}));
+  EXPECT_EQ(t.Layers[5], (SectionBarGroup{2, 20, 13}));
   // cut at 0 + (3 - 0) / 3 = 1 on the axis 6
   EXPECT_EQ(a.File(kColumnSectionCutFile),
             "1\r\n 6.00000000000000E+0000\r\n 1.00000000000000E+0000\r\n 4.00000000000000E-0001\r\n");

@@ -432,6 +432,31 @@ TEST(SectionSheet, ColumnBarsDownBothFaces) {
   }
 }
 
+// The faces along the frame (the top and bottom of the cell) hold the bars
+// of position codes 4 and 5 between their corners. 0.3 x 0.5 at S = 20:
+// bar 1 at (752, 178), Vs = 21, Hs = 11. Code 4, four bars: two a face at
+// x = 752 + 11 j / 3 (755.67, 759.33), y 178 and 157; code 5, two bars: one a
+// face at mid-width 757.5, 60 / 20 = 3 inside those rows (175, 160).
+TEST(SectionSheet, BarsOfTheFacesAlongTheFrameStandBetweenTheirCorners) {
+  FrameSheetRun run = SheetRun();
+  ColumnSectionType t = Column(0.3, 0.5, {4, 20, 1});
+  t.Layers[4] = {4, 20, 12};
+  t.Layers[5] = {2, 20, 13};
+  const Lines drawn = Drawn(DrawColumn(run, t));
+  const Lines centres = BarCentres(drawn);
+  const std::vector<std::pair<double, double>> expected = {
+      {752, 178}, {752, 157}, {763, 178}, {763, 157}, {752 + 11.0 / 3, 178}, {752 + 11.0 / 3, 157},
+      {752 + 22.0 / 3, 178}, {752 + 22.0 / 3, 157}, {757.5, 175}, {757.5, 160}};
+  ASSERT_EQ(centres.size(), 2 * expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    double x = 0, y = 0;
+    std::sscanf(centres[2 * i].c_str(), "%lf %lf", &x, &y);
+    // The dots' vertices are written to the drawing's own precision.
+    EXPECT_NEAR(x, expected[i].first, 0.1) << i;
+    EXPECT_NEAR(y, expected[i].second, 0.1) << i;
+  }
+}
+
 // Every main bar lies inside the tie, and each face's bars run evenly from
 // its top corner bar to its bottom one; an odd count puts its one extra bar
 // on the right face. Worked by hand for n = 5 on the shallow 0.3 x 0.22

@@ -375,11 +375,12 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
       {beam(span, "16 1 0 0 1 6 1", zone), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 429")},
       {beam(span, "16 5 0.4 0 1 6 1", zone), at(7, "số thanh 0.4 nằm ngoài khoảng 1 .. 429")},
       // A column's bars: kinds 0 (four faces) and 1 (by layer 1 faces, 2
-      // inner pair, 3 centre line) only, at least one bar.
+      // inner pair, 3 centre line, 4 between the corners of the other two
+      // faces, 5 their inner row) only, at least one bar.
       {column(segment, "2 20 1 4 0 1 3.6 1", tie), at(7, "loại thanh 2 nằm ngoài khoảng 0 .. 1")},
       {column(segment, "-1 20 1 4 0 1 3.6 1", tie), at(7, "loại thanh -1 nằm ngoài khoảng 0 .. 1")},
-      {column(segment, "1 20 4 4 0 1 3.6 1", tie), at(7, "lớp 4 nằm ngoài khoảng 1 .. 3")},
-      {column(segment, "1 20 0 4 0 1 3.6 1", tie), at(7, "lớp 0 nằm ngoài khoảng 1 .. 3")},
+      {column(segment, "1 20 6 4 0 1 3.6 1", tie), at(7, "lớp 6 nằm ngoài khoảng 1 .. 5")},
+      {column(segment, "1 20 0 4 0 1 3.6 1", tie), at(7, "lớp 0 nằm ngoài khoảng 1 .. 5")},
       {column(segment, "1 20 1 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 225")},
       {column(segment, "0 20 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 225")},
       // Geometry no member has: a span end 99999 m out, a span ending

@@ -1,12 +1,12 @@
 // A space column designed by faces in both planes (codes 1 and 4) is drawn
 // in a frame with its face bars on the pair of faces that frame's plane
-// bends and its two corner bars alone on the other pair. Each face carries
-// what the design asked of it: the drawn pair the larger face of the plane
-// that bends it, the other pair by its two corner bars the larger face of
-// the other plane. The judge reads the bars where the frame's drawing data
-// lays them (count and diameter of the first-layer row, half on each face
-// of the drawn pair, its end bars the corners) against the face areas the
-// run stored for each plane at every station.
+// bends and, on the other pair, its two corner bars and the bars between
+// them (rows of layers 4 and 5). Each face carries what the design asked of
+// it: the drawn pair the larger face of the plane that bends it, the other
+// pair the larger face of the other plane. The judge reads the bars where
+// the frame's drawing data lays them (count and diameter of each row, half
+// on each face of its pair, the first layer's end bars the corners) against
+// the face areas the run stored for each plane at every station.
 
 #include <gtest/gtest.h>
 
@@ -62,13 +62,13 @@ FaceNeeds NeedsOf(const Kpt& e) {
 // face in each plane; the frame drawing laid the face bars for the drawn
 // plane and left the other pair its corner bars of the size that plane's
 // face chose (2 of 18 mm, 5.09 cm2 and less), and refused the whole frame.
-// The corner bars are chosen for both pairs: two of 20 mm (2 x 3.142 =
-// 6.28 cm2) hold the other plane's 6.09, and the column is drawn, turned
-// or not, in m, cm and mm. (Code 4 asks 11.56 a face, more than two of the
-// largest bar hold: that column stays refused.) The sweep beside it: every
-// column the design accepts is drawn with each face carrying its plane's
-// face, or refused only where two of the engineer's largest bar (25 mm,
-// 9.82 cm2) cannot hold the other plane's face.
+// The other pair now holds its corners and the bars between them, of the
+// corner size, as many as its plane's face asks (code 4's 11.56 a face:
+// three of 25 mm, 14.73 cm2), and the column is drawn, turned or not, in
+// m, cm and mm. The sweep beside it: every column the design accepts is
+// drawn with each face carrying its plane's face, or refused only where
+// five of the engineer's largest bar (25 mm, 24.54 cm2), the most a face
+// takes, cannot hold a face.
 TEST(SpaceColumnDrawnFaces, TheCornerBarsAreChosenForTheOtherPlaneToo) {
   std::vector<SpaceColumn> table;
   for (auto [b, h] : {std::pair{30.0, 30.0}, {40.0, 60.0}, {60.0, 40.0}, {50.0, 50.0}, {60.0, 100.0}})
@@ -80,7 +80,7 @@ TEST(SpaceColumnDrawnFaces, TheCornerBarsAreChosenForTheOtherPlaneToo) {
     const char* name;
     int length, force;
   } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
-  const double largestPair = 2 * std::numbers::pi * 2.5 * 2.5 / 4;
+  const double largestFace = 5 * std::numbers::pi * 2.5 * 2.5 / 4;
   int drawn = 0, refused = 0, exampleDrawn = 0;
   for (int code : {kCode5574, kCode356})
     for (const auto& u : units) {
@@ -118,11 +118,12 @@ TEST(SpaceColumnDrawnFaces, TheCornerBarsAreChosenForTheOtherPlaneToo) {
         const double sideNeed = drawnAreM33 ? needs[i].m22 : needs[i].m33;
         const bool example = k.b == 50 && k.h == 50 && k.N == 150e3 && k.M22 == 20e5 && k.M33 == 20e5;
         if (const std::string why = StackSteelRefusal(stack); !why.empty()) {
-          EXPECT_FALSE(example && code == kCode5574) << where << " " << why;
+          EXPECT_FALSE(example) << where << " " << why;
           // A face no layout of the chosen diameters holds is told apart.
-          if (why.find("hai thanh góc") == std::string::npos) continue;
+          if (why.find("không bố trí được") == std::string::npos) continue;
           ++refused;
-          EXPECT_GT(sideNeed, 0.999 * largestPair) << "refused though two largest bars carry: " << where;
+          EXPECT_GT(std::max(sideNeed, pairNeed), 0.999 * largestFace) << "refused though five largest bars carry: "
+                                                                        << where;
           continue;
         }
         ++drawn;
@@ -130,23 +131,24 @@ TEST(SpaceColumnDrawnFaces, TheCornerBarsAreChosenForTheOtherPlaneToo) {
         // Each row half on each face of the drawn pair (a second layer just
         // behind the first); the first layer's end bars are the corners.
         // The rows hold diameters in cm.
-        double face = 0, corner = 0;
+        double face = 0, corner = 0, between = 0;
         for (std::size_t r = 1; r <= stack.MainBarCount(); ++r) {
           const BarRow& row = stack.MainBars[r];
           const double bar = std::numbers::pi * row.Diameter * row.Diameter / 4;
-          face += row.BarCount / 2 * bar;
+          (row.Layer >= 4 ? between : face) += row.BarCount / 2 * bar;
           if (row.Layer == 1) corner = bar;
         }
         ASSERT_GT(corner, 0) << where;
         EXPECT_GE(face, 0.999 * pairNeed) << "drawn pair: " << where;
         // Was 2 x 2.545 = 5.09 cm2 for 6.09 in the 50 x 50 example.
-        EXPECT_GE(2 * corner, 0.999 * sideNeed) << "corner bars of the other pair: " << where;
+        EXPECT_GE(2 * corner + between, 0.999 * sideNeed) << "the other pair: " << where;
       }
     }
-  // The 50 x 50 example under code 1, standing and turned, in three units.
-  EXPECT_EQ(exampleDrawn, 6);
+  // The 50 x 50 example under codes 1 and 4 (code 4 was refused), standing
+  // and turned, in three units.
+  EXPECT_EQ(exampleDrawn, 12);
   EXPECT_GT(drawn, 100);
-  std::printf("%d drawn, %d refused by the corner bars\n", drawn, refused);
+  std::printf("%d drawn, %d refused by a face no layout holds\n", drawn, refused);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "design/rc/column_arrangement.h"
+
+#include <algorithm>
+
+#include "core/model.h"
+#include "design/rc/bar_selection.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr int kLastBar = static_cast<int>(BarDiameters.size()) - 1;
+
+bool KnownBar(int index) { return index >= 1 && index <= kLastBar; }
+
+// The layout with the bars a depth face needs between its corners, when
+// the corner size carries them in one row on that face.
+bool AddDepthFaceBars(int lengthUnit, double asDepthFaces, double depth, double width, double cover,
+                      BarLayout& bars) {
+  if (bars.Kind < 1 || bars.Kind > 6 || !KnownBar(bars.Index1)) return false;
+  const int i = bars.Index1;
+  bars.ExtraIndex = 0, bars.ExtraCount = 0, bars.ExtraInnerCount = 0;
+  // The corners alone, counted where they stand as any face's bars are.
+  BarLayout corners;
+  corners.Kind = 1, corners.Index1 = i, corners.Count1 = 2;
+  const double f = LengthToCmFactor(lengthUnit);
+  if (ColumnFaceCarries(corners, asDepthFaces, width * f, cover * f)) return true;
+  // One face of the corner size only, by the rule a face is chosen by: 2 to
+  // 5 bars, the corners among them, in one row (kinds 1 to 4) or with two
+  // of them in a second row (kinds 5 and 6), every bar of the corner size.
+  const BarSelection face = SelectRectColumnBars(lengthUnit, i, i, asDepthFaces, depth, width, BarLayout{}, cover);
+  for (int k = 1; k <= face.Count(); ++k) {
+    const BarLayout& c = face.Candidates[k];
+    const int all = c.Kind >= 1 && c.Kind <= 4 ? c.Kind + 1 : c.Kind == 5 ? 4 : c.Kind == 6 ? 5 : 0;
+    if (all == 0 || c.Index1 != i || all * BarAreas[i] < asDepthFaces) continue;
+    const int inner = c.Kind >= 5 ? 2 : 0;
+    bars.ExtraCount = all - 2 - inner;
+    bars.ExtraInnerCount = inner;
+    bars.ExtraIndex = bars.ExtraCount + inner > 0 ? i : 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
+                                double width, double depth, const BarLayout& below, double cover) {
+  BarLayout chosen =
+      SelectRectColumnBars(lengthUnit, lowest, highest, asWidthFaces, width, depth, below, cover).Result;
+  if (chosen.Kind == 0 || AddDepthFaceBars(lengthUnit, asDepthFaces, depth, width, cover, chosen)) return chosen;
+  for (int i = std::max({lowest, 1, chosen.Index1 + 1}); i <= std::min(highest, kLastBar); ++i) {
+    const BarSelection fresh = SelectRectColumnBars(lengthUnit, i, i, asWidthFaces, width, depth, BarLayout{}, cover);
+    for (int k = 1; k <= fresh.Count(); ++k) {
+      BarLayout c = fresh.Candidates[k];
+      if (AddDepthFaceBars(lengthUnit, asDepthFaces, depth, width, cover, c)) return c;
+    }
+  }
+  return chosen;
+}
+
+int WidthFaceBarCount(const BarLayout& b) {
+  switch (b.Kind) {
+    case 1: return b.Count1;
+    case 2: return b.Count1 + b.Count2;
+    case 3: case 5: return b.Count1 + b.Count3;
+    case 4: case 6: return b.Count1 + b.Count2 + b.Count3;
+    default: return 0;
+  }
+}
+
+int DepthFaceBarCount(const BarLayout& b) {
+  return b.Kind >= 1 && b.Kind <= 6 ? 2 + b.ExtraCount + b.ExtraInnerCount : 0;
+}
+
+double WidthFaceArea(const BarLayout& b) {
+  return KnownBar(b.Index1) ? WidthFaceBarCount(b) * static_cast<double>(BarAreas[b.Index1]) : 0.0;
+}
+
+double DepthFaceArea(const BarLayout& b) {
+  return KnownBar(b.Index1) ? DepthFaceBarCount(b) * static_cast<double>(BarAreas[b.Index1]) : 0.0;
+}
+
+}  // namespace zeb
