@@ -50,7 +50,7 @@ void CombineEntry(Model& model, Kpls& entry, int cases) {
 }
 
 bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block, int loadCases,
-                    int combinations, bool combine, double first, double last) {
+                    int combinations, bool combine, double first, double last, bool weightCase) {
   std::vector<Kpls>& list = model.ReactionLists[block.list];
   list.assign(1, Kpls{});
   if (combine && loadCases > kMaxReactionLoadCases) {
@@ -63,14 +63,26 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
     ShowNotice(kReadFault + path.string());
     return false;
   }
-  const std::size_t cases = std::size_t(std::max(0, loadCases + combinations));
+  const std::size_t weight = weightCase ? std::size_t(std::max(0, loadCases)) + 1 : 0;  // its printed row
+  const std::size_t cases = std::size_t(std::max(0, loadCases + combinations)) + (weightCase ? 1 : 0);
   if (!ReadSap2000OutJointList(file, {cases, INT32_MAX, block.what}, list)) {
     list.assign(1, Kpls{});
     return false;
   }
   for (std::size_t i = 1; i < list.size(); ++i) {
-    for (std::size_t r = 1; r < list[i].Rows.size(); ++r) list[i].Rows[r] = Converted(list[i].Rows[r], first, last);
+    std::vector<ReactionRow>& rows = list[i].Rows;
+    for (std::size_t r = 1; r < rows.size(); ++r) rows[r] = Converted(rows[r], first, last);
+    // The weight of cap and fill is in no group: taken out before the
+    // combination and added as it stands to every row it gives.
+    ReactionRow weighs{};
+    if (weight != 0 && weight < rows.size()) {
+      weighs = rows[weight];
+      rows.erase(rows.begin() + std::ptrdiff_t(weight));
+    }
     if (combine) CombineEntry(model, list[i], loadCases + combinations);
+    if (weight != 0)
+      for (std::size_t r = 1; r < rows.size(); ++r)
+        for (int k = 0; k < 6; ++k) rows[r][k] += weighs[k];
   }
   return true;
 }
@@ -78,18 +90,18 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
 }  // namespace
 
 bool ReadJointDisplacements(Model& model, const fs::path& path, int loadCases, int combinations, bool combine,
-                            EngineUnits units) {
+                            EngineUnits units, bool weightCase) {
   const double length = LengthUnitFactor(units.Length, kLengthM);
   return ReadJointBlock(model, path, {sap_out::kJointDisplacementsBanner, kDisplacementList, "chuyển vị"},
-                        loadCases, combinations, combine, length, 1.0);
+                        loadCases, combinations, combine, length, 1.0, weightCase);
 }
 
 bool ReadSpringForces(Model& model, const fs::path& path, int loadCases, int combinations, bool combine,
-                      EngineUnits units) {
+                      EngineUnits units, bool weightCase) {
   const double force = ForceUnitFactor(units.Force, kForceT);
   const double length = LengthUnitFactor(units.Length, kLengthM);
   return ReadJointBlock(model, path, {sap_out::kSpringForcesBanner, kSpringList, "lực lò xo"}, loadCases,
-                        combinations, combine, force, force * length);
+                        combinations, combine, force, force * length, weightCase);
 }
 
 bool ReadSolidStresses(TextFile& file, Ksolid& solid, int cases, double stressFactor) {

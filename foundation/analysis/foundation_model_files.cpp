@@ -309,6 +309,22 @@ std::int64_t LastFrameNumber(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::string BlockWeightCaseName(const Model& model) {
+  std::string name = "TLDAIDAT";
+  auto taken = [&model](const std::string& n) {
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
+      std::string kept = TrimmedUpper(model.LoadCaseNames[c].Name);
+      // "<combo> Min" and "<combo> Max" stand for the combination's name.
+      if (model.LoadCaseNames[c].IsCombination != 0 && kept.rfind(' ') != std::string::npos)
+        kept.erase(kept.rfind(' '));
+      if (kept == n) return true;
+    }
+    return false;
+  };
+  for (int k = 1; taken(name); ++k) name = "TLDAIDAT" + std::to_string(k);
+  return name;
+}
+
 fs::path FoundationModelPath(const Model& model) {
   return fs::path(model.WorkingDir) / "RUN" / "MONG.S2K";
 }
@@ -458,6 +474,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
 
   for (std::size_t i = 0; i < restraint; ++i) copy(i);
   open("JOINT");
+  std::vector<bool> placed(model.FoundationCount() + 1, false);  // its nodes are in the file
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     const KMong& f = model.Foundations[i];
     const std::uint32_t support = SupportNumber(model, f);
@@ -469,6 +486,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
       return false;
     }
     const auto [jx, jy, jz] = joint->second;
+    placed[i] = true;
     const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight;
     for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
       for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
@@ -512,9 +530,10 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     if (ecap[i] == 0) continue;
     if (!any_material) open("MATERIAL");
     any_material = true;
-    // Mass and weight of reinforced concrete, T s2/m4 and T/m3.
-    AddMaterial(out, "BTDAI" + std::to_string(i), 0.25 * ff / (lf * lf * lf * lf), 2.5 * ff / (lf * lf * lf),
-                ecap[i] * ff / (lf * lf));
+    // Mass of reinforced concrete, T s2/m4, and no weight: the cap weighs
+    // with its fill in the weight case, in every slot as its design counts
+    // it, and would count twice in the self-weight cases.
+    AddMaterial(out, "BTDAI" + std::to_string(i), 0.25 * ff / (lf * lf * lf * lf), 0, ecap[i] * ff / (lf * lf));
   }
 
   out.Add(Trimmed(lines[sections]));
@@ -565,6 +584,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
   // The rest of the model, with its output requests replaced by the ones
   // the readers rely on: every kept case, in the order of LoadCaseNames.
   out.Add("LOAD");
+  const std::string weightCase = BlockWeightCaseName(model);
   auto requests = [&]() {
     out.Add("OUTPUT");
     for (const char* type : {"DISP", "REAC"})
@@ -579,11 +599,33 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
         }
         out.Add(std::string("ELEM=JOINT  TYPE=") + type + (kept.IsCombination != 0 ? "  COMB=" : "  LOAD=") + name);
       }
+    for (const char* type : {"DISP", "REAC"}) out.Add(std::string("ELEM=JOINT  TYPE=") + type + "  LOAD=" + weightCase);
+  };
+  // The weight of every cap and its fill, a case of its own after the
+  // model's cases (the last of the LOAD block), without self weight.
+  bool weighed = false;
+  auto weights = [&]() {
+    out.Add("NAME=" + weightCase + "  SW=0  CSYS=0");
+    out.Add("TYPE=FORCE");
+    for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+      if (!placed[i]) continue;
+      // Each node once, its cells' shares summed, in order of first meeting.
+      std::vector<std::pair<std::int32_t, double>> nodes;
+      std::unordered_map<std::int32_t, std::size_t> at;
+      for (const auto& [node, force] : CapWeightOnTop(model.Foundations[i])) {
+        const auto [it, fresh] = at.emplace(node, nodes.size());
+        if (fresh) nodes.emplace_back(node, 0.0);
+        nodes[it->second].second += force;
+      }
+      for (const auto& [node, force] : nodes) out.Add("ADD=" + std::to_string(node) + "  UZ=" + Num(-force * ff));
+    }
+    weighed = true;
   };
   bool requested = false;
   block = "LOAD";
   for (std::size_t i = load + 1; i < lines.size(); ++i) {
     const std::string b = BlockOf(lines[i]);
+    if (!weighed && !b.empty()) weights();
     if (!b.empty()) block = b;
     if (block == "OUTPUT") continue;
     if (b == "END" && !requested) {
@@ -592,6 +634,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     }
     out.Add(Trimmed(lines[i]));
   }
+  if (!weighed) weights();
   if (!requested) requests();
   return WriteModelText(FrameFoundationModelPath(model), out.Text());
 }

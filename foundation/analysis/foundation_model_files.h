@@ -13,6 +13,7 @@
 // the readers of the output convert back.
 
 #include <filesystem>
+#include <string>
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
@@ -47,15 +48,21 @@ bool WriteFoundationModel(const Model& model, const KMong& foundation, const Fou
 // (ModelPath) in one forward pass over its blocks RESTRAINT, PATTERN,
 // MATERIAL, FRAME SECTION and LOAD: the foundations' nodes join the joints,
 // their base springs replace the supports, each cap gets its concrete
-// BTDAIi, its solids and four frame links from the support joint to the cap
-// top, and the output requests ask for the displacements and the spring
-// forces of every kept case (LoadCaseNames). units receives the units the
+// BTDAIi (its mass, no weight), its solids and four frame links from the
+// support joint to the cap top; the weight of every placed cap with its fill
+// (CapWeightOnTop) is a load case of its own, BlockWeightCaseName, the last
+// of the LOAD block, and the output requests ask for the displacements and
+// the spring forces of every kept case (LoadCaseNames) and of that case. units receives the units the
 // file is written in: those its SYSTEM line names, else the open model's own
 // (`own`, given where model is a copy in other units; else model's). Returns false with a message, writing nothing, when
 // the model file cannot be read, is not a SAP2000 7.42 text model, lacks one
 // of the five keywords (named in the message) or names units the program
 // does not know, when a foundation with a model has no concrete grade, and
 // when the file cannot be written.
+// The name of the frame model's case of the caps' and fills' weight: one
+// that no case or combination of the model holds.
+std::string BlockWeightCaseName(const Model& model);
+
 bool WriteFrameFoundationModel(const Model& model, EngineUnits& units,
                                const EngineeringTables& tables = GlobalEngineeringTables(),
                                const EngineUnits* own = nullptr);

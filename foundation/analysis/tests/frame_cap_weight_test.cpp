@@ -1,0 +1,236 @@
+// The run with the frame loads every pile cap and pad footing with its own
+// weight and the soil over it, as the foundation's design and the run alone
+// weigh them: Lx x Ly x depth at 2 T/m3, unfactored, in every slot the
+// springs are combined into, in every unit system; the caps' concrete does
+// not weigh a second time in the model's self-weight cases.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "foundation/pile_cap.h"
+#include "foundation/soil.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// A unit system as the frame file's SYSTEM line declares it.
+struct FileUnits {
+  UnitSystem u;
+  const char* length;
+  const char* force;
+};
+
+const FileUnits kSystems[] = {{kMetresTonnes, "M", "TON"},
+                              {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                              {{kLengthM, kForceKn, 1, 9.80665, "m kN"}, "M", "KN"},
+                              {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// The portal of PortalText loaded symmetrically at its joints only and
+// weightless itself, so that each column brings its cap exactly half of
+// every case, and nothing turns the caps: DEAD 10 T down on each top
+// joint, LIVE 5 T on each. `selfWeight`: DEAD asks for the self weight
+// (SW=1), where the foundations' concrete would weigh; else SW=0. The
+// combination: one group 1.1 DEAD + 1.2 LIVE typed directly, so each column
+// brings 1.1 x 10 + 1.2 x 5 = 17 T in every slot.
+void OpenSymmetricPortal(Job& j, const FileUnits& s, bool selfWeight) {
+  const double lf = s.u.Lf, ff = s.u.Ff;
+  auto F = [&](double v) { return N(v * ff); };
+  std::string text = PortalText(s.length, s.force, lf, ff);
+  ASSERT_NO_FATAL_FAILURE(Replace(text, "W=" + N(2.5 * ff / (lf * lf * lf)), "W=0"));
+  ASSERT_NO_FATAL_FAILURE(Replace(text, "ADD=2  UX=" + F(1) + "  UZ=" + F(-10), "ADD=2  UZ=" + F(-10)));
+  ASSERT_NO_FATAL_FAILURE(Replace(text, "ADD=2  UY=" + F(0.5) + "  UZ=" + F(-4), "ADD=2  UZ=" + F(-5)));
+  ASSERT_NO_FATAL_FAILURE(Replace(text, "ADD=4  UZ=" + F(-6), "ADD=4  UZ=" + F(-5)));
+  if (!selfWeight) ASSERT_NO_FATAL_FAILURE(Replace(text, "NAME=DEAD  SW=1", "NAME=DEAD  SW=0"));
+  ASSERT_TRUE(WriteFileReplacing(j.dir.path() / "FRAMES.S2K", text));
+  ASSERT_NO_FATAL_FAILURE(OpenPortalWithFootings(j, s.u, nullptr));
+  j.model.LoadGroups[1].Terms[1].Factor = 1.1f;
+  j.model.LoadGroups[1].Terms[2].Factor = 1.2f;
+  j.model.FoundationIterations = 1;
+}
+
+constexpr double kColumn = 1.1 * 10 + 1.2 * 5;  // T each column brings its cap
+
+// A pile cap lx by ly, 1 m high, 1.5 m deep, on 0.3 m piles at `piles`
+// (m from its centre), no soil under it, its 0.3 m column at the centre
+// bringing 17 T: all in units u.
+KMong CapIn(const UnitSystem& u, double lx, double ly, const std::vector<std::pair<double, double>>& piles) {
+  KMong f = Cap(float(lx * u.Lf), float(ly * u.Lf), float(1 * u.Lf));
+  f.Depth = float(1.5 * u.Lf);
+  f.FoundationKind = kFoundationPileCap;
+  f.ConcreteGrade = 3;
+  f.BoreholeIndex = 1;
+  f.PileTypeIndex = 1;
+  f.GroupSettlement = float(0.01 * u.Lf);
+  f.SubgradeModulus = 0;
+  f.ColumnBlocks.push_back(Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0));
+  for (const auto& [x, y] : piles) {
+    PileRow pile;
+    pile.X = float(x * u.Lf);
+    pile.Y = float(y * u.Lf);
+    pile.Force = float(10 * u.Ff);
+    f.Piles.push_back(pile);
+  }
+  Load(f, ColumnIn(u, kColumn, 0, 0));
+  return f;
+}
+
+// The same foundation under both columns of the portal.
+void PutUnderBoth(Job& j, const KMong& f) {
+  j.model.Foundations = {KMong{}};
+  for (std::int32_t joint : {1, 3}) {
+    KMong g = f;
+    g.Joint = joint;
+    j.model.Foundations.push_back(g);
+  }
+}
+
+// The four-pile cap of FourPileCap, 2 x 2 x 1 m, 1.5 m deep, piles at
+// (+-0.6, +-0.6), under each column of the symmetric portal, the piles
+// typed to carry 7.3 T: the menu's run with the frame. By statics each cap
+// carries its column's 17 T and its weight with the fill over it, 2 x 2 x
+// 1.5 x 2 T/m3 = 12 T, unfactored as its design adds it: 29 T over four
+// piles alike, 7.25 T each, within their 7.3 T. Before, the caps' concrete
+// alone weighed, in DEAD only and factored with it: 17 + 1.1 x (2 x 2 x 1 x
+// 2.5 = 10 T, and the links' few tenths): 28.15 T, 7.04 T a pile.
+// Typed at 7.2 T the piles are beyond it and told, in the notice and in
+// the report's spring-force lines; they were not.
+TEST(FrameCapWeight, FourPileCapsCarryTheirColumnWithTheCapAndFillInEverySlotAndUnit) {
+  const double each = (kColumn + 2 * 2 * 1.5 * 2) / 4;  // 7.25 T
+  for (const FileUnits& s : kSystems)
+    for (float capacity : {7.3f, 7.2f}) {
+      SCOPED_TRACE(testing::Message() << s.u.Name << ", capacity " << capacity);
+      Job j;
+      ASSERT_NO_FATAL_FAILURE(OpenSymmetricPortal(j, s, true));
+      j.model.PileTypes[1].CapacityMethod = 5;  // typed
+      j.model.PileTypes[1].CompressionCapacity = float(capacity * s.u.Ff);
+      j.model.PileTypes[1].UpliftCapacity = float(5 * s.u.Ff);
+      PutUnderBoth(j, CapIn(s.u, 2, 2, {{-0.6, -0.6}, {-0.6, 0.6}, {0.6, -0.6}, {0.6, 0.6}}));
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+      for (std::size_t i : {1u, 2u}) {
+        const KMong& f = j.f(i);
+        for (int slot = 1; slot <= kFoundationSlots; ++slot)
+          for (const auto& [pile, force] : PileForces(f, slot))
+            EXPECT_NEAR(force / s.u.Ff, each, 0.002 * each) << "cap " << i << " slot " << slot << " pile " << pile;
+        // The forces the notice and the report weigh.
+        for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+          EXPECT_NEAR(f.PileForceMax[p] / s.u.Ff, each, 0.002 * each) << p;
+          EXPECT_NEAR(f.PileForceMin[p] / s.u.Ff, each, 0.002 * each) << p;
+        }
+      }
+      std::string told;
+      for (const std::string& n : notices.notices) told += n;
+      const bool beyond = capacity < each;
+      EXPECT_EQ(told.find("Các cọc sau vượt sức chịu tải:") != std::string::npos, beyond) << told;
+      EXPECT_EQ(told.find("Móng 2, cọc 4: chịu nén ") != std::string::npos, beyond) << told;
+      std::string report;
+      ASSERT_TRUE(ReadFileText(j.dir.path() / "FRAMES.nlm", report));
+      EXPECT_EQ(report.find("VUOT SUC CHIU TAI") != std::string::npos, beyond);
+    }
+}
+
+// Every sort of foundation under the symmetric portal, with DEAD asking
+// for the self weight or not, in four unit systems: each foundation's
+// springs carry, in every slot, its column's 17 T and its weight with the
+// fill over it, Lx x Ly x 1.5 m at 2 T/m3 (by statics: the portal is
+// symmetric and weightless, so each column brings half of each case); the
+// piles of a cap share it as rigid-cap statics of its springs give it (the
+// load at the centre of a group about its centre: alike, V / n, where every
+// pile is alike by symmetry), and the run alone and the design of the same
+// foundation under the same column give the same total. Before, the frame
+// run counted 17 + 1.1 x the cap's concrete at 2.5 T/m3 where DEAD held the
+// self weight and 17 alone where it did not.
+TEST(FrameCapWeight, SweepCapsAndPadsWithAndWithoutSelfWeightInFourUnitSystems) {
+  struct Layout {
+    const char* what;
+    double lx, ly;
+    std::vector<std::pair<double, double>> piles;  // none: a pad footing
+    bool alike;  // every pile alike by symmetry
+  };
+  const double r = 0.6, c = 0.6 * std::sqrt(3.0) / 2;
+  const std::vector<Layout> layouts = {
+      {"3 piles", 2.0, 2.0, {{0, r}, {-c, -r / 2}, {c, -r / 2}}, true},
+      {"4 piles", 2.0, 2.0, {{-0.6, -0.6}, {-0.6, 0.6}, {0.6, -0.6}, {0.6, 0.6}}, true},
+      {"5 piles", 2.2, 2.2, {{-0.7, -0.7}, {-0.7, 0.7}, {0, 0}, {0.7, -0.7}, {0.7, 0.7}}, false},
+      {"6 piles", 3.0, 2.0, {{-0.9, -0.5}, {0, -0.5}, {0.9, -0.5}, {-0.9, 0.5}, {0, 0.5}, {0.9, 0.5}}, false},
+      {"8 piles", 3.0, 3.0, {{-0.9, -0.9}, {0, -0.9}, {0.9, -0.9}, {-0.9, 0}, {0.9, 0}, {-0.9, 0.9}, {0, 0.9},
+                            {0.9, 0.9}}, false},
+      {"9 piles", 3.0, 3.0, {{-0.9, -0.9}, {0, -0.9}, {0.9, -0.9}, {-0.9, 0}, {0, 0}, {0.9, 0}, {-0.9, 0.9},
+                            {0, 0.9}, {0.9, 0.9}}, false},
+      {"pad", 1.6, 1.6, {}, false},
+  };
+  for (const FileUnits& s : kSystems)
+    for (const Layout& l : layouts)
+      for (bool selfWeight : {true, false}) {
+        SCOPED_TRACE(testing::Message() << s.u.Name << ", " << l.what << (selfWeight ? ", SW" : ", no SW"));
+        const double weight = l.lx * l.ly * 1.5 * 2, total = kColumn + weight;
+        Job j;
+        ASSERT_NO_FATAL_FAILURE(OpenSymmetricPortal(j, s, selfWeight));
+        KMong f;
+        if (l.piles.empty()) {
+          f = j.f(1);  // the portal's own pad, 1.6 x 1.6 x 0.6 m, 1.5 m deep
+          Load(f, ColumnIn(s.u, kColumn, 0, 0));
+        } else {
+          f = CapIn(s.u, l.lx, l.ly, l.piles);
+        }
+        PutUnderBoth(j, f);
+        // The design's rule and the run alone's weight, in the model's units.
+        EXPECT_NEAR(CapAndFillWeight(j.f(1), UnitsOf(j.model)) / s.u.Ff, weight, 1e-5 * weight);
+        ScopedProgressRecorder progress;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+        for (std::size_t i : {1u, 2u})
+          for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+            const KMong& g = j.f(i);
+            EXPECT_NEAR(SpringSum(g, slot) / s.u.Ff, total, 1e-3 * total) << "foundation " << i << " slot " << slot;
+            if (!l.alike) continue;
+            for (const auto& [pile, force] : PileForces(g, slot))
+              EXPECT_NEAR(force / s.u.Ff, total / double(l.piles.size()), 2e-3 * total) << "pile " << pile;
+          }
+        // The design of the same cap under the same column: its piles share
+        // the same total.
+        if (!l.piles.empty()) {
+          KMong d = f;
+          CheckPileReactions(d, j.model.PileTypes[1], true, UnitsOf(j.model));  // passing or not
+          for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+            double sum = 0;
+            for (std::size_t p = 1; p <= d.PileCount(); ++p) sum += d.Piles[p].Reactions[slot];
+            EXPECT_NEAR(sum / s.u.Ff, total, 1e-4 * total) << "design, slot " << slot;
+          }
+        }
+        // The run alone of the same foundation under the same column.
+        Job alone;
+        PlaceIn(alone, s.u);
+        alone.model.FoundationIterations = 1;
+        KMong a = f;
+        a.Joint = 1;
+        // Alone, the column stands on the cap as a block 1 m high.
+        a.ColumnBlocks[1] = Block(0, 0, float(0.3 * s.u.Lf), float(0.3 * s.u.Lf), float(1 * s.u.Lf));
+        Load(a, ColumnIn(s.u, kColumn, 0, 0));
+        alone.model.Foundations = {KMong{}, a};
+        ASSERT_TRUE(RunFoundationAnalysis(alone.model, false, Engine, Tables()).Completed);
+        for (int slot = 1; slot <= kFoundationSlots; ++slot)
+          EXPECT_NEAR(SpringSum(alone.f(1), slot) / s.u.Ff, total, 1e-3 * total) << "alone, slot " << slot;
+      }
+}
+
+}  // namespace
+}  // namespace zeb
