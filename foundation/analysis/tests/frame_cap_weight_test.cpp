@@ -164,9 +164,14 @@ TEST(FrameCapWeight, SweepCapsAndPadsWithAndWithoutSelfWeightInFourUnitSystems) 
     double lx, ly;
     std::vector<std::pair<double, double>> piles;  // none: a pad footing
     bool alike;  // every pile alike by symmetry
+    double soil = 0;  // the subgrade modulus under the cap, T/m3
   };
   const double r = 0.6, c = 0.6 * std::sqrt(3.0) / 2;
   const std::vector<Layout> layouts = {
+      // Two piles on a line stand on the soil as well, which holds the cap
+      // from turning about it; the piles and the soil share the total (the
+      // design gives it to the piles alone).
+      {"2 piles on soil", 2.4, 1.0, {{-0.75, 0}, {0.75, 0}}, false, 500},
       {"3 piles", 2.0, 2.0, {{0, r}, {-c, -r / 2}, {c, -r / 2}}, true},
       {"4 piles", 2.0, 2.0, {{-0.6, -0.6}, {-0.6, 0.6}, {0.6, -0.6}, {0.6, 0.6}}, true},
       {"5 piles", 2.2, 2.2, {{-0.7, -0.7}, {-0.7, 0.7}, {0, 0}, {0.7, -0.7}, {0.7, 0.7}}, false},
@@ -190,6 +195,7 @@ TEST(FrameCapWeight, SweepCapsAndPadsWithAndWithoutSelfWeightInFourUnitSystems) 
           Load(f, ColumnIn(s.u, kColumn, 0, 0));
         } else {
           f = CapIn(s.u, l.lx, l.ly, l.piles);
+          f.SubgradeModulus = float(l.soil * s.u.Ff / (s.u.Lf * s.u.Lf * s.u.Lf));
         }
         PutUnderBoth(j, f);
         // The design's rule and the run alone's weight, in the model's units.
