@@ -4,6 +4,7 @@
 
 #include "combination/reactions.h"
 #include "core/notice.h"
+#include "foundation/analysis/foundation_model_files.h"
 #include "core/numbers.h"
 #include "core/sap_output_landmarks.h"
 #include "core/text.h"
@@ -26,6 +27,7 @@ struct JointBlock {
   const char* banner;
   std::size_t list;
   const char* what;  // the values, in fault messages
+  double pressed;    // the sign of a pressed spring's vertical value
 };
 
 // Multiplies the six values of a row into T and m: the first three are
@@ -64,7 +66,9 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
     return false;
   }
   const std::size_t weight = weightCase ? std::size_t(std::max(0, loadCases)) + 1 : 0;  // its printed row
-  const std::size_t cases = std::size_t(std::max(0, loadCases + combinations)) + (weightCase ? 1 : 0);
+  const std::size_t cases = std::size_t(std::max(0, loadCases + combinations)) + (weightCase ? 2 : 0);
+  const std::vector<double> selfWeight = weightCase ? GroupSelfWeightFactors(model) : std::vector<double>{};
+  auto groupFactor = [&selfWeight](std::size_t g) { return g < selfWeight.size() ? selfWeight[g] : 0.0; };
   if (!ReadSap2000OutJointList(file, {cases, INT32_MAX, block.what}, list)) {
     list.assign(1, Kpls{});
     return false;
@@ -74,15 +78,28 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
     for (std::size_t r = 1; r < rows.size(); ++r) rows[r] = Converted(rows[r], first, last);
     // The weight of cap and fill is in no group: taken out before the
     // combination and added as it stands to every row it gives.
-    ReactionRow weighs{};
-    if (weight != 0 && weight < rows.size()) {
+    // Next to it the caps' concrete alone: where the self weight of a
+    // slot's group makes it heavier, it stands in for the block, so that a
+    // pressed spring carries no less than either; a spring the block leaves
+    // pulled keeps the block's weight alone, the tension its design gives.
+    ReactionRow weighs{}, concrete{};
+    if (weight != 0 && weight + 1 < rows.size()) {
       weighs = rows[weight];
-      rows.erase(rows.begin() + std::ptrdiff_t(weight));
+      concrete = rows[weight + 1];
+      rows.erase(rows.begin() + std::ptrdiff_t(weight), rows.begin() + std::ptrdiff_t(weight + 2));
     }
     if (combine) CombineEntry(model, list[i], loadCases + combinations);
     if (weight != 0)
-      for (std::size_t r = 1; r < rows.size(); ++r)
-        for (int k = 0; k < 6; ++k) rows[r][k] += weighs[k];
+      for (std::size_t r = 1; r < rows.size(); ++r) {
+        const JointReactionRecord& b = model.JointReactionBuffer;
+        const std::size_t k = (r - 1) / 2;
+        const double s = !combine || k >= 6 ? 0.0
+                         : groupFactor(r % 2 == 1 ? b.ReactionMaxGroups[k] : b.ReactionMinGroups[k]);
+        const bool pressed = block.pressed * (double(rows[r][2]) + weighs[2]) > 0;
+        const bool heavier = block.pressed * s * concrete[2] > block.pressed * weighs[2];
+        for (int c = 0; c < 6; ++c)
+          rows[r][c] += static_cast<float>(pressed && heavier ? s * concrete[c] : double(weighs[c]));
+      }
   }
   return true;
 }
@@ -92,7 +109,7 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
 bool ReadJointDisplacements(Model& model, const fs::path& path, int loadCases, int combinations, bool combine,
                             EngineUnits units, bool weightCase) {
   const double length = LengthUnitFactor(units.Length, kLengthM);
-  return ReadJointBlock(model, path, {sap_out::kJointDisplacementsBanner, kDisplacementList, "chuyển vị"},
+  return ReadJointBlock(model, path, {sap_out::kJointDisplacementsBanner, kDisplacementList, "chuyển vị", -1},
                         loadCases, combinations, combine, length, 1.0, weightCase);
 }
 
@@ -100,7 +117,7 @@ bool ReadSpringForces(Model& model, const fs::path& path, int loadCases, int com
                       EngineUnits units, bool weightCase) {
   const double force = ForceUnitFactor(units.Force, kForceT);
   const double length = LengthUnitFactor(units.Length, kLengthM);
-  return ReadJointBlock(model, path, {sap_out::kSpringForcesBanner, kSpringList, "lực lò xo"}, loadCases,
+  return ReadJointBlock(model, path, {sap_out::kSpringForcesBanner, kSpringList, "lực lò xo", 1}, loadCases,
                         combinations, combine, force, force * length, weightCase);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -13,8 +14,10 @@
 #include "core/materials.h"
 #include "core/notice.h"
 #include "core/numbers.h"
+#include "combination/load_groups.h"
 #include "core/text.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -309,8 +312,12 @@ std::int64_t LastFrameNumber(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string BlockWeightCaseName(const Model& model) {
-  std::string name = "TLDAIDAT";
+namespace {
+constexpr double kCapConcreteWeight = 2.5;  // reinforced concrete, T/m3
+}  // namespace
+
+std::string BlockWeightCaseName(const Model& model, const std::string& base) {
+  std::string name = base;
   auto taken = [&model](const std::string& n) {
     for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
       std::string kept = TrimmedUpper(model.LoadCaseNames[c].Name);
@@ -321,8 +328,56 @@ std::string BlockWeightCaseName(const Model& model) {
     }
     return false;
   };
-  for (int k = 1; taken(name); ++k) name = "TLDAIDAT" + std::to_string(k);
+  for (int k = 1; taken(name); ++k) name = base + std::to_string(k);
   return name;
+}
+
+std::vector<double> GroupSelfWeightFactors(const Model& model) {
+  std::vector<double> factors(model.LoadGroups.size(), 0.0);
+  std::vector<std::string> lines;
+  if (!ReadAllLines(model.ModelPath, lines)) return factors;
+  // The SW of every load case, then every combination's as the sum of its
+  // factors' sizes times its cases' SW, by name.
+  std::unordered_map<std::string, double> sw;
+  std::string block, combo;
+  for (const std::string& raw : lines) {
+    const std::string b = BlockOf(raw);
+    if (!b.empty()) {
+      block = b;
+      combo.clear();
+      continue;
+    }
+    const std::string line = TrimmedUpper(raw);
+    const std::string name = TakeWordAfterKey("NAME=", line);
+    if (block == "LOAD" && !name.empty()) {
+      sw[name] = std::fabs(std::strtod(TakeWordAfterKey("SW=", line).c_str(), nullptr));
+    } else if (block == "COMBO") {
+      if (!name.empty()) {
+        combo = name;
+        sw[combo] = 0;
+      }
+      const std::string term = TakeWordAfterKey("LOAD=", line);
+      const auto c = sw.find(term);
+      if (!combo.empty() && !term.empty() && c != sw.end())
+        sw[combo] += std::fabs(std::strtod(TakeWordAfterKey("SF=", line).c_str(), nullptr)) * c->second;
+    }
+  }
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount; ++t) {
+      const KGroupTerm& term = group.Terms[std::size_t(t)];
+      if (term.LoadCase == 0 || term.LoadCase >= model.LoadCaseNames.size()) continue;
+      std::string kept = TrimmedUpper(model.LoadCaseNames[term.LoadCase].Name);
+      if (model.LoadCaseNames[term.LoadCase].IsCombination != 0 && kept.rfind(' ') != std::string::npos)
+        kept.erase(kept.rfind(' '));
+      const auto c = sw.find(kept);
+      // A term's largest factor, whichever way it acts: never below what
+      // any reading of the group gives the self weight.
+      const double f = std::max(std::fabs(double(term.Factor)), std::fabs(double(term.ReliefFactor)));
+      if (c != sw.end()) factors[g] += (term.Linear != 0 ? f : std::sqrt(std::fabs(RootWeight(term.Factor)))) * c->second;
+    }
+  }
+  return factors;
 }
 
 fs::path FoundationModelPath(const Model& model) {
@@ -585,6 +640,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
   // the readers rely on: every kept case, in the order of LoadCaseNames.
   out.Add("LOAD");
   const std::string weightCase = BlockWeightCaseName(model);
+  const std::string concreteCase = BlockWeightCaseName(model, "TLBTDAI");
   auto requests = [&]() {
     out.Add("OUTPUT");
     for (const char* type : {"DISP", "REAC"})
@@ -599,25 +655,36 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
         }
         out.Add(std::string("ELEM=JOINT  TYPE=") + type + (kept.IsCombination != 0 ? "  COMB=" : "  LOAD=") + name);
       }
-    for (const char* type : {"DISP", "REAC"}) out.Add(std::string("ELEM=JOINT  TYPE=") + type + "  LOAD=" + weightCase);
+    for (const std::string& name : {weightCase, concreteCase})
+      for (const char* type : {"DISP", "REAC"}) out.Add(std::string("ELEM=JOINT  TYPE=") + type + "  LOAD=" + name);
   };
   // The weight of every cap and its fill, a case of its own after the
   // model's cases (the last of the LOAD block), without self weight.
   bool weighed = false;
+  // Then the cap's concrete alone at 2.5 T/m3 on the same nodes, which the
+  // reader weighs with the self-weight factor of each slot's group where it
+  // is heavier than the block with its fill (ReadSpringForces).
   auto weights = [&]() {
-    out.Add("NAME=" + weightCase + "  SW=0  CSYS=0");
-    out.Add("TYPE=FORCE");
-    for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
-      if (!placed[i]) continue;
-      // Each node once, its cells' shares summed, in order of first meeting.
-      std::vector<std::pair<std::int32_t, double>> nodes;
-      std::unordered_map<std::int32_t, std::size_t> at;
-      for (const auto& [node, force] : CapWeightOnTop(model.Foundations[i])) {
-        const auto [it, fresh] = at.emplace(node, nodes.size());
-        if (fresh) nodes.emplace_back(node, 0.0);
-        nodes[it->second].second += force;
+    for (bool concrete : {false, true}) {
+      out.Add("NAME=" + (concrete ? concreteCase : weightCase) + "  SW=0  CSYS=0");
+      out.Add("TYPE=FORCE");
+      for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+        if (!placed[i]) continue;
+        const KMong& f = model.Foundations[i];
+        const double block = CapAndFillWeight(f, FoundationUnits{});
+        const double scale = !concrete ? 1.0
+                             : block > 0 ? kCapConcreteWeight * f.PlanSizeX * f.PlanSizeY * f.FootingHeight / block
+                                         : 0.0;
+        // Each node once, its cells' shares summed, in order of first meeting.
+        std::vector<std::pair<std::int32_t, double>> nodes;
+        std::unordered_map<std::int32_t, std::size_t> at;
+        for (const auto& [node, force] : CapWeightOnTop(f)) {
+          const auto [it, fresh] = at.emplace(node, nodes.size());
+          if (fresh) nodes.emplace_back(node, 0.0);
+          nodes[it->second].second += force * scale;
+        }
+        for (const auto& [node, force] : nodes) out.Add("ADD=" + std::to_string(node) + "  UZ=" + Num(-force * ff));
       }
-      for (const auto& [node, force] : nodes) out.Add("ADD=" + std::to_string(node) + "  UZ=" + Num(-force * ff));
     }
     weighed = true;
   };

@@ -240,3 +240,84 @@ TEST(FrameCapWeight, SweepCapsAndPadsWithAndWithoutSelfWeightInFourUnitSystems) 
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// The symmetric portal with three groups typed directly: TH1 = sw x DEAD +
+// 1.2 LIVE (DEAD asks for the self weight, SW=1), TH2 = 1.2 LIVE (no
+// self-weight case) and, with `lift`, TH3 = 1.1 DEAD - 5 LIVE, which lifts
+// each column: 11 - 25 = -14 T.
+void OpenThreeGroupPortal(Job& j, const FileUnits& s, double sw, bool lift) {
+  ASSERT_NO_FATAL_FAILURE(OpenSymmetricPortal(j, s, true));
+  j.model.LoadGroups[1].Terms[1].Factor = float(sw);
+  Knhomtai live = j.model.LoadGroups[1];
+  live.Name = "TH2";
+  live.TermCount = 1;
+  live.Terms[1] = j.model.LoadGroups[1].Terms[2];
+  j.model.LoadGroups.push_back(live);
+  if (lift) {
+    Knhomtai up = j.model.LoadGroups[1];
+    up.Name = "TH3";
+    up.Terms[1].Factor = 1.1f;
+    up.Terms[2].Factor = -5;
+    j.model.LoadGroups.push_back(up);
+  }
+}
+
+// The four-pile cap 2 x 2 m, 1 m high (piles at +-0.6 m), at depths from
+// its height to three times it, under both columns of that portal, run
+// with the frame as the menu runs it. By statics each cap carries its
+// column's load of the group and a weight, alike over its four piles. The
+// design weighs the block with its fill, W = 2 x 2 x D x 2 T/m3, unfactored;
+// the frame model file weighed the cap's concrete, C = 2 x 2 x 1 x 2.5 =
+// 10 T, at the group's factor of its self-weight case. A pressed pile
+// carries no less than either: column + max(W, sw x C); TH2 has no
+// self-weight case, so column + W. A pulled pile keeps the design's own
+// tension: column + W. E.g. D = 1 m, sw = 1.1: TH1 17 + max(8, 11) = 28 T,
+// 7 T a pile (the block alone gave 25 T, 6.25); D = 1.4: max(11.2, 11) =
+// 11.2, 28.2 T; TH2 6 + 8 = 14 T; TH3 -14 + 8 = -6 T, -1.5 T a pile (the
+// concrete would give -3 T, -0.75).
+TEST(FrameCapWeight, SweepPressedPilesCarryTheHeavierOfBlockAndFactoredConcreteAndPulledOnesTheDesignsTension) {
+  struct Row {
+    double depth, sw;
+    bool lift;
+  };
+  const std::vector<Row> rows = {{1.0, 1.1, false}, {1.0, 1.0, true},  {1.2, 1.1, true},  {1.25, 1.0, false},
+                                 {1.4, 1.1, false}, {1.4, 1.1, true},  {1.5, 1.0, false}, {2.0, 1.1, true},
+                                 {3.0, 1.1, false}, {1.0, 1.0, false}, {3.0, 1.0, true}};
+  for (const FileUnits& s : {kSystems[0], kSystems[2]})
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << s.u.Name << ", D " << row.depth << ", sw " << row.sw
+                                      << (row.lift ? ", lift" : ""));
+      const double block = 2 * 2 * row.depth * 2, concrete = 2 * 2 * 1 * 2.5;
+      const double th1 = row.sw * 10 + 1.2 * 5 + std::max(block, row.sw * concrete);  // pressed
+      const double low = row.lift ? 1.1 * 10 - 5 * 5 + block : 1.2 * 5 + block;      // TH3 or TH2
+      Job j;
+      ASSERT_NO_FATAL_FAILURE(OpenThreeGroupPortal(j, s, row.sw, row.lift));
+      j.model.PileTypes[1].CapacityMethod = 5;  // typed
+      j.model.PileTypes[1].CompressionCapacity = float(100 * s.u.Ff);
+      j.model.PileTypes[1].UpliftCapacity = float(100 * s.u.Ff);
+      KMong f = CapIn(s.u, 2, 2, {{-0.6, -0.6}, {-0.6, 0.6}, {0.6, -0.6}, {0.6, 0.6}});
+      f.Depth = float(row.depth * s.u.Lf);
+      PutUnderBoth(j, f);
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+      for (std::size_t i : {1u, 2u}) {
+        const KMong& g = j.f(i);
+        // Slot 5 the largest force down, slot 6 the smallest.
+        EXPECT_NEAR(SpringSum(g, 5) / s.u.Ff, th1, 1e-3 * th1) << "foundation " << i;
+        EXPECT_NEAR(SpringSum(g, 6) / s.u.Ff, low, 2e-3 * std::fabs(th1)) << "foundation " << i;
+        for (std::size_t p = 1; p <= g.PileCount(); ++p) {
+          EXPECT_NEAR(g.PileForceMax[p] / s.u.Ff, th1 / 4, 2e-3 * th1) << "foundation " << i << " pile " << p;
+          EXPECT_NEAR(g.PileForceMin[p] / s.u.Ff, low / 4, 2e-3 * th1) << "foundation " << i << " pile " << p;
+        }
+      }
+    }
+}
+
+}  // namespace
+}  // namespace zeb

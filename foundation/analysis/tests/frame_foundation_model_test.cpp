@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <tuple>
 
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -178,20 +179,29 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   const auto weight = std::find(loads.begin(), loads.end(), "NAME=TLDAIDAT  SW=0  CSYS=0");
   ASSERT_NE(weight, loads.end());
   EXPECT_EQ(*(weight + 1), "TYPE=FORCE");
-  double down = 0;
-  int loaded = 0;
-  for (auto it = weight + 2; it != loads.end(); ++it) {
-    ASSERT_EQ(it->rfind("ADD=", 0), 0u) << *it;
-    down -= std::stod(std::string(WordAfterKey("UZ=", *it)));
-    ++loaded;
+  // Then the footings' concrete alone on the same nodes: 1.6 x 1.6 x 0.6 m
+  // at 2.5 T/m3 = 3.84 T each.
+  const auto concrete = std::find(loads.begin(), loads.end(), "NAME=TLBTDAI  SW=0  CSYS=0");
+  ASSERT_NE(concrete, loads.end());
+  ASSERT_GT(concrete, weight);
+  EXPECT_EQ(*(concrete + 1), "TYPE=FORCE");
+  for (const auto& [from, to, want] : {std::tuple{weight, concrete, 2 * 7.68}, {concrete, loads.end(), 2 * 3.84}}) {
+    double down = 0;
+    int loaded = 0;
+    for (auto it = from + 2; it != to; ++it) {
+      ASSERT_EQ(it->rfind("ADD=", 0), 0u) << *it;
+      down -= std::stod(std::string(WordAfterKey("UZ=", *it)));
+      ++loaded;
+    }
+    EXPECT_NEAR(down, want, 1e-5);  // the sizes are singles
+    EXPECT_EQ(loaded, int(2 * per_layer));  // every top node, the support joints with them
   }
-  EXPECT_NEAR(down, 2 * 7.68, 1e-5);  // the sizes are singles
-  EXPECT_EQ(loaded, int(2 * per_layer));  // every top node, the support joints with them
   const std::vector<std::string> output = BlockLines(lines, "OUTPUT");
   const std::vector<std::string> want_output = {
       "ELEM=JOINT  TYPE=DISP  LOAD=DEAD", "ELEM=JOINT  TYPE=DISP  LOAD=LIVE", "ELEM=JOINT  TYPE=DISP  COMB=C1",
       "ELEM=JOINT  TYPE=REAC  LOAD=DEAD", "ELEM=JOINT  TYPE=REAC  LOAD=LIVE", "ELEM=JOINT  TYPE=REAC  COMB=C1",
-      "ELEM=JOINT  TYPE=DISP  LOAD=TLDAIDAT", "ELEM=JOINT  TYPE=REAC  LOAD=TLDAIDAT"};
+      "ELEM=JOINT  TYPE=DISP  LOAD=TLDAIDAT", "ELEM=JOINT  TYPE=REAC  LOAD=TLDAIDAT",
+      "ELEM=JOINT  TYPE=DISP  LOAD=TLBTDAI",  "ELEM=JOINT  TYPE=REAC  LOAD=TLBTDAI"};
   EXPECT_EQ(output, want_output);
   EXPECT_EQ(lines.back(), "END");
 }
