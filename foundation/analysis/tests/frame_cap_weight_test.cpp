@@ -249,8 +249,10 @@ using namespace foundationtest;
 // The symmetric portal with three groups typed directly: TH1 = sw x DEAD +
 // 1.2 LIVE (DEAD asks for the self weight, SW=1), TH2 = 1.2 LIVE (no
 // self-weight case) and, with `lift`, TH3 = 1.1 DEAD - 5 LIVE, which lifts
-// each column: 11 - 25 = -14 T.
-void OpenThreeGroupPortal(Job& j, const FileUnits& s, double sw, bool lift) {
+// each column: 11 - 25 = -14 T. With `combo`, TH1 is the file's own
+// combination C1 (1.1 DEAD + 1.3 LIVE) alone at 1: 11 + 6.5 = 17.5 T, the
+// self weight at 1.1.
+void OpenThreeGroupPortal(Job& j, const FileUnits& s, double sw, bool lift, bool combo = false) {
   ASSERT_NO_FATAL_FAILURE(OpenSymmetricPortal(j, s, true));
   j.model.LoadGroups[1].Terms[1].Factor = float(sw);
   Knhomtai live = j.model.LoadGroups[1];
@@ -264,6 +266,14 @@ void OpenThreeGroupPortal(Job& j, const FileUnits& s, double sw, bool lift) {
     up.Terms[1].Factor = 1.1f;
     up.Terms[2].Factor = -5;
     j.model.LoadGroups.push_back(up);
+  }
+  if (combo) {
+    std::size_t c = 1;
+    while (c < j.model.LoadCaseNames.size() && j.model.LoadCaseNames[c].Name != "C1 Max") ++c;
+    ASSERT_LT(c, j.model.LoadCaseNames.size());
+    j.model.LoadGroups[1].TermCount = 1;
+    j.model.LoadGroups[1].Terms[1].LoadCase = std::uint8_t(c);
+    j.model.LoadGroups[1].Terms[1].Factor = 1;
   }
 }
 
@@ -279,24 +289,27 @@ void OpenThreeGroupPortal(Job& j, const FileUnits& s, double sw, bool lift) {
 // tension: column + W. E.g. D = 1 m, sw = 1.1: TH1 17 + max(8, 11) = 28 T,
 // 7 T a pile (the block alone gave 25 T, 6.25); D = 1.4: max(11.2, 11) =
 // 11.2, 28.2 T; TH2 6 + 8 = 14 T; TH3 -14 + 8 = -6 T, -1.5 T a pile (the
-// concrete would give -3 T, -0.75).
+// concrete would give -3 T, -0.75). TH1 as C1, D = 1: 17.5 + max(8, 11) =
+// 28.5 T.
 TEST(FrameCapWeight, SweepPressedPilesCarryTheHeavierOfBlockAndFactoredConcreteAndPulledOnesTheDesignsTension) {
   struct Row {
     double depth, sw;
-    bool lift;
+    bool lift, combo = false;  // combo: TH1 is C1, sw 1.1
   };
   const std::vector<Row> rows = {{1.0, 1.1, false}, {1.0, 1.0, true},  {1.2, 1.1, true},  {1.25, 1.0, false},
                                  {1.4, 1.1, false}, {1.4, 1.1, true},  {1.5, 1.0, false}, {2.0, 1.1, true},
-                                 {3.0, 1.1, false}, {1.0, 1.0, false}, {3.0, 1.0, true}};
+                                 {3.0, 1.1, false}, {1.0, 1.0, false}, {3.0, 1.0, true},
+                                 {1.0, 1.1, false, true}, {1.4, 1.1, true, true}};
   for (const FileUnits& s : {kSystems[0], kSystems[2]})
     for (const Row& row : rows) {
       SCOPED_TRACE(testing::Message() << s.u.Name << ", D " << row.depth << ", sw " << row.sw
-                                      << (row.lift ? ", lift" : ""));
+                                      << (row.lift ? ", lift" : "") << (row.combo ? ", C1" : ""));
       const double block = 2 * 2 * row.depth * 2, concrete = 2 * 2 * 1 * 2.5;
-      const double th1 = row.sw * 10 + 1.2 * 5 + std::max(block, row.sw * concrete);  // pressed
+      const double column = row.combo ? 1.1 * 10 + 1.3 * 5 : row.sw * 10 + 1.2 * 5;
+      const double th1 = column + std::max(block, row.sw * concrete);  // pressed
       const double low = row.lift ? 1.1 * 10 - 5 * 5 + block : 1.2 * 5 + block;      // TH3 or TH2
       Job j;
-      ASSERT_NO_FATAL_FAILURE(OpenThreeGroupPortal(j, s, row.sw, row.lift));
+      ASSERT_NO_FATAL_FAILURE(OpenThreeGroupPortal(j, s, row.sw, row.lift, row.combo));
       j.model.PileTypes[1].CapacityMethod = 5;  // typed
       j.model.PileTypes[1].CompressionCapacity = float(100 * s.u.Ff);
       j.model.PileTypes[1].UpliftCapacity = float(100 * s.u.Ff);
