@@ -314,31 +314,15 @@ std::int64_t LastFrameNumber(const std::vector<std::string>& lines) {
 
 namespace {
 constexpr double kCapConcreteWeight = 2.5;  // reinforced concrete, T/m3
-}  // namespace
 
-std::string BlockWeightCaseName(const Model& model, const std::string& base) {
-  std::string name = base;
-  auto taken = [&model](const std::string& n) {
-    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
-      std::string kept = TrimmedUpper(model.LoadCaseNames[c].Name);
-      // "<combo> Min" and "<combo> Max" stand for the combination's name.
-      if (model.LoadCaseNames[c].IsCombination != 0 && kept.rfind(' ') != std::string::npos)
-        kept.erase(kept.rfind(' '));
-      if (kept == n) return true;
-    }
-    return false;
-  };
-  for (int k = 1; taken(name); ++k) name = base + std::to_string(k);
-  return name;
-}
-
-std::vector<double> GroupSelfWeightFactors(const Model& model) {
-  std::vector<double> factors(model.LoadGroups.size(), 0.0);
-  std::vector<std::string> lines;
-  if (!ReadAllLines(model.ModelPath, lines)) return factors;
-  // The SW of every load case, then every combination's as the sum of its
-  // factors' sizes times its cases' SW, by name.
+// The SW of every load case of the model file (ModelPath), then every
+// combination's as the sum of its factors' sizes times its cases' SW, by
+// name upper-cased: every case and combination the file defines, kept or
+// not. Empty when the file cannot be read.
+std::unordered_map<std::string, double> FileCaseSelfWeights(const Model& model) {
   std::unordered_map<std::string, double> sw;
+  std::vector<std::string> lines;
+  if (!ReadAllLines(model.ModelPath, lines)) return sw;
   std::string block, combo;
   for (const std::string& raw : lines) {
     const std::string b = BlockOf(raw);
@@ -362,6 +346,34 @@ std::vector<double> GroupSelfWeightFactors(const Model& model) {
         sw[combo] += std::fabs(std::strtod(TakeWordAfterKey("SF=", line).c_str(), nullptr)) * c->second;
     }
   }
+  return sw;
+}
+
+}  // namespace
+
+std::string BlockWeightCaseName(const Model& model, const std::string& base) {
+  std::string name = base;
+  // The file's cases and combinations that the model did not keep are
+  // there too: the engine refuses a case defined twice.
+  const auto inFile = FileCaseSelfWeights(model);
+  auto taken = [&model, &inFile](const std::string& n) {
+    if (inFile.count(n) != 0) return true;
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
+      std::string kept = TrimmedUpper(model.LoadCaseNames[c].Name);
+      // "<combo> Min" and "<combo> Max" stand for the combination's name.
+      if (model.LoadCaseNames[c].IsCombination != 0 && kept.rfind(' ') != std::string::npos)
+        kept.erase(kept.rfind(' '));
+      if (kept == n) return true;
+    }
+    return false;
+  };
+  for (int k = 1; taken(name); ++k) name = base + std::to_string(k);
+  return name;
+}
+
+std::vector<double> GroupSelfWeightFactors(const Model& model) {
+  std::vector<double> factors(model.LoadGroups.size(), 0.0);
+  const auto sw = FileCaseSelfWeights(model);
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
     const Knhomtai& group = model.LoadGroups[g];
     for (int t = 1; t <= group.TermCount; ++t) {

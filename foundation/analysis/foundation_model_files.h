@@ -63,7 +63,7 @@ bool WriteFoundationModel(const Model& model, const KMong& foundation, const Fou
 // when the file cannot be written.
 // The name of the frame model's case of the caps' and fills' weight (and,
 // from another base, of the caps' concrete): one that no case or
-// combination of the model holds.
+// combination of the model or of its file (ModelPath, kept or not) holds.
 std::string BlockWeightCaseName(const Model& model, const std::string& base = "TLDAIDAT");
 // The factor by which each load group (index in LoadGroups) can take the
 // self weight at most: over its terms, the term's largest factor times the

@@ -49,7 +49,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 // (SW=1), where the foundations' concrete would weigh; else SW=0. The
 // combination: one group 1.1 DEAD + 1.2 LIVE typed directly, so each column
 // brings 1.1 x 10 + 1.2 x 5 = 17 T in every slot.
-void OpenSymmetricPortal(Job& j, const FileUnits& s, bool selfWeight) {
+void OpenSymmetricPortal(Job& j, const FileUnits& s, bool selfWeight, const std::string& moreCases = "") {
   const double lf = s.u.Lf, ff = s.u.Ff;
   auto F = [&](double v) { return N(v * ff); };
   std::string text = PortalText(s.length, s.force, lf, ff);
@@ -58,6 +58,12 @@ void OpenSymmetricPortal(Job& j, const FileUnits& s, bool selfWeight) {
   ASSERT_NO_FATAL_FAILURE(Replace(text, "ADD=2  UY=" + F(0.5) + "  UZ=" + F(-4), "ADD=2  UZ=" + F(-5)));
   ASSERT_NO_FATAL_FAILURE(Replace(text, "ADD=4  UZ=" + F(-6), "ADD=4  UZ=" + F(-5)));
   if (!selfWeight) ASSERT_NO_FATAL_FAILURE(Replace(text, "NAME=DEAD  SW=1", "NAME=DEAD  SW=0"));
+  if (!moreCases.empty()) {
+    // In the file's own line ends, before the combinations.
+    std::string more;
+    for (char c : moreCases) more += c == '\n' && text.find('\r') != std::string::npos ? std::string("\r\n") : std::string(1, c);
+    ASSERT_NO_FATAL_FAILURE(Replace(text, "COMBO", more + "COMBO"));
+  }
   ASSERT_TRUE(WriteFileReplacing(j.dir.path() / "FRAMES.S2K", text));
   ASSERT_NO_FATAL_FAILURE(OpenPortalWithFootings(j, s.u, nullptr));
   j.model.LoadGroups[1].Terms[1].Factor = 1.1f;
@@ -330,6 +336,43 @@ TEST(FrameCapWeight, SweepPressedPilesCarryTheHeavierOfBlockAndFactoredConcreteA
         }
       }
     }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// The frame file holds cases whose forces its output does not ask for, so
+// the model does not keep them, named as the run names its weight cases:
+// TLDAIDAT, 100 T down on a top joint, and TLBTDAI. The run names its own
+// cases apart (the engine refuses a case defined twice) and the four-pile
+// caps (D = 1.5 m) carry by statics 17 T + 2 x 2 x 1.5 x 2 = 12 T (heavier
+// than 1.1 x 10 T of concrete): 29 T, 7.25 T a pile, the file's own cases
+// weighing in no slot. Before, the engine refused the model and the run
+// stopped.
+TEST(FrameCapWeight, CasesOfTheFileNamedAsTheWeightCasesButNotKeptLeaveTheRunItsOwn) {
+  const double each = (kColumn + 2 * 2 * 1.5 * 2) / 4;  // 7.25 T
+  for (const FileUnits& s : {kSystems[0], kSystems[2]}) {
+    SCOPED_TRACE(s.u.Name);
+    Job j;
+    const std::string more = "NAME=TLDAIDAT  SW=1  CSYS=0\nTYPE=FORCE\nADD=2  UZ=" + N(-100 * s.u.Ff) +
+                             "\nNAME=TLBTDAI  SW=0  CSYS=0\nTYPE=FORCE\nADD=4  UZ=" + N(-50 * s.u.Ff) + "\n";
+    ASSERT_NO_FATAL_FAILURE(OpenSymmetricPortal(j, s, true, more));
+    for (std::size_t c = 1; c < j.model.LoadCaseNames.size(); ++c)
+      ASSERT_EQ(j.model.LoadCaseNames[c].Name.rfind("TL", 0), std::string::npos);  // not kept
+    PutUnderBoth(j, CapIn(s.u, 2, 2, {{-0.6, -0.6}, {-0.6, 0.6}, {0.6, -0.6}, {0.6, 0.6}}));
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+    for (std::size_t i : {1u, 2u})
+      for (int slot = 1; slot <= kFoundationSlots; ++slot)
+        for (const auto& [pile, force] : PileForces(j.f(i), slot))
+          EXPECT_NEAR(force / s.u.Ff, each, 0.002 * each) << "cap " << i << " slot " << slot << " pile " << pile;
+  }
 }
 
 }  // namespace
