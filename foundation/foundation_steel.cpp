@@ -21,7 +21,7 @@ double CantileverMoment(double p, double length, double width) {
 // resistances when larger.
 double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   const double lx = f.PlanSizeX, ly = f.PlanSizeY;
-  const double extra = lx * ly * f.Depth * units.BlockUnitWeight;
+  const double extra = BlockWeight(lx, ly, f.Depth, units);
   double p = std::max<double>(f.SoilResistance, f.BearingPressure);
   for (double sx : {-0.5, 0.5}) {
     for (double sy : {-0.5, 0.5}) {
@@ -119,7 +119,7 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
       // taking it): each face turns what the contact pressure puts beyond
       // it, the statics of that cantilever, not the peak over its length.
       const BaseContact c = StandsOffCentre(f)
-                                ? RowContact(f, k, lx, ly, h, lx * ly * f.Depth * units.BlockUnitWeight)
+                                ? RowContact(f, k, lx, ly, h, BlockWeight(lx, ly, f.Depth, units))
                                 : BaseContact{};
       if (c.Holds) {
         const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);

@@ -22,7 +22,7 @@ namespace {
 // the load (ContactPressure); a base in full contact takes the linear
 // pressures.
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const FoundationUnits& units) {
-  const double depth = f.Depth, weight = b * l * depth * units.BlockUnitWeight;
+  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units);
   FindBasePressures(f, b, l, h, weight);
   SoilResistances(f, soil, b, l, depth);
   if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
@@ -63,7 +63,7 @@ std::string TieBeamNeeded(const KMong& f) {
 std::string PadFootingLift(const Model& model, const KMong& f) {
   const FoundationUnits units = UnitsOf(model);
   const double b = f.PlanSizeX, l = f.PlanSizeY;
-  const double weight = b * l * f.Depth * units.BlockUnitWeight;
+  const double weight = CapAndFillWeight(f, units);
   for (int k = 1; k <= kFoundationSlots; ++k) {
     const ForceRow& r = f.ReactionRows[k];
     const double n = r[2] + weight;
@@ -197,7 +197,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   // The base as the design's last check weighed it, on a copy.
   KMong g = f;
   const double b = f.PlanSizeX, l = f.PlanSizeY, h = f.FootingHeight;
-  const double weight = b * l * f.Depth * units.BlockUnitWeight;
+  const double weight = CapAndFillWeight(f, units);
   FindBasePressures(g, b, l, h, weight);
   SoilResistances(g, model.Boreholes[f.BoreholeIndex], b, l, f.Depth);
   const double r = std::min(g.BearingPressure, g.SoilResistance);

@@ -206,8 +206,7 @@ struct RowStatics {
 };
 RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double lever,
                          const FoundationUnits& units) {
-  const double weight =
-      double(f.PlanSizeX) * f.PlanSizeY * std::max<double>(f.Depth, lever) * units.BlockUnitWeight;
+  const double weight = BlockWeight(f.PlanSizeX, f.PlanSizeY, std::max<double>(f.Depth, lever), units);
   const ForceRow& r = f.ReactionRows[k];
   const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
   const double v = r[2] + weight;
@@ -421,7 +420,7 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
   const double n = double(f.PileCount());
   // The cap with its soil, then every layer between the cap base and the
   // tips (the last layer going on downwards).
-  double weight = double(f.PlanSizeX) * f.PlanSizeY * depth * units.BlockUnitWeight;
+  double weight = BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
   bottom = 0;
   for (std::size_t i = 1; i <= soil.LayerCount(); ++i) {
     const KSoilLayer& layer = soil.Layers[i];

@@ -39,6 +39,15 @@ FoundationUnits UnitsOf(const Model& model) {
   return u;
 }
 
+double BlockWeight(double lx, double ly, double depth, const FoundationUnits& units) {
+  return lx * ly * depth * units.BlockUnitWeight;
+}
+
+double CapAndFillWeight(const KMong& f, const FoundationUnits& units) {
+  const double depth = f.FoundationKind == kFoundationPileCap ? std::max<double>(f.Depth, f.FootingHeight) : f.Depth;
+  return BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
+}
+
 std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length) {
   const FoundationUnits u = UnitsOf(model);
   const double factor = std::pow(u.Tonne, force) * std::pow(u.Metre, length);
@@ -326,7 +335,7 @@ double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, i
   double p = pGiven;
   if (std::fabs(pGiven) <= units.NoPressure) {
     const double lx = f.PlanSizeX, ly = f.PlanSizeY;
-    p = BasePressureAt(f, comb, lx, ly, f.FootingHeight, lx * ly * d * units.BlockUnitWeight, x, y, 1.15) -
+    p = BasePressureAt(f, comb, lx, ly, f.FootingHeight, BlockWeight(lx, ly, d, units), x, y, 1.15) -
         sigma0;
   }
   return SumSettlement(soil, d, p, b, l, units.BlockUnitWeight * d, units.SubLayer).Settlement;

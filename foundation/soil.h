@@ -111,6 +111,17 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 // in a check where the column was given (ColumnOffsetX/Y).
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever);
 
+// The weight of a foundation's block with the soil over it that every
+// check of the foundation adds to the column's load, unfactored, in each
+// reaction row: its plan lx by ly over `depth` at BlockUnitWeight (2 T/m3
+// in the model's units).
+double BlockWeight(double lx, double ly, double depth, const FoundationUnits& units);
+// That weight of foundation f as its design's last check takes it: a pile
+// cap over the larger of its depth and its height (the cap's own concrete
+// is there whatever the depth), a pad footing over its depth. The soil
+// analyses, alone and with the frame, load their models with it.
+double CapAndFillWeight(const KMong& f, const FoundationUnits& units);
+
 // Pressure at (x, y) of a base lx by ly centred on the origin under
 // reaction row comb (1..12) of f: (FZ + extraN)/divisor/A plus the bending
 // terms of ColumnMomentsOnBase at `lever`.

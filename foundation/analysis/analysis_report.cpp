@@ -778,7 +778,7 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b)
     if (std::size_t(slot) < f.ColumnBlocks[b].BlockLoads.size()) share.Load += f.ColumnBlocks[b].BlockLoads[slot][2];
   if (f.ColumnBlockCount() > 0)
-    share.Load += double(f.PlanSizeX) * f.PlanSizeY * f.Depth * 2 * std::pow(scale.Length, 3) / scale.Force;
+    share.Load += CapAndFillWeight(f, UnitsOf(model));
   // The column's moments about the cap centre at its base, its sideways
   // forces at the cap top.
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {

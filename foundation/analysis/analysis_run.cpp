@@ -391,9 +391,10 @@ class AnalysisRun {
     if (!CallEngine(path)) return false;
     const fs::path output = StripExtension(path).string() + ".out";
     Line(3, "Phân tích phản lực.");
-    bool read = ReadSpringForces(model_, output, model_.LoadCaseCount, model_.CombinationCount, true, units);
+    bool read = ReadSpringForces(model_, output, model_.LoadCaseCount, model_.CombinationCount, true, units, true);
     Line(3, "Phân tích chuyển vị.");
-    read = read && ReadJointDisplacements(model_, output, model_.LoadCaseCount, model_.CombinationCount, true, units);
+    read = read &&
+           ReadJointDisplacements(model_, output, model_.LoadCaseCount, model_.CombinationCount, true, units, true);
     if (read) {
       Line(3, "Lưu trữ chuyển vị và phản lực.");
       for (std::size_t i = 1; i <= count; ++i)

@@ -85,7 +85,7 @@ std::optional<double> CompressibleZoneModulus(int slot, KMong& f, const Kmkcl& s
   f.ShaftTopLayer = static_cast<std::uint16_t>(base);
 
   if (std::fabs(p) <= kNoPressure) {
-    const double w = double(f.PlanSizeX) * f.PlanSizeY * f.Depth * kBlockWeight;
+    const double w = CapAndFillWeight(f, FoundationUnits{});
     p = BasePressureAt(f, slot, lx, by, f.FootingHeight, w, x, y, 1.15);
   }
   const double pnet = p - overburden_soil;

@@ -33,7 +33,6 @@ constexpr double kPilePoint = 0.0001;     // a node this close to a pile is its 
 // about that line.
 constexpr double kHeadShare = 0.001;
 constexpr double kFootingLoadFactor = 1.15;
-constexpr double kBlockWeight = 2.0;      // cap with its backfill, T/m3
 constexpr int kSlots = kFoundationSlots;
 
 // Load slot whose pile file columns show the displacement and the force.
@@ -81,7 +80,7 @@ void FirstPass(const Model& model, KMong& f) {
   const FoundationUnits units;  // the foundation model is in T and m
   const double lx = f.PlanSizeX, ly = f.PlanSizeY, h = f.FootingHeight, df = f.Depth;
   const double k = f.SubgradeModulus > kNoModulus ? double(f.SubgradeModulus) : 0.0;
-  const double w = lx * ly * df * kBlockWeight;
+  const double w = CapAndFillWeight(f, units);
   std::unordered_map<std::int32_t, std::size_t> rowOf;
   const KLuoisolid& bottom = f.CapLayers[1];
   auto cellSize = [&f](const Ksolid& s) {

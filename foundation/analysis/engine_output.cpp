@@ -4,6 +4,7 @@
 
 #include "combination/reactions.h"
 #include "core/notice.h"
+#include "foundation/analysis/foundation_model_files.h"
 #include "core/numbers.h"
 #include "core/sap_output_landmarks.h"
 #include "core/text.h"
@@ -26,6 +27,7 @@ struct JointBlock {
   const char* banner;
   std::size_t list;
   const char* what;  // the values, in fault messages
+  double pressed;    // the sign of a pressed spring's vertical value
 };
 
 // Multiplies the six values of a row into T and m: the first three are
@@ -50,7 +52,7 @@ void CombineEntry(Model& model, Kpls& entry, int cases) {
 }
 
 bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block, int loadCases,
-                    int combinations, bool combine, double first, double last) {
+                    int combinations, bool combine, double first, double last, bool weightCase) {
   std::vector<Kpls>& list = model.ReactionLists[block.list];
   list.assign(1, Kpls{});
   if (combine && loadCases > kMaxReactionLoadCases) {
@@ -63,14 +65,41 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
     ShowNotice(kReadFault + path.string());
     return false;
   }
-  const std::size_t cases = std::size_t(std::max(0, loadCases + combinations));
+  const std::size_t weight = weightCase ? std::size_t(std::max(0, loadCases)) + 1 : 0;  // its printed row
+  const std::size_t cases = std::size_t(std::max(0, loadCases + combinations)) + (weightCase ? 2 : 0);
+  const std::vector<double> selfWeight = weightCase ? GroupSelfWeightFactors(model) : std::vector<double>{};
+  auto groupFactor = [&selfWeight](std::size_t g) { return g < selfWeight.size() ? selfWeight[g] : 0.0; };
   if (!ReadSap2000OutJointList(file, {cases, INT32_MAX, block.what}, list)) {
     list.assign(1, Kpls{});
     return false;
   }
   for (std::size_t i = 1; i < list.size(); ++i) {
-    for (std::size_t r = 1; r < list[i].Rows.size(); ++r) list[i].Rows[r] = Converted(list[i].Rows[r], first, last);
+    std::vector<ReactionRow>& rows = list[i].Rows;
+    for (std::size_t r = 1; r < rows.size(); ++r) rows[r] = Converted(rows[r], first, last);
+    // The weight of cap and fill is in no group: taken out before the
+    // combination and added as it stands to every row it gives.
+    // Next to it the caps' concrete alone: where the self weight of a
+    // slot's group makes it heavier, it stands in for the block, so that a
+    // pressed spring carries no less than either; a spring the block leaves
+    // pulled keeps the block's weight alone, the tension its design gives.
+    ReactionRow weighs{}, concrete{};
+    if (weight != 0 && weight + 1 < rows.size()) {
+      weighs = rows[weight];
+      concrete = rows[weight + 1];
+      rows.erase(rows.begin() + std::ptrdiff_t(weight), rows.begin() + std::ptrdiff_t(weight + 2));
+    }
     if (combine) CombineEntry(model, list[i], loadCases + combinations);
+    if (weight != 0)
+      for (std::size_t r = 1; r < rows.size(); ++r) {
+        const JointReactionRecord& b = model.JointReactionBuffer;
+        const std::size_t k = (r - 1) / 2;
+        const double s = !combine || k >= 6 ? 0.0
+                         : groupFactor(r % 2 == 1 ? b.ReactionMaxGroups[k] : b.ReactionMinGroups[k]);
+        const bool pressed = block.pressed * (double(rows[r][2]) + weighs[2]) > 0;
+        const bool heavier = block.pressed * s * concrete[2] > block.pressed * weighs[2];
+        for (int c = 0; c < 6; ++c)
+          rows[r][c] += static_cast<float>(pressed && heavier ? s * concrete[c] : double(weighs[c]));
+      }
   }
   return true;
 }
@@ -78,18 +107,18 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
 }  // namespace
 
 bool ReadJointDisplacements(Model& model, const fs::path& path, int loadCases, int combinations, bool combine,
-                            EngineUnits units) {
+                            EngineUnits units, bool weightCase) {
   const double length = LengthUnitFactor(units.Length, kLengthM);
-  return ReadJointBlock(model, path, {sap_out::kJointDisplacementsBanner, kDisplacementList, "chuyển vị"},
-                        loadCases, combinations, combine, length, 1.0);
+  return ReadJointBlock(model, path, {sap_out::kJointDisplacementsBanner, kDisplacementList, "chuyển vị", -1},
+                        loadCases, combinations, combine, length, 1.0, weightCase);
 }
 
 bool ReadSpringForces(Model& model, const fs::path& path, int loadCases, int combinations, bool combine,
-                      EngineUnits units) {
+                      EngineUnits units, bool weightCase) {
   const double force = ForceUnitFactor(units.Force, kForceT);
   const double length = LengthUnitFactor(units.Length, kLengthM);
-  return ReadJointBlock(model, path, {sap_out::kSpringForcesBanner, kSpringList, "lực lò xo"}, loadCases,
-                        combinations, combine, force, force * length);
+  return ReadJointBlock(model, path, {sap_out::kSpringForcesBanner, kSpringList, "lực lò xo", 1}, loadCases,
+                        combinations, combine, force, force * length, weightCase);
 }
 
 bool ReadSolidStresses(TextFile& file, Ksolid& solid, int cases, double stressFactor) {

@@ -25,15 +25,21 @@ namespace zeb {
 // the load groups (CombineNodeReactions) and the entry keeps the 12 rows of
 // the result; more than 30 load cases cannot be combined and stop the
 // reading. A joint whose spring is 0 has no line in the spring forces and so
-// no entry: its force is 0.
+// no entry: its force is 0. With weightCase, the output prints two more
+// cases after the load cases, the caps' and fills' weight of the frame model
+// and the caps' concrete alone (WriteFrameFoundationModel): both are kept
+// out of the rows, and every combined slot adds the weight as it stands,
+// or, where the spring stays pressed under it and the concrete at the
+// self-weight factor of the slot's group (GroupSelfWeightFactors) is
+// heavier, that concrete.
 //
 // Returns false, leaving the list empty (count 0), with "Có lỗi khi đọc tệp
 // <path>" when the file cannot be opened or lacks the block, and with the
 // line's message when a line cannot be read.
 bool ReadJointDisplacements(Model& model, const std::filesystem::path& path, int loadCases,
-                            int combinations, bool combine, EngineUnits units = {});
+                            int combinations, bool combine, EngineUnits units = {}, bool weightCase = false);
 bool ReadSpringForces(Model& model, const std::filesystem::path& path, int loadCases, int combinations,
-                      bool combine, EngineUnits units = {});
+                      bool combine, EngineUnits units = {}, bool weightCase = false);
 
 // The corner stresses S11, S22, S33 of every solid of the foundation (index
 // in Foundations), in the order the model file lists them: cap, column

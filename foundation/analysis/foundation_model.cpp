@@ -509,7 +509,6 @@ void CompactFoundationNodes(KMong& f) {
 
 void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
   ResetTable(run.NodeLoads);
-  const double w = double(f.PlanSizeX) * f.PlanSizeY * f.Depth * 2;
   std::unordered_map<std::int32_t, std::size_t> entry_of;
   auto entry = [&](std::int32_t node) -> KtaiNut& {
     const auto [it, fresh] = entry_of.emplace(node, run.NodeLoads.size());
@@ -579,24 +578,29 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
     }
   }
   // The weight of the cap and its backfill lies over the whole cap, not on
-  // the column: a uniform pressure on the cap's top, each top cell giving a
-  // quarter of its share to each corner, so that it acts at the cap's
-  // centre wherever the column stands. A cap without a column is not
-  // loaded at all.
-  if (!loaded || f.CapLayerCount() == 0) return;
+  // the column. A cap without a column is not loaded at all.
+  if (!loaded) return;
+  for (const auto& [node, share] : CapWeightOnTop(f)) {
+    KtaiNut& load = entry(node);
+    for (int slot = 1; slot <= kFoundationSlots; ++slot) load.Loads[slot][2] += static_cast<float>(share);
+  }
+}
+
+std::vector<std::pair<std::int32_t, double>> CapWeightOnTop(const KMong& f) {
+  std::vector<std::pair<std::int32_t, double>> loads;
+  if (f.CapLayerCount() == 0) return loads;
+  const double w = CapAndFillWeight(f, FoundationUnits{});
   const KLuoisolid& top = f.CapLayers[f.CapLayerCount()];
   double area = 0;
   for (std::size_t n = 1; n <= top.Count(); ++n) area += SolidDx(f, top.Solids[n]) * SolidDy(f, top.Solids[n]);
-  if (!(area > 0)) return;
+  if (!(area > 0)) return loads;
   for (std::size_t n = 1; n <= top.Count(); ++n) {
     const Ksolid& s = top.Solids[n];
     const double share = w * SolidDx(f, s) * SolidDy(f, s) / area / 4;
-    for (int c : kTopCorners) {
-      if (s.Corners[c] == 0) continue;
-      KtaiNut& load = entry(s.Corners[c]);
-      for (int slot = 1; slot <= kFoundationSlots; ++slot) load.Loads[slot][2] += static_cast<float>(share);
-    }
+    for (int c : kTopCorners)
+      if (s.Corners[c] != 0) loads.emplace_back(s.Corners[c], share);
   }
+  return loads;
 }
 
 void SetColumnBlockBoundary(KMong& f) {

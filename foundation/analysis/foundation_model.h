@@ -10,6 +10,7 @@
 // ColumnOffsetY); CentreX/Y only place the cap in the frame model.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/foundation_records.h"
@@ -65,6 +66,14 @@ void CompactFoundationNodes(KMong& foundation);
 // centre; a cap without a loaded block gets no loads. A load row holds
 // the forces along X and Y and the force down.
 void ApplyColumnFootLoads(const KMong& foundation, FoundationRun& run);
+
+// The weight of the cap and its backfill (CapAndFillWeight, the foundation
+// model being in metres and tonnes) as a uniform pressure on the cap's top:
+// each top cell gives a quarter of its share to each of its corners, so that
+// it acts at the cap's centre wherever the column stands. A top node's
+// force down, in T, once for each top cell it is a corner of; none without
+// a meshed cap.
+std::vector<std::pair<std::int32_t, double>> CapWeightOnTop(const KMong& foundation);
 
 void SetColumnBlockBoundary(KMong& foundation);
 void SetTieBeamSprings(KMong& foundation, const FoundationRun& run);

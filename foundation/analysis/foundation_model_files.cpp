@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -13,8 +14,10 @@
 #include "core/materials.h"
 #include "core/notice.h"
 #include "core/numbers.h"
+#include "combination/load_groups.h"
 #include "core/text.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -309,6 +312,86 @@ std::int64_t LastFrameNumber(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+namespace {
+constexpr double kCapConcreteWeight = 2.5;  // reinforced concrete, T/m3
+
+// The SW of every load case of the model file (ModelPath), then every
+// combination's as the sum of its factors' sizes times its cases' SW, by
+// name upper-cased: every case and combination the file defines, kept or
+// not. Empty when the file cannot be read.
+std::unordered_map<std::string, double> FileCaseSelfWeights(const Model& model) {
+  std::unordered_map<std::string, double> sw;
+  std::vector<std::string> lines;
+  if (!ReadAllLines(model.ModelPath, lines)) return sw;
+  std::string block, combo;
+  for (const std::string& raw : lines) {
+    const std::string b = BlockOf(raw);
+    if (!b.empty()) {
+      block = b;
+      combo.clear();
+      continue;
+    }
+    const std::string line = TrimmedUpper(raw);
+    const std::string name = TakeWordAfterKey("NAME=", line);
+    if (block == "LOAD" && !name.empty()) {
+      sw[name] = std::fabs(std::strtod(TakeWordAfterKey("SW=", line).c_str(), nullptr));
+    } else if (block == "COMBO") {
+      if (!name.empty()) {
+        combo = name;
+        sw[combo] = 0;
+      }
+      const std::string term = TakeWordAfterKey("LOAD=", line);
+      const auto c = sw.find(term);
+      if (!combo.empty() && !term.empty() && c != sw.end())
+        sw[combo] += std::fabs(std::strtod(TakeWordAfterKey("SF=", line).c_str(), nullptr)) * c->second;
+    }
+  }
+  return sw;
+}
+
+}  // namespace
+
+std::string BlockWeightCaseName(const Model& model, const std::string& base) {
+  std::string name = base;
+  // The file's cases and combinations that the model did not keep are
+  // there too: the engine refuses a case defined twice.
+  const auto inFile = FileCaseSelfWeights(model);
+  auto taken = [&model, &inFile](const std::string& n) {
+    if (inFile.count(n) != 0) return true;
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
+      std::string kept = TrimmedUpper(model.LoadCaseNames[c].Name);
+      // "<combo> Min" and "<combo> Max" stand for the combination's name.
+      if (model.LoadCaseNames[c].IsCombination != 0 && kept.rfind(' ') != std::string::npos)
+        kept.erase(kept.rfind(' '));
+      if (kept == n) return true;
+    }
+    return false;
+  };
+  for (int k = 1; taken(name); ++k) name = base + std::to_string(k);
+  return name;
+}
+
+std::vector<double> GroupSelfWeightFactors(const Model& model) {
+  std::vector<double> factors(model.LoadGroups.size(), 0.0);
+  const auto sw = FileCaseSelfWeights(model);
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount; ++t) {
+      const KGroupTerm& term = group.Terms[std::size_t(t)];
+      if (term.LoadCase == 0 || term.LoadCase >= model.LoadCaseNames.size()) continue;
+      std::string kept = TrimmedUpper(model.LoadCaseNames[term.LoadCase].Name);
+      if (model.LoadCaseNames[term.LoadCase].IsCombination != 0 && kept.rfind(' ') != std::string::npos)
+        kept.erase(kept.rfind(' '));
+      const auto c = sw.find(kept);
+      // A term's largest factor, whichever way it acts: never below what
+      // any reading of the group gives the self weight.
+      const double f = std::max(std::fabs(double(term.Factor)), std::fabs(double(term.ReliefFactor)));
+      if (c != sw.end()) factors[g] += (term.Linear != 0 ? f : std::sqrt(std::fabs(RootWeight(term.Factor)))) * c->second;
+    }
+  }
+  return factors;
+}
+
 fs::path FoundationModelPath(const Model& model) {
   return fs::path(model.WorkingDir) / "RUN" / "MONG.S2K";
 }
@@ -458,6 +541,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
 
   for (std::size_t i = 0; i < restraint; ++i) copy(i);
   open("JOINT");
+  std::vector<bool> placed(model.FoundationCount() + 1, false);  // its nodes are in the file
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     const KMong& f = model.Foundations[i];
     const std::uint32_t support = SupportNumber(model, f);
@@ -469,6 +553,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
       return false;
     }
     const auto [jx, jy, jz] = joint->second;
+    placed[i] = true;
     const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight;
     for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
       for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
@@ -512,9 +597,10 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     if (ecap[i] == 0) continue;
     if (!any_material) open("MATERIAL");
     any_material = true;
-    // Mass and weight of reinforced concrete, T s2/m4 and T/m3.
-    AddMaterial(out, "BTDAI" + std::to_string(i), 0.25 * ff / (lf * lf * lf * lf), 2.5 * ff / (lf * lf * lf),
-                ecap[i] * ff / (lf * lf));
+    // Mass of reinforced concrete, T s2/m4, and no weight: the cap weighs
+    // with its fill in the weight case, in every slot as its design counts
+    // it, and would count twice in the self-weight cases.
+    AddMaterial(out, "BTDAI" + std::to_string(i), 0.25 * ff / (lf * lf * lf * lf), 0, ecap[i] * ff / (lf * lf));
   }
 
   out.Add(Trimmed(lines[sections]));
@@ -565,6 +651,8 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
   // The rest of the model, with its output requests replaced by the ones
   // the readers rely on: every kept case, in the order of LoadCaseNames.
   out.Add("LOAD");
+  const std::string weightCase = BlockWeightCaseName(model);
+  const std::string concreteCase = BlockWeightCaseName(model, "TLBTDAI");
   auto requests = [&]() {
     out.Add("OUTPUT");
     for (const char* type : {"DISP", "REAC"})
@@ -579,11 +667,44 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
         }
         out.Add(std::string("ELEM=JOINT  TYPE=") + type + (kept.IsCombination != 0 ? "  COMB=" : "  LOAD=") + name);
       }
+    for (const std::string& name : {weightCase, concreteCase})
+      for (const char* type : {"DISP", "REAC"}) out.Add(std::string("ELEM=JOINT  TYPE=") + type + "  LOAD=" + name);
+  };
+  // The weight of every cap and its fill, a case of its own after the
+  // model's cases (the last of the LOAD block), without self weight.
+  bool weighed = false;
+  // Then the cap's concrete alone at 2.5 T/m3 on the same nodes, which the
+  // reader weighs with the self-weight factor of each slot's group where it
+  // is heavier than the block with its fill (ReadSpringForces).
+  auto weights = [&]() {
+    for (bool concrete : {false, true}) {
+      out.Add("NAME=" + (concrete ? concreteCase : weightCase) + "  SW=0  CSYS=0");
+      out.Add("TYPE=FORCE");
+      for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+        if (!placed[i]) continue;
+        const KMong& f = model.Foundations[i];
+        const double block = CapAndFillWeight(f, FoundationUnits{});
+        const double scale = !concrete ? 1.0
+                             : block > 0 ? kCapConcreteWeight * f.PlanSizeX * f.PlanSizeY * f.FootingHeight / block
+                                         : 0.0;
+        // Each node once, its cells' shares summed, in order of first meeting.
+        std::vector<std::pair<std::int32_t, double>> nodes;
+        std::unordered_map<std::int32_t, std::size_t> at;
+        for (const auto& [node, force] : CapWeightOnTop(f)) {
+          const auto [it, fresh] = at.emplace(node, nodes.size());
+          if (fresh) nodes.emplace_back(node, 0.0);
+          nodes[it->second].second += force * scale;
+        }
+        for (const auto& [node, force] : nodes) out.Add("ADD=" + std::to_string(node) + "  UZ=" + Num(-force * ff));
+      }
+    }
+    weighed = true;
   };
   bool requested = false;
   block = "LOAD";
   for (std::size_t i = load + 1; i < lines.size(); ++i) {
     const std::string b = BlockOf(lines[i]);
+    if (!weighed && !b.empty()) weights();
     if (!b.empty()) block = b;
     if (block == "OUTPUT") continue;
     if (b == "END" && !requested) {
@@ -592,6 +713,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     }
     out.Add(Trimmed(lines[i]));
   }
+  if (!weighed) weights();
   if (!requested) requests();
   return WriteModelText(FrameFoundationModelPath(model), out.Text());
 }

@@ -13,6 +13,8 @@
 // the readers of the output convert back.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
@@ -47,15 +49,29 @@ bool WriteFoundationModel(const Model& model, const KMong& foundation, const Fou
 // (ModelPath) in one forward pass over its blocks RESTRAINT, PATTERN,
 // MATERIAL, FRAME SECTION and LOAD: the foundations' nodes join the joints,
 // their base springs replace the supports, each cap gets its concrete
-// BTDAIi, its solids and four frame links from the support joint to the cap
-// top, and the output requests ask for the displacements and the spring
-// forces of every kept case (LoadCaseNames). units receives the units the
+// BTDAIi (its mass, no weight), its solids and four frame links from the
+// support joint to the cap top; the weight of every placed cap with its fill
+// (CapWeightOnTop) is a load case of its own, BlockWeightCaseName, followed
+// by the caps' concrete at 2.5 T/m3 on the same nodes, the last two of the
+// LOAD block, and the output requests ask for the displacements and
+// the spring forces of every kept case (LoadCaseNames) and of that case. units receives the units the
 // file is written in: those its SYSTEM line names, else the open model's own
 // (`own`, given where model is a copy in other units; else model's). Returns false with a message, writing nothing, when
 // the model file cannot be read, is not a SAP2000 7.42 text model, lacks one
 // of the five keywords (named in the message) or names units the program
 // does not know, when a foundation with a model has no concrete grade, and
 // when the file cannot be written.
+// The name of the frame model's case of the caps' and fills' weight (and,
+// from another base, of the caps' concrete): one that no case or
+// combination of the model or of its file (ModelPath, kept or not) holds.
+std::string BlockWeightCaseName(const Model& model, const std::string& base = "TLDAIDAT");
+// The factor by which each load group (index in LoadGroups) can take the
+// self weight at most: over its terms, the term's largest factor times the
+// SW of its case in the frame model file (ModelPath), a combination's being
+// the sum of its factors' sizes times its cases' SW. 0 where the file
+// cannot be read.
+std::vector<double> GroupSelfWeightFactors(const Model& model);
+
 bool WriteFrameFoundationModel(const Model& model, EngineUnits& units,
                                const EngineeringTables& tables = GlobalEngineeringTables(),
                                const EngineUnits* own = nullptr);

@@ -789,10 +789,12 @@ TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
   ASSERT_TRUE(ReadFileText(j.dir.path() / "FRAMES.nlm", report));
   EXPECT_EQ(report.rfind("Phan tich dong thoi mong va ket cau tren", 0), 0u) << report;
   // The springs of both footings carry DEAD + LIVE in every slot: 20 T on
-  // the frame, 2.6 T of its weight, 7.68 T of the footings, 0.27 T of the
-  // links, and 10 T (see the frame model's test).
+  // the frame, 2.6 T of its weight and 10 T (see the frame model's test),
+  // and the footings with their fill as their design weighs them, 2 x 1.6 x
+  // 1.6 x 1.5 x 2 T/m3 = 15.36 T: 47.96 T (40.55 before, the footings'
+  // concrete alone, 7.68 T, and the links' 0.27 T).
   for (int s = 1; s <= kFoundationSlots; ++s)
-    EXPECT_NEAR(SpringSum(j.f(1), s) + SpringSum(j.f(2), s), 40.55, 1e-3) << s;
+    EXPECT_NEAR(SpringSum(j.f(1), s) + SpringSum(j.f(2), s), 47.96, 1e-3) << s;
 }
 
 // With the frame the footings' springs stay those of the first pass, and a

@@ -365,8 +365,11 @@ TEST(AnalysisRun, TiedCapsAndFootingsGiveTheSameResultsInEveryUnitSystem) {
 
 // The portal on its footings with the frame in each unit system its text
 // may give: the frame file's joints are in its units, the footings' nodes
-// placed from them, and the springs carry the 40.55 T of metres and tonnes
-// (turned by hand) in every slot, each footing its own share.
+// placed from them, and the springs carry the 47.96 T of metres and tonnes
+// (turned by hand) in every slot, each footing its own share: the frame's
+// 20 + 2.6 T, LIVE's 10 T and the footings with their fill, 2 x 1.6 x 1.6 x
+// 1.5 x 2 T/m3 = 15.36 T (that weight in the file's units, 2 T/m3 turned:
+// 19.6133 kN/m3, 0.002 kG/cm3, 1.96133e-5 N/mm3, 0.0001249 kip/in3).
 TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
   const struct {
     UnitSystem u;
@@ -391,8 +394,8 @@ TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
     EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
     const std::array<double, 3> sums = {SpringSum(j.f(1), 1) / s.u.Ff, SpringSum(j.f(2), 1) / s.u.Ff,
                                         (SpringSum(j.f(1), 7) + SpringSum(j.f(2), 7)) / s.u.Ff};
-    EXPECT_NEAR(sums[0] + sums[1], 40.55, 1e-3 * 40.55);
-    EXPECT_NEAR(sums[2], 40.55, 1e-3 * 40.55);
+    EXPECT_NEAR(sums[0] + sums[1], 47.96, 1e-3 * 47.96);
+    EXPECT_NEAR(sums[2], 47.96, 1e-3 * 47.96);
     if (s.u.Length == kLengthM && s.u.Force == kForceT) reference = sums;
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(sums[k], reference[k], 1e-4 * 40.55) << k;
   }
@@ -403,7 +406,8 @@ TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
 // the engine gets. Each footing's nodes lie under its own joint there: the
 // portal's joints 1 and 3 at x = 0 and 4 m, each footing 1.6 x 1.6 x 0.6 m
 // hanging below its joint (in the file's units, as the file's factor gives
-// them), and the springs carry the 40.55 T of metres and tonnes, in the
+// them), and the springs carry the 47.96 T of metres and tonnes (the
+// frame's 32.6 T and the footings with their fill, 15.36 T), in the
 // project's units.
 TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjectGives) {
   const struct {
@@ -459,7 +463,7 @@ TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjec
     EXPECT_GT(added, 0);
     EXPECT_NEAR(reach, half, tol);
     const double sum = (SpringSum(j.f(1), 1) + SpringSum(j.f(2), 1)) / c.project.Ff;
-    EXPECT_NEAR(sum, 40.55, 1e-3 * 40.55);
+    EXPECT_NEAR(sum, 47.96, 1e-3 * 47.96);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <tuple>
 
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -140,15 +141,16 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   EXPECT_EQ(springs[0], "ADD=" + std::to_string(f1.BaseSprings[1].Node) + "  U3=2000");
 
   // PATTERN, its first line with its leading blanks, the model's material,
-  // then the caps' concrete with mass and weight.
+  // then the caps' concrete with its mass and no weight (the caps weigh
+  // with their fill in a case of their own, below).
   const auto pattern = std::find(lines.begin(), lines.end(), "PATTERN");
   ASSERT_NE(pattern, lines.end());
   EXPECT_EQ(*(pattern + 1), "   NAME=DEFAULT");
   const std::vector<std::string> materials = BlockLines(lines, "MATERIAL");
   const std::vector<std::string> want_materials = {
       "NAME=CONC  IDES=C  M=0  W=2.5",          "T=0  E=2650000  U=0.2  A=0",
-      "",                                       "NAME=BTDAI1   IDES=C   M=0.25    W=2.5",
-      "T=0  E=2650000  U=0.2  A=.0000117",     "NAME=BTDAI2   IDES=C   M=0.25    W=2.5",
+      "",                                       "NAME=BTDAI1   IDES=C   M=0.25    W=0",
+      "T=0  E=2650000  U=0.2  A=.0000117",     "NAME=BTDAI2   IDES=C   M=0.25    W=0",
       "T=0  E=2650000  U=0.2  A=.0000117"};
   EXPECT_EQ(materials, want_materials);
 
@@ -171,10 +173,35 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   EXPECT_EQ(solids.size(), 2 * (f1.MeshXCount() - 1) * (f1.MeshYCount() - 1) * (f1.MeshZCount() - 1));
   EXPECT_TRUE(solids.front().ends_with("   MAT=BTDAI1 I=Y"));
   EXPECT_TRUE(solids.back().ends_with("   MAT=BTDAI2 I=Y"));
+  // The LOAD block ends with the footings' weight with their fill: 1.6 x
+  // 1.6 x 1.5 m at 2 T/m3 = 7.68 T each, down on their top nodes.
+  const std::vector<std::string> loads = BlockLines(lines, "LOAD");
+  const auto weight = std::find(loads.begin(), loads.end(), "NAME=TLDAIDAT  SW=0  CSYS=0");
+  ASSERT_NE(weight, loads.end());
+  EXPECT_EQ(*(weight + 1), "TYPE=FORCE");
+  // Then the footings' concrete alone on the same nodes: 1.6 x 1.6 x 0.6 m
+  // at 2.5 T/m3 = 3.84 T each.
+  const auto concrete = std::find(loads.begin(), loads.end(), "NAME=TLBTDAI  SW=0  CSYS=0");
+  ASSERT_NE(concrete, loads.end());
+  ASSERT_GT(concrete, weight);
+  EXPECT_EQ(*(concrete + 1), "TYPE=FORCE");
+  for (const auto& [from, to, want] : {std::tuple{weight, concrete, 2 * 7.68}, {concrete, loads.end(), 2 * 3.84}}) {
+    double down = 0;
+    int loaded = 0;
+    for (auto it = from + 2; it != to; ++it) {
+      ASSERT_EQ(it->rfind("ADD=", 0), 0u) << *it;
+      down -= std::stod(std::string(WordAfterKey("UZ=", *it)));
+      ++loaded;
+    }
+    EXPECT_NEAR(down, want, 1e-5);  // the sizes are singles
+    EXPECT_EQ(loaded, int(2 * per_layer));  // every top node, the support joints with them
+  }
   const std::vector<std::string> output = BlockLines(lines, "OUTPUT");
   const std::vector<std::string> want_output = {
       "ELEM=JOINT  TYPE=DISP  LOAD=DEAD", "ELEM=JOINT  TYPE=DISP  LOAD=LIVE", "ELEM=JOINT  TYPE=DISP  COMB=C1",
-      "ELEM=JOINT  TYPE=REAC  LOAD=DEAD", "ELEM=JOINT  TYPE=REAC  LOAD=LIVE", "ELEM=JOINT  TYPE=REAC  COMB=C1"};
+      "ELEM=JOINT  TYPE=REAC  LOAD=DEAD", "ELEM=JOINT  TYPE=REAC  LOAD=LIVE", "ELEM=JOINT  TYPE=REAC  COMB=C1",
+      "ELEM=JOINT  TYPE=DISP  LOAD=TLDAIDAT", "ELEM=JOINT  TYPE=REAC  LOAD=TLDAIDAT",
+      "ELEM=JOINT  TYPE=DISP  LOAD=TLBTDAI",  "ELEM=JOINT  TYPE=REAC  LOAD=TLBTDAI"};
   EXPECT_EQ(output, want_output);
   EXPECT_EQ(lines.back(), "END");
 }
@@ -195,8 +222,10 @@ Stored RunPortal(const char* length, const char* force, double lf, double ff) {
   const int cases = p.model.LoadCaseCount, combos = p.model.CombinationCount;
   EXPECT_EQ(cases, 2);
   EXPECT_EQ(combos, 2);
-  EXPECT_TRUE(ReadSpringForces(p.model, out, cases, combos, false, units));
-  EXPECT_TRUE(ReadJointDisplacements(p.model, out, cases, combos, false, units));
+  // The weight of the footings is printed as a third case, after the
+  // model's two: read as one more load case.
+  EXPECT_TRUE(ReadSpringForces(p.model, out, cases + 1, combos, false, units));
+  EXPECT_TRUE(ReadJointDisplacements(p.model, out, cases + 1, combos, false, units));
   return {p.model.ReactionLists[0], p.model.ReactionLists[1]};
 }
 
@@ -240,8 +269,8 @@ TEST(FrameFoundationModel, TonMetreAndKilonewtonMillimetreStoreTheSame) {
   auto same = [](const std::vector<Kpls>& a, const std::vector<Kpls>& b, const char* what) {
     for (std::size_t e = 1; e < a.size(); ++e) {
       ASSERT_EQ(a[e].Key, b[e].Key);
-      ASSERT_EQ(a[e].Rows.size(), 5u);
-      for (std::size_t r = 1; r <= 4; ++r)
+      ASSERT_EQ(a[e].Rows.size(), 6u);
+      for (std::size_t r = 1; r <= 5; ++r)
         for (int k = 0; k < 6; ++k)
           EXPECT_NEAR(a[e].Rows[r][k], b[e].Rows[r][k], 1e-6 * std::max(1.0f, std::abs(a[e].Rows[r][k])))
               << what << " joint " << a[e].Key << " case " << r << " value " << k;
@@ -251,15 +280,18 @@ TEST(FrameFoundationModel, TonMetreAndKilonewtonMillimetreStoreTheSame) {
   same(tm.displacements, kn.displacements, "displacement");
   // Equilibrium in T: the springs carry the joint loads and the weights.
   // DEAD: 20 T on the frame, the frame's own weight 2.5 (2 x 3 x 0.09 +
-  // 4 x 0.125) = 2.6 T, the footings' 2 x 2.5 x 1.6 x 1.6 x 0.6 = 7.68 T
-  // and the links' 8 x 0.15 x 0.09 x 2.5 = 0.27 T; LIVE: 10 T, no weight.
-  double dead = 0, live = 0;
+  // 4 x 0.125) = 2.6 T (the footings' concrete and the links weigh nothing
+  // there); LIVE: 10 T, no weight; the footings' case: 2 x 1.6 x 1.6 x 1.5 x
+  // 2 = 15.36 T.
+  double dead = 0, live = 0, footings = 0;
   for (std::size_t e = 1; e < tm.springs.size(); ++e) {
     dead += tm.springs[e].Rows[1][2];
     live += tm.springs[e].Rows[2][2];
+    footings += tm.springs[e].Rows[3][2];
   }
-  EXPECT_NEAR(dead, 20 + 2.6 + 7.68 + 0.27, 1e-4);
+  EXPECT_NEAR(dead, 20 + 2.6, 1e-4);
   EXPECT_NEAR(live, 10, 1e-4);
+  EXPECT_NEAR(footings, 2 * 1.6 * 1.6 * 1.5 * 2, 1e-4);
 }
 
 TEST(FrameFoundationModel, ModelsItCannotCopyAreRefused) {

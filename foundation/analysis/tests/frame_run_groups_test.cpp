@@ -70,23 +70,25 @@ double SlotLoad(Job& j, int slot, const UnitSystem& u) {
 
 // The portal on its two footings (see OpenPortalWithFootings). By statics
 // the springs of both footings take, along Z, all the vertical load of a
-// case: DEAD 20 T on the frame, 2.6 T of its weight, 7.68 T of the footings
-// and 0.27 T of the links, 30.55 T; LIVE 4 + 6 = 10 T. Slot 5 of a spring
-// is the row of its largest F3, slot 6 that of its smallest.
+// case: DEAD 20 T on the frame and 2.6 T of its weight, 22.6 T; LIVE 4 + 6
+// = 10 T. The footings with their fill, 2 x 1.6 x 1.6 x 1.5 x 2 = 15.36 T,
+// weigh on them in every slot, unfactored, as their design counts them (in
+// no case: their concrete weighs nothing in DEAD, nor do the links). Slot 5
+// of a spring is the row of its largest F3, slot 6 that of its smallest.
 //
 // Each spring's extremes over the groups the project file gives, summed
 // over the springs, with d and l the factors of DEAD and LIVE:
 // - by load-case types, DEAD typed TT and LIVE HT1: the groups d DEAD and
 //   d DEAD + l LIVE; a spring's largest is d DEAD + l LIVE where LIVE
 //   presses it and d DEAD where it pulls, its smallest the other, so the two
-//   slots add up to 2 d 30.55 + l 10 and lie at least l 10 apart;
+//   slots add up to 2 d 22.6 + l 10 + 2 x 15.36 and lie at least l 10 apart;
 // - typed directly as d DEAD with LIVE an SRSS term of factor 1 and SRSS
 //   factor s: a spring's extremes are d DEAD +- |s| |LIVE|, so the slots add
-//   up to 2 d 30.55 and lie at least 2 |s| 10 apart, whichever sign s was
+//   up to 2 d 22.6 + 2 x 15.36 and lie at least 2 |s| 10 apart, whichever sign s was
 //   typed with.
 // In every unit system, the sums in the model's force unit.
 TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh) {
-  const double dead = 20 + 2.6 + 7.68 + 0.27, live = 4 + 6;
+  const double dead = 20 + 2.6, live = 4 + 6, block = 2 * 1.6 * 1.6 * 1.5 * 2;
   struct Case {
     const char* what;
     const char* block;
@@ -95,15 +97,16 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
   };
   const std::vector<Case> cases = {
       {"types", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n    2=HT1 HSTH=1,1,1,1\r\n\r\n",
-       2 * dead + live, live},
+       2 * dead + live + 2 * block, live},
       {"types, factored",
        "TOHOP 1\r\nKTH=1  TAOGION=1\r\n    1=TT HSTH=1.1,1.1,1.1,1.1\r\n    2=HT1 HSTH=1.2,1.2,1.2,1.2\r\n\r\n",
-       2 * 1.1 * dead + 1.2 * live, 1.2 * live},
+       2 * 1.1 * dead + 1.2 * live + 2 * block, 1.2 * live},
       {"types, code 2", "TOHOP 2\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n    2=HT1 HSTH=1,1,1,1\r\n\r\n",
-       2 * dead + live, live},
-      {"direct SRSS", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00  *2,1.00 SRSS=1\r\n\r\n", 2 * dead, 2 * live},
+       2 * dead + live + 2 * block, live},
+      {"direct SRSS", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00  *2,1.00 SRSS=1\r\n\r\n", 2 * dead + 2 * block,
+       2 * live},
       {"direct SRSS typed -1.2", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.10  *2,1.00 SRSS=-1.2\r\n\r\n",
-       2 * 1.1 * dead, 2 * 1.2 * live},
+       2 * 1.1 * dead + 2 * block, 2 * 1.2 * live},
   };
   for (const DeclaredUnits& s : kPortalSystems) {
     for (const Case& c : cases) {
@@ -146,19 +149,20 @@ TEST(FrameRunGroups, NoGroupToCombineOverFailsTheRun) {
 }
 
 // The portal's file holds its own combination C1 = 1.1 DEAD + 1.3 LIVE
-// (read as C1 Max and C1 Min, load cases 3 and 4). By statics its springs take along Z 1.1 x 30.55 + 1.3 x 10
-// = 46.605 T, DEAD alone 30.55 T. The run builds and checks its groups as
+// (read as C1 Max and C1 Min, load cases 3 and 4). By statics its springs take along Z 1.1 x 22.6 + 1.3 x 10
+// + 15.36 = 53.22 T, DEAD alone 22.6 + 15.36 = 37.96 T (the footings and
+// their fill, 15.36 T, unfactored in every slot). The run builds and checks its groups as
 // the combination run does, in every unit system:
 // - by load-case types with nothing typed (the opening's default): the only
 //   groups are C1's, of factor 0: refused, told, where every spring carried 0;
 // - by load-type lists with no list: the one group holds nothing: refused;
-// - typed directly as C1 alone: both slots 46.605 in all (0 before: the
+// - typed directly as C1 alone: both slots 53.22 in all (0 before: the
 //   combinations' rows were not handed to the springs' combination);
 // - DEAD typed "Tĩnh tải", LIVE and C1 left untyped: the springs carry DEAD
-//   alone, 2 x 30.55 over slots 5 and 6, and the run names LIVE and C1's
+//   alone, 2 x 37.96 over slots 5 and 6, and the run names LIVE and C1's
 //   idle groups, where it was silent.
 TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
-  const double dead = 20 + 2.6 + 7.68 + 0.27, live = 4 + 6, c1 = 1.1 * dead + 1.3 * live;
+  const double block = 2 * 1.6 * 1.6 * 1.5 * 2, dead = 20 + 2.6, live = 4 + 6, c1 = 1.1 * dead + 1.3 * live + block;
   struct Case {
     const char* what;
     const char* block;  // nullptr: the opening's defaults, nothing typed
@@ -170,7 +174,7 @@ TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
       {"nothing typed", nullptr, false, 0, "Mọi nhóm tải đều có hệ số bằng 0"},
       {"lists left empty", "TOHOP 1\r\nKTH=2\r\n\r\n", false, 0, "Mọi nhóm tải đều có hệ số bằng 0"},
       {"direct C1", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  3,1.00\r\n\r\n", true, 2 * c1, nullptr},
-      {"LIVE untyped", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n", true, 2 * dead,
+      {"LIVE untyped", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n", true, 2 * (dead + block),
        "(LIVE): chưa có kiểu tải"},
   };
   for (const DeclaredUnits& s : kPortalSystems) {
@@ -198,21 +202,23 @@ TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
 // The run with the frame in every combination mode, each load case taken or
 // left out, with and without the file's own combination, in three unit
 // systems as the file's SYSTEM line declares them. By statics (see the
-// first test) the springs of both pads take along Z DEAD's 30.55 T and
-// LIVE's 10 T; the file's C1 = 1.1 DEAD + 1.3 LIVE, 46.605 T.
+// first test) the springs of both pads take along Z DEAD's 22.6 T and
+// LIVE's 10 T, and in every slot the pads' and fills' 15.36 T; the file's
+// C1 = 1.1 DEAD + 1.3 LIVE, 37.86 T.
 // - One group acting: every spring's every slot is that group's row, so
-//   each of the 12 slots sums to the group's load: DEAD + LIVE 40.55, DEAD
-//   alone 30.55, C1 alone 46.605.
+//   each of the 12 slots sums to the group's load with the pads: DEAD +
+//   LIVE 47.96, DEAD alone 37.96, C1 alone 53.22.
 // - The groups DEAD and DEAD + LIVE (by types, or by lists with LIVE
 //   independent): a spring's largest and smallest F3 are one each, so slots
-//   5 and 6 sum to 2 x 30.55 + 10 = 71.10.
+//   5 and 6 sum to 2 x (22.6 + 15.36) + 10 = 85.92.
 // A case no group takes is named: LIVE untyped, LIVE in no list, LIVE in no
 // direct group; DEAD and LIVE beside a direct group of C1 alone, with C1
 // named as what may hold them. Before, only the input by types named it:
 // by lists and typed directly the run said nothing and the springs carried
-// 30.55 for 40.55.
+// 37.96 for 47.96.
 TEST(FrameRunGroups, SweepEveryModeTakenAndLeftOutWithAndWithoutTheFileCombinationInThreeUnitSystems) {
-  const double dead = 20 + 2.6 + 7.68 + 0.27, live = 4 + 6, c1 = 1.1 * dead + 1.3 * live;
+  const double block = 2 * 1.6 * 1.6 * 1.5 * 2, dead = 20 + 2.6 + block, live = 4 + 6,
+               c1 = 1.1 * (20 + 2.6) + 1.3 * live + block;
   const std::string leftOut = "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n";
   struct Case {
     const char* what;

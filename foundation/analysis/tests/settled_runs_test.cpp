@@ -305,9 +305,10 @@ TEST(SettledRuns, SweepTwoPileCapsWithTwoTiesSettleOrAreMarked) {
 // on the soil as given, half as stiff and four times as stiff, in metres
 // and tonnes, centimetres and kilograms and millimetres and kilonewtons,
 // three passes: both foundations' springs carry DEAD + LIVE in every slot,
-// 20 T on the frame, 2.6 T of its weight, 0.27 T of the links, 10 T of
-// LIVE and the two foundations at 2.5 T/m3 (pads 1.6 x 1.6 x 0.6: 7.68 T;
-// caps 2 x 2 x 1: 20 T), or the run is marked unsettled in every file.
+// 20 T on the frame, 2.6 T of its weight, 10 T of LIVE and the two
+// foundations with their fill, 1.5 m deep at 2 T/m3 (pads 1.6 x 1.6: 2 x
+// 7.68 T; caps 2 x 2: 2 x 12 T), or the run is marked unsettled in every
+// file.
 TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
   for (bool caps : {false, true})
     for (double stiffer : {1.0, 0.5, 4.0})
@@ -326,7 +327,7 @@ TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
         ScopedProgressRecorder progress;
         ScopedNoticeRecorder notices;
         const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
-        const double load = 20 + 2.6 + 0.27 + 10 + (caps ? 2 * 2 * 2 * 1 * 2.5 : 2 * 1.6 * 1.6 * 0.6 * 2.5);
+        const double load = 20 + 2.6 + 10 + (caps ? 2 * 2 * 2 * 1.5 * 2 : 2 * 1.6 * 1.6 * 1.5 * 2);
         ExpectSettledOrMarked(j, out, progress, {1, 2}, load * u.Ff, false);
       }
 }
