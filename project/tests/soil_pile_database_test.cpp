@@ -13,6 +13,7 @@
 #include "core/materials.h"
 #include "core/notice.h"
 #include "import/tests/db_fixture.h"
+#include "project/tests/soil_pile_columns.h"
 #include "project/access_export.h"
 
 namespace zeb {
@@ -23,12 +24,8 @@ using db::Param;
 using testing::DbFixture;
 using testing::Row;
 
-const std::vector<std::string> kLayerColumns = {"MuiKhoan", "TenDat", "DayLop", "TrangThai", "DoSet",
-                                                "Gamma",    "Phi",    "C",      "E0",        "N30",
-                                                "qc",       "Muy",    "X",      "Y",         "MNN"};
-const std::vector<std::string> kPileColumns = {"Ten", "TietDien", "KichThuoc", "ChieuDai", "SoThanh", "DuongKinh",
-                                               "ThiCong", "Mac", "NhomThep", "PhuongPhap", "SucChiuNen",
-                                               "SucChiuNho"};
+using testing::kLayerColumns;
+using testing::kPileColumns;
 
 // A granular and a cohesive row of a borehole; `tag` marks the values.
 Row Granular(const char* borehole, const char* kind, const char* state, double tag) {

@@ -10,6 +10,7 @@
 
 #include "core/notice.h"
 #include "import/tests/db_fixture.h"
+#include "project/tests/soil_pile_columns.h"
 #include "project/soil_pile_database.h"
 
 namespace zeb {
@@ -18,12 +19,8 @@ namespace {
 using testing::DbFixture;
 using testing::Row;
 
-const std::vector<std::string> kLayerColumns = {"MuiKhoan", "TenDat", "DayLop", "TrangThai", "DoSet",
-                                                "Gamma",    "Phi",    "C",      "E0",        "N30",
-                                                "qc",       "Muy",    "X",      "Y",         "MNN"};
-const std::vector<std::string> kPileColumns = {"Ten", "TietDien", "KichThuoc", "ChieuDai", "SoThanh", "DuongKinh",
-                                               "ThiCong", "Mac", "NhomThep", "PhuongPhap", "SucChiuNen",
-                                               "SucChiuNho"};
+using testing::kLayerColumns;
+using testing::kPileColumns;
 
 TEST(SoilUnitsRecord, RowsThatNameDifferentUnitsScaleNothingAndAreTold) {
   const struct {
