@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/tests/engine_test_util.h"
@@ -236,6 +239,25 @@ inline void PlaceTieBeams(Job& j, const UnitSystem& u, const std::vector<std::pa
   }
 }
 
+// What a run as the menu runs it leaves for the engineer: whether it
+// completed (and the progress line saying why not), every notice a line
+// each, and its report (.nlm).
+struct RunRead {
+  bool completed = false;
+  std::string stopped, told, report;
+};
+
+inline RunRead RunAndRead(Job& j, bool withFrame) {
+  RunRead r;
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  r.completed = RunFoundationAnalysis(j.model, withFrame, Engine, Tables()).Completed;
+  r.stopped = progress.lines[3];
+  for (const std::string& n : notices.notices) r.told += n + "\n";
+  if (!ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), r.report)) r.report.clear();
+  return r;
+}
+
 // Place in the given units: the same soil, pile type and joints as in
 // metres and tonnes, each number turned by hand.
 inline void PlaceIn(Job& j, const UnitSystem& u) {
@@ -374,6 +396,18 @@ inline std::vector<double> PileForces(const KMong& f) {
   return forces;
 }
 
+// The portal's two foundations, one at each column foot (joints 1 and 3),
+// each a copy of `f` under a 0.3 x 0.3 column carrying 20 T; in units u.
+inline void PlaceUnderThePortal(Job& j, const UnitSystem& u, KMong f) {
+  j.model.Foundations = {KMong{}};
+  f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
+  Load(f, ColumnIn(u, 20, 0, 0));
+  for (std::int32_t joint : {1, 3}) {
+    f.Joint = joint;
+    j.model.Foundations.push_back(f);
+  }
+}
+
 // The portal of two footings as the program holds it after the design:
 // one load group DEAD + LIVE typed directly, so that every slot holds its
 // result.
@@ -402,29 +436,16 @@ inline void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, 
   }
   j.model.CombinationInputMode = kInputDirectGroups;
   j.model.LoadGroups = {Knhomtai{}, group};
-  j.model.Foundations = {KMong{}};
-  for (std::int32_t joint : {1, 3}) {
-    KMong f = Pad(float(1.6 * u.Lf), float(1.6 * u.Lf), float(0.6 * u.Lf));
-    f.Depth = float(f.Depth * u.Lf);
-    f.SubgradeModulus = float(f.SubgradeModulus * u.Ff / (u.Lf * u.Lf * u.Lf));
-    f.Joint = joint;
-    f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
-    Load(f, ColumnIn(u, 20, 0, 0));
-    j.model.Foundations.push_back(f);
-  }
+  KMong pad = Pad(float(1.6 * u.Lf), float(1.6 * u.Lf), float(0.6 * u.Lf));
+  pad.Depth = float(pad.Depth * u.Lf);
+  pad.SubgradeModulus = float(pad.SubgradeModulus * u.Ff / (u.Lf * u.Lf * u.Lf));
+  PlaceUnderThePortal(j, u, pad);
 }
 
 // The portal's two footings turned into FourPileCapIn caps, 20 T a pile
 // from their design, under its 0.3 x 0.3 columns carrying 20 T each.
 inline void PlaceFourPileCapsUnderThePortal(Job& j, const UnitSystem& u) {
-  j.model.Foundations = {KMong{}};
-  for (std::int32_t joint : {1, 3}) {
-    KMong f = FourPileCapIn(u, 20);
-    f.Joint = joint;
-    f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
-    Load(f, ColumnIn(u, 20, 0, 0));
-    j.model.Foundations.push_back(f);
-  }
+  PlaceUnderThePortal(j, u, FourPileCapIn(u, 20));
 }
 
 }  // namespace zeb::foundationtest

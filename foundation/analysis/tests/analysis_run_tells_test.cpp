@@ -392,13 +392,10 @@ TEST(AnalysisRun, WithTheFrameEveryPileIsWeighedAgainstItsCapacity) {
       const double compression = share * pressed, uplift = pulled > 0.5 ? share * pulled : 1e6;
       j.model.PileTypes[1].CompressionCapacity = float(compression * u.Ff);
       j.model.PileTypes[1].UpliftCapacity = float(uplift * u.Ff);
-      ScopedProgressRecorder progress;
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
-      std::string told;
-      for (const std::string& n : notices.notices) told += n + "\n";
-      std::string report;
-      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      const RunRead run = RunAndRead(j, true);
+      ASSERT_TRUE(run.completed) << run.stopped;
+      ASSERT_FALSE(run.report.empty());
+      const std::string &told = run.told, &report = run.report;
       for (int i : {1, 2}) {
         ASSERT_EQ(j.f(i).PileForceMax.size(), 5u) << i;
         ASSERT_EQ(j.f(i).PileForceMin.size(), 5u) << i;

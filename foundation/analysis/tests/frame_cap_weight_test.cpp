@@ -77,15 +77,8 @@ constexpr double kColumn = 1.1 * 10 + 1.2 * 5;  // T each column brings its cap
 // (m from its centre), no soil under it, its 0.3 m column at the centre
 // bringing 17 T: all in units u.
 KMong CapIn(const UnitSystem& u, double lx, double ly, const std::vector<std::pair<double, double>>& piles) {
-  KMong f = Cap(float(lx * u.Lf), float(ly * u.Lf), float(1 * u.Lf));
-  f.Depth = float(1.5 * u.Lf);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = float(0.01 * u.Lf);
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0));
+  KMong f = PileCapWithoutPilesIn(u, lx, ly, 1);
+  f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
   for (const auto& [x, y] : piles) {
     PileRow pile;
     pile.X = float(x * u.Lf);

@@ -55,6 +55,16 @@ void SaveIn(const UnitSystem& u, const std::string& modelPath, const Engineering
   ASSERT_TRUE(SaveSoilPileDatabase(writer.model, std::filesystem::path(ZEB_SOURCE_DIR) / "template", names));
 }
 
+// Reads the soil and the piles of the database beside j's model, as the
+// analysis does before a run, which tells nothing of units that agree.
+void ReadBeside(Job& j, const EngineeringTables& names) {
+  ScopedNoticeRecorder reading;
+  const std::filesystem::path database = SoilPileDatabaseToRead(j.model.ModelPath);
+  ASSERT_TRUE(ReadSoilLayers(j.model, database));
+  ASSERT_TRUE(ReadPiles(j.model, database, names));
+  EXPECT_TRUE(reading.notices.empty()) << reading.notices.front();
+}
+
 // Every unit system the program reads a model in, beside a database saved
 // in m/T, cm/kG, m/kN or mm/kN: the cap of four piles under 100 T presses
 // each with (100 + 2 x 2 x 1.5 x 2) / 4 = 28 T, beyond the 25 T typed
@@ -72,13 +82,7 @@ TEST(AnalysisRun, ASoilDatabaseFromAnotherUnitSystemWeighsThePilesInTheModelsUni
       PlaceIn(j, u);
       SaveIn(s, j.model.ModelPath, names);
       j.model.FoundationIterations = 1;
-      {
-        ScopedNoticeRecorder reading;
-        const std::filesystem::path database = SoilPileDatabaseToRead(j.model.ModelPath);
-        ASSERT_TRUE(ReadSoilLayers(j.model, database));
-        ASSERT_TRUE(ReadPiles(j.model, database, names));
-        EXPECT_TRUE(reading.notices.empty()) << reading.notices.front();
-      }
+      ASSERT_NO_FATAL_FAILURE(ReadBeside(j, names));
       ASSERT_EQ(j.model.PileTypeCount(), 1u);
       const Kcoc& pile = j.model.PileTypes[1];
       EXPECT_NEAR(pile.CompressionCapacity, 25 * u.Ff, 2e-6 * 25 * u.Ff);
@@ -88,13 +92,10 @@ TEST(AnalysisRun, ASoilDatabaseFromAnotherUnitSystemWeighsThePilesInTheModelsUni
       KMong f = FourPileCapIn(u, 28);
       Load(f, ColumnIn(u, 100, 0, 0));
       j.model.Foundations = {KMong{}, f};
-      ScopedProgressRecorder progress;
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-      std::string told;
-      for (const std::string& n : notices.notices) told += n + "\n";
-      std::string report;
-      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      const RunRead run = RunAndRead(j, false);
+      ASSERT_TRUE(run.completed) << run.stopped;
+      ASSERT_FALSE(run.report.empty());
+      const std::string &told = run.told, &report = run.report;
       for (int p = 1; p <= 4; ++p) {
         SCOPED_TRACE(p);
         EXPECT_NEAR(j.f().PileForceMax[p] / u.Ff, 28, 0.005 * 28);
@@ -134,31 +135,15 @@ TEST(AnalysisRun, WithTheFrameASoilDatabaseFromAnotherUnitSystemWeighsThePilesIn
       OpenPortalWithFootings(j, u, u.Length == kLengthM ? "M" : "CM", u.Force == kForceT ? "TON" : "KGF");
       SaveIn(s, j.model.ModelPath, names, 3);
       j.model.FoundationIterations = 1;
-      {
-        ScopedNoticeRecorder reading;
-        const std::filesystem::path database = SoilPileDatabaseToRead(j.model.ModelPath);
-        ASSERT_TRUE(ReadSoilLayers(j.model, database));
-        ASSERT_TRUE(ReadPiles(j.model, database, names));
-        EXPECT_TRUE(reading.notices.empty()) << reading.notices.front();
-      }
+      ASSERT_NO_FATAL_FAILURE(ReadBeside(j, names));
       const Kcoc& pile = j.model.PileTypes[1];
       EXPECT_NEAR(pile.CompressionCapacity, 3 * u.Ff, 2e-6 * 3 * u.Ff);
       EXPECT_NEAR(pile.UpliftCapacity, 10 * u.Ff, 2e-6 * 10 * u.Ff);
-      j.model.Foundations = {KMong{}};
-      for (std::int32_t joint : {1, 3}) {
-        KMong f = FourPileCapIn(u, 20);
-        f.Joint = joint;
-        f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
-        Load(f, ColumnIn(u, 20, 0, 0));
-        j.model.Foundations.push_back(f);
-      }
-      ScopedProgressRecorder progress;
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
-      std::string told;
-      for (const std::string& n : notices.notices) told += n + "\n";
-      std::string report;
-      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      PlaceFourPileCapsUnderThePortal(j, u);
+      const RunRead run = RunAndRead(j, true);
+      ASSERT_TRUE(run.completed) << run.stopped;
+      ASSERT_FALSE(run.report.empty());
+      const std::string &told = run.told, &report = run.report;
       for (int i : {1, 2}) {
         ASSERT_EQ(j.f(i).PileForceMax.size(), 5u) << i;
         int named = 0;
