@@ -267,7 +267,7 @@ void BuildColumnSegments(FrameWork& w) {
                                          seg.SideArea, seg.Section.Width, seg.Section.Depth, previous, cover);
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                         seg.Section.OuterDiameter, previous)
+                                         seg.Section.OuterDiameter, previous, cover)
                        .Result;
       previous = seg.Bars;
     }
