@@ -2,12 +2,10 @@
 
 // A space column with bars on all four faces, designed by its code's worker
 // and made into the frame drawing's data, for the tests that follow its bars
-// into the drawings' schedules; and its main-bar rows as the `.slv` gives
-// them to the frame drawing's section sheet.
+// into the drawings' schedules.
 
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,38 +16,9 @@
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/frame_fixture.h"
+#include "drawingdata/tests/slv_column_block.h"
 
 namespace zeb::testing {
-
-// One main-bar row of a column block of the `.slv`: mark, diameter (mm),
-// start and end (m), count and position code (1 and 2 the faces the frame
-// cuts, 4 and 5 those along it).
-struct SlvBarRow {
-  int mark = 0, diameter = 0, count = 0, code = 0;
-  double start = 0, end = 0;
-};
-
-// The main-bar rows of the first column block of a frame drawing data text.
-inline std::vector<SlvBarRow> FirstColumnBarRows(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line) && line.rfind("C1", 0) != 0) {
-  }
-  std::getline(in, line);  // "Cot1 ..."
-  std::getline(in, line);  // the one segment
-  std::getline(in, line);  // "tcl n"
-  std::istringstream head(line.substr(3));
-  int n = 0;
-  head >> n;
-  std::vector<SlvBarRow> rows;
-  for (int i = 0; i < n && std::getline(in, line); ++i) {
-    std::istringstream s(line);
-    SlvBarRow r;
-    s >> r.mark >> r.diameter >> r.start >> r.end >> r.count >> r.code;
-    rows.push_back(r);
-  }
-  return rows;
-}
 
 // The column: 50 x 50 cm, 3 m under a 6 m beam 30 x 60 in plane
 // XZ of a space model, N 150 T with 20 T.m about both axes, bars of 10 to

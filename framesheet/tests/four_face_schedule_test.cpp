@@ -39,7 +39,7 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
       FrameFixture f;
       const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 24.0f : 20.0f);
       ASSERT_TRUE(why.empty()) << why;
-      const std::vector<testing::SlvBarRow> rows = testing::FirstColumnBarRows(FrameDrawingDataText(f.model));
+      const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
       double hand = 0;
       int along = 0;
       std::set<int> marks;

@@ -30,6 +30,7 @@
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/tests/member_fixture.h"
+#include "drawingdata/tests/slv_column_block.h"
 #include "core/notice.h"
 #include "membersheet/column_sections.h"
 #include "membersheet/export_driver.h"
@@ -146,32 +147,17 @@ struct DrawnRing {
 // The first column block of the `.slv` text: its one segment's shape and
 // diameter and its main-bar rows (code 1: the ring).
 DrawnRing SlvRing(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
+  const testing::SlvColumnBlock block = testing::FirstSlvColumnBlock(text);
   DrawnRing r;
-  while (std::getline(in, line) && line.rfind("C1", 0) != 0) {
-  }
-  std::getline(in, line);  // "Cot1 ..."
-  std::getline(in, line);  // the one segment: "2 D 0.000 ..."
-  {
-    std::istringstream s(line);
-    int kind = 0;
-    s >> kind >> r.D;
-    r.round = kind == 2;
-    r.D *= 100;
-  }
-  std::getline(in, line);  // "tcl n"
-  std::istringstream head(line.substr(3));
-  int n = 0;
-  head >> n;
-  for (int i = 0; i < n && std::getline(in, line); ++i) {
-    std::istringstream s(line);
-    int mark = 0, dia = 0, count = 0, code = 0;
-    double start = 0, end = 0;
-    s >> mark >> dia >> start >> end >> count >> code;
-    EXPECT_EQ(code, 1);
-    r.count += count;
-    r.diameter = dia;
+  std::istringstream s(block.segment);
+  int kind = 0;
+  s >> kind >> r.D;
+  r.round = kind == 2;
+  r.D *= 100;
+  for (const testing::SlvBarRow& row : block.rows) {
+    EXPECT_EQ(row.code, 1);
+    r.count += row.count;
+    r.diameter = row.diameter;
   }
   return r;
 }
