@@ -261,16 +261,16 @@ BarSelection SelectRoundColumnBars(int lengthUnit, int lowest, int highest, doub
   if (!(share > 0)) return s;
   const double need = as / share;
   if (below.Area >= need && below.Kind != 0 && below.Index1 >= kFirstBar && below.Index1 <= kLastBar) {
-    // The diameter below stays; only the count may drop.
-    s.Result = below;
+    // The diameter below stays; only the count may drop. A ring whose own
+    // bars do not hold it (not a ring: a face's corner bars) is not kept.
     for (int n = 6; n <= below.Count1; ++n) {
       if (n * A(below.Index1) >= need) {
+        s.Result = below;
         s.Result.Count1 = n;
-        break;
+        s.Result.Area = static_cast<float>(n * A(below.Index1));
+        return s;
       }
     }
-    s.Result.Area = static_cast<float>(s.Result.Count1 * A(below.Index1));
-    return s;
   }
   const int lo = FirstIndex(lowest), hi = LastIndex(highest);
   for (int i = lo; i <= hi; ++i) {

@@ -84,8 +84,9 @@ bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double 
 // kColumnFirstRowCm inside the face: steel designed on a circle `cover` in
 // (both in the length unit) counts there by the square of the two radii's
 // ratio, as a face's row does (ColumnFaceCarries), so that the ring must hold
-// As over that share. When the segment below holds it its diameter stays and
-// the count drops to the least that holds it (never below 6); otherwise the
+// As over that share. When the ring below (`below`, a round segment's) holds
+// it with from 6 to its own count of its bars, its diameter stays and the
+// count drops to the least that holds it; otherwise the
 // smallest diameter whose bar count keeps clear spacings of at least one
 // diameter and 3 cm and holds it to 1.2 times it (six bars of the lowest
 // size may hold more).

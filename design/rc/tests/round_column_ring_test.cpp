@@ -356,5 +356,205 @@ TEST(RoundColumnRing, SweepEveryDrawnRingCarriesWhatItsDesignAskedWhereItsBarsSt
   EXPECT_GT(drawn, 200);
 }
 
+
+// ------------------------------------------------------------ a stack of two shapes
+
+// A column line of two storeys of 3 m in plane XZ, written in `unit` and T:
+// the lower storey (joints 1-2) a rectangle 40 x 40 cm, the upper (joints
+// 2-3) round, 40 cm across, fixed at the foot and free at the head under
+// `headX` across and `headZ` (T; Z up). Analysed by our engine, combined,
+// both storeys designed under `code` (250#, B20 under codes 4 and 5, AII,
+// bars of 14 to 25 mm, covers 2.5 cm), a beam 30 x 60 framing into joints 2
+// and 3, and drawn: the round storey's ring as the frame drawing data lays
+// it and as the member drawing reads it back from the member file.
+struct TwoShapeStack {
+  bool designed = false;
+  double roundAsked = 0;  // the most the round storey's stations asked, cm2
+  std::string why;        // the frame's refusal
+  DrawnRing slv, cot;     // the round storey's ring in both sheets
+};
+
+TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const char* unit) {
+  TwoShapeStack out;
+  ColumnRun run;
+  const double u = engine_column::PerMetre(unit);
+  std::ostringstream t;
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=" << unit << "  FORCE=Ton  PAGE=SECTIONS\n\n"
+    << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=" << 3 * u << "\n 3 X=0 Y=0 Z=" << 6 * u << "\n\n"
+    << "RESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n  ADD=2  DOF=U2,R1,R3\n  ADD=3  DOF=U2,R1,R3\n"
+    << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
+    << "FRAME SECTION\nNAME=CN MAT=CONC SH=R T=" << 0.4 * u << "," << 0.4 * u << "\nNAME=TR MAT=CONC SH=P T="
+    << 0.4 * u << "\n\n"
+    << "FRAME\n1 J=1,2 SEC=CN NSEG=2 ANG=0\n2 J=2,3 SEC=TR NSEG=2 ANG=0\n\n"
+    << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\nADD=3  UX=" << headX << " UZ=" << headZ << "\n"
+    << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const std::filesystem::path modelPath = run.folder.Write("COT.S2K", t.str());
+  const std::filesystem::path projectPath = run.folder.Write("COT.ths", engine_column::kProject);
+  EXPECT_TRUE(RunSapEngine(modelPath.string()));
+  Model& model = run.model;
+  {
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const std::filesystem::path start = std::filesystem::current_path();
+    model.WorkingDir = run.folder.path().string();
+    model.ReadFramesSwitch = true;
+    ModelOpeningSteps steps;
+    steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
+    steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
+    const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
+    std::filesystem::current_path(start);
+    EXPECT_TRUE(opened.opened());
+    if (!opened.opened() || model.ElementCount() != 2) return out;
+    ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
+    if (!CombineElementForces(model)) return out;
+  }
+  // The code as the model-information dialog sets it; the column dialog's
+  // form given to both storeys.
+  const bool is356 = code == kCode356 || code == kCode356Bs8110;
+  model.DesignCode = static_cast<std::uint8_t>(code);
+  RcFrameForm f = ColumnFormDefaults(code, model.LengthUnit);
+  f.grade = is356 ? 7 : 3, f.mainGroup = 2, f.stirrupGroup = 1;
+  f.minDiameter = "14", f.maxDiameter = "25";
+  std::ostringstream cover;
+  cover << 2.5 * u / 100;
+  f.coverA1 = f.coverA2 = cover.str();
+  EXPECT_TRUE(ReadColumnForm(f, model.ElementBuffer).ok());
+  model.Elements[1].Selected = model.Elements[2].Selected = 1;
+  EXPECT_EQ(ApplyElementDesignData(model, kMemberColumn, kDesignConcrete, kConcreteColumnFields), 2u);
+  {
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    EXPECT_TRUE(DesignConcreteFrameMembers(model));
+  }
+  for (std::size_t i = 1; i <= 2; ++i) {
+    const Kpt& e = model.Elements[i];
+    if (!e.RcResults.Written()) return out;
+    for (std::size_t j = 1; j <= e.StationCount; ++j) {
+      if (ColumnStationRefused(e, j)) return out;
+      if (i == 2) out.roundAsked = std::max(out.roundAsked, double(e.RcResults->StationResults[j].AsTotal));
+    }
+  }
+  out.designed = true;
+  // A beam 30 x 60 framing into each storey's head from 3 m to its right.
+  KSection beamSection;
+  beamSection.Shape = kShapeRectangle;
+  beamSection.Width = static_cast<float>(0.3 * u), beamSection.Depth = static_cast<float>(0.6 * u);
+  for (std::uint32_t i = 1; i <= 2; ++i) {
+    const std::uint32_t head = model.Elements[i].JointJ;
+    KNode n = model.Nodes[head];
+    n.Number = static_cast<std::uint32_t>(model.Nodes.size());
+    n.X += static_cast<float>(3 * u);
+    model.Nodes.push_back(n);
+    Kpt beam;
+    beam.MemberKind = kMemberBeam;
+    beam.Number = 10 + i;
+    beam.JointI = head;
+    beam.JointJ = n.Number;
+    beam.StationCount = 3;
+    beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
+    beam.Sections.assign(4, beamSection);
+    beam.Positions = {0, 0, static_cast<float>(1.5 * u), static_cast<float>(3 * u)};
+    beam.RcResults->StationResults.assign(4, StationDesignResult{});
+    beam.RcResults->StirrupSpacing = {0, 15, 15, 15};
+    model.AppendElement(beam, 0);
+  }
+  FrameDrawingSpec spec;
+  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
+  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  model.FrameSpecs = {FrameDrawingSpec{}, spec};
+  PrepareFrameDrawingData(model);
+  out.why = FrameSectionRefusal(model);
+  if (!out.why.empty()) return out;
+  EXPECT_EQ(model.ColumnStackCount(), 1u);
+  const KCot& stack = model.ColumnStacks[1];
+  EXPECT_EQ(stack.SegmentCount(), 2u);
+  // The frame drawing data's rows of the round storey, as its `.slv` writes
+  // them: those starting at its foot.
+  for (std::size_t k = 1; k <= stack.MainBarCount(); ++k) {
+    const BarRow& r = stack.MainBars[k];
+    if (std::fabs(r.StartU - (stack.Segments[2].BottomLevel - model.FrameOriginZ)) > 1e-3 * u) continue;
+    out.slv.round = true;
+    out.slv.D = 40;
+    out.slv.count += r.BarCount;
+    out.slv.diameter = std::lround(r.Diameter * 10);
+  }
+  for (KCot& s : model.ColumnStacks) s.Included = 1;
+  const std::string cot = FormatColumnMemberFile(model.ColumnStacks, model.FrameOriginZ, 1 / u);
+  const testing::MemberFileBack back = testing::ReadMemberFileBack(run.folder.Write("two.cot", cot), true);
+  EXPECT_TRUE(back.ok);
+  if (back.ok && back.run.MemberColumnCount == 1 && back.run.MemberColumns[1].SegmentCount() == 2) {
+    const ColumnSection s = ColumnSectionAt(back.run.MemberColumns[1], 2);
+    out.cot.round = s.Width == 0;
+    out.cot.D = s.Depth * 100;
+    out.cot.count = s.RoundBars.BarCount;
+    out.cot.diameter = s.RoundBars.Diameter;
+  }
+  return out;
+}
+
+// The least, over the turns of the ring, of the moment (kG.cm) n bars of d
+// mm on the circle `r` cm from the centre of a round section of radius R
+// carry with N (kG, compression positive).
+double LeastRingMoment(const Judge& j, double R, int n, double dMm, double r, double N) {
+  double least = 1e18;
+  for (int k = 0; k <= 16; ++k)
+    least = std::min(least, Capacity(j, R, Ring(n, r, kPi * dMm * dMm / 400, kPi / std::max(n, 1) * k / 16), N));
+  return least;
+}
+
+// A round storey standing on a rectangular one in one stack took the bar
+// size of the rectangle's corner bars below and their count on one face
+// (two) for its ring. 40 cm round, 3 m, the upper storey of a 6 m cantilever
+// under 1.5 T across and 20 T down at its head, code 1, covers 2.5 cm: at
+// the round storey's foot N = 20 T, M = 1.5 x 3 = 4.5 T.m (more with the
+// column's slenderness); the design asks 6.26 cm2 round its ring. The
+// rectangle below (M 9 T.m) has two 22 mm bars a face (7.60 cm2), and the
+// ring drawn was those two 22 mm bars, 16 cm from the centre. By the strain
+// analysis above (block 110 kG/cm2 over 0.764 x, bars to 2800) at N = 20 000
+// kG, turned with both bars on the line the moment bends about, they carry
+// 4.53 T.m, 0.85 of the 5.32 T.m of the asked 6.26 cm2 evenly round the
+// circle 17.5 cm from the centre (twelve bars, turned likewise). A round
+// storey's ring is its own, at least six bars: 6 x 14 mm (9.24 cm2), 5.99
+// T.m.
+TEST(RoundColumnRing, ARoundStoreyOverARectangularOneGetsARingOfItsOwn) {
+  struct Case {
+    double hx, hz;
+  };
+  const char* const units[] = {"m", "cm", "mm"};
+  int k = 0, drawn = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (const Case c : {Case{1.5, -20}, Case{1, -10}, Case{1, -40}, Case{1.5, -40}, Case{2, -40}, Case{2.5, -20}}) {
+      const char* unit = units[k++ % 3];
+      SCOPED_TRACE("code " + std::to_string(code) + " head " + std::to_string(c.hx) + " T across, " +
+                   std::to_string(-c.hz) + " T down, " + unit);
+      const TwoShapeStack d = DesignAndDrawTwoShapes(c.hx, c.hz, code, unit);
+      if (!d.designed || !d.why.empty()) continue;
+      ++drawn;
+      EXPECT_TRUE(d.cot.round);
+      EXPECT_EQ(d.cot.count, d.slv.count);
+      EXPECT_EQ(d.cot.diameter, d.slv.diameter);
+      EXPECT_GE(d.slv.count, 6);  // was 2
+      const Judge j = JudgeOf(code);
+      const double R = 20, N = -c.hz * 1000, M = c.hx * 3 * 1e5;
+      const double carried = LeastRingMoment(j, R, d.slv.count, d.slv.diameter, R - 4, N);
+      // The asked steel evenly round the circle the design took (twelve bars,
+      // as good as even for a ring of this size).
+      double asked = 1e18;
+      for (int t = 0; t <= 8; ++t)
+        asked = std::min(asked, Capacity(j, R, Ring(12, R - 2.5, d.roundAsked / 12, kPi / 12 * t / 8), N));
+      EXPECT_GE(carried, 0.999 * asked) << d.slv.count << " x " << d.slv.diameter << " mm for " << d.roundAsked;
+      if (code == kCode5574 || code == kCode356) EXPECT_GE(carried, M) << d.slv.count << " x " << d.slv.diameter;
+      if (code == kCode5574 && c.hx == 1.5 && c.hz == -20) {
+        EXPECT_NEAR(d.roundAsked, 6.26, 0.01);
+        EXPECT_NEAR(asked / 1e5, 5.32, 0.01);
+        EXPECT_EQ(d.slv.count, 6);
+        EXPECT_EQ(d.slv.diameter, 14);
+        EXPECT_NEAR(carried / 1e5, 5.99, 0.01);  // was 2 x 22 mm: 4.53
+      }
+    }
+  EXPECT_GE(drawn, 15);
+}
+
 }  // namespace
 }  // namespace zeb
