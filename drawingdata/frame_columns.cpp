@@ -254,6 +254,10 @@ void BuildColumnSegments(FrameWork& w) {
       f = j + 1;
     }
     BarLayout previous;  // none below the first segment
+    // A ring and a face's layout share no bars: a segment standing on one
+    // of another shape chooses its own (a ring taking a face's two corner
+    // bars, or a face a whole ring).
+    std::uint8_t previousShape = 0;
     double cover = 0;
     for (std::size_t i = 1; i <= stack.ElementCount(); ++i) {
       const Kpt& k = m.Elements[stack.Elements[i]];
@@ -262,14 +266,16 @@ void BuildColumnSegments(FrameWork& w) {
     }
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
+      const BarLayout below = s > 1 && seg.Section.Shape == previousShape ? previous : BarLayout{};
       if (seg.Section.Shape == kShapeRectangle)
         seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, previous, cover);
+                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover);
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                         seg.Section.OuterDiameter, previous)
+                                         seg.Section.OuterDiameter, below, cover)
                        .Result;
       previous = seg.Bars;
+      previousShape = seg.Section.Shape;
     }
     if (stack.SegmentCount()) {
       ColumnSegment& s1 = stack.Segments[1];

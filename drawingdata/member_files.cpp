@@ -108,11 +108,21 @@ Located LocateStackRow(const std::vector<double>& lengths, double s, double e, d
   return at;
 }
 
-// The section as the drawing program sizes it: a round segment by its
-// diameter both ways (its width and depth fields are not used for it).
+// The section as the drawing program reads it: a round segment has the
+// width 0 and its diameter as its depth, so that it is drawn round (a width
+// would draw it square, its ring of bars on two faces).
 std::pair<float, float> SegmentSize(const KSection& s) {
-  if (s.Shape == kShapeRound) return {s.OuterDiameter, s.OuterDiameter};
+  if (s.Shape == kShapeRound) return {0.0f, s.OuterDiameter};
   return {s.Width, s.Depth};
+}
+
+// The drawing program's kind of a main-bar row: 0, the bars round a round
+// segment's ring (any count), for a row starting in a round segment; else
+// 1, the faces the layer names.
+int BarKindOf(const KCot& stack, const MemberPosition& start) {
+  const bool round = start.span >= 1 && static_cast<std::size_t>(start.span) < stack.Segments.size() &&
+                     stack.Segments[start.span].Section.Shape == kShapeRound;
+  return round ? 0 : 1;
 }
 
 void WriteStack(std::string& out, const KCot& stack, float frameOriginZ, double m) {
@@ -132,6 +142,11 @@ void WriteStack(std::string& out, const KCot& stack, float frameOriginZ, double 
   for (std::size_t k = 1; k < stack.MainBars.size(); ++k) {
     const BarRow& bar = stack.MainBars[k];
     const Located at = LocateStackRow(lengths, bar.StartU + offset, bar.EndU + offset, m, true);
+    if (BarKindOf(stack, at.start) == 0) {
+      FieldLine line("0");
+      Place(Place(N(R0(line, bar.Diameter * 10.0f), bar.BarCount), at.start), at.end).EndInto(out);
+      continue;
+    }
     FieldLine line("1");
     Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
   }

@@ -162,7 +162,9 @@ MemberScheduleRow ColumnMainBarScheduleRow(const cot_l_t& col, int r, bool oneFi
     row.TotalLength = l0 + lap - shorter;
   } else if (bar.BarKind == 1) {
     row.Shape = bar.Layer;
-    if (bar.Layer == 1) row.TotalLength = (top ? l0 : l0 + lap) - shorter;
+    // The bars between the corners of the faces along the frame (Layers 4
+    // and 5) run and lap beside the corner bars.
+    if (bar.Layer == 1 || bar.Layer == 4 || bar.Layer == 5) row.TotalLength = (top ? l0 : l0 + lap) - shorter;
     if (bar.Layer == 2 || bar.Layer == 3)
       row.TotalLength = l0 + lap * ((bar.NoStarter == 0 ? 1 : 0) + (bar.LastOfType == 0 ? 1 : 0));
   }

@@ -45,10 +45,11 @@ bool BuildBeamScheduleRows(MemberSheetRun& run, int b);
 
 // The row of main-bar row r of a column, unmerged: Mark = RowNumber, Kind =
 // BarKind; the length of its start segment L0 with laps of 30 d: kind 0 (Shape
-// 1) L0 + lap; kind 1 (Shape = Layer) Layer 1: L0 + lap, L0 in the top
+// 1) L0 + lap; kind 1 (Shape = Layer) Layer 1, and Layers 4 and 5 (the faces
+// along the frame, beside the corner bars): L0 + lap, L0 in the top
 // segment; Layer 2 and 3: L0 + one lap for each of NoStarter and LastOfType
-// that is 0. `oneFile`: a kind-0 or Layer-1 row in the top segment is 0.05
-// shorter. Rows naming a segment the column has not get no lengths.
+// that is 0. `oneFile`: a kind-0, Layer-1, 4 or 5 row in the top segment is
+// 0.05 shorter. Rows naming a segment the column has not get no lengths.
 MemberScheduleRow ColumnMainBarScheduleRow(const cot_l_t& column, int r, bool oneFile);
 
 // The ties of zone t, as the schedule buys them and the elevation's callout

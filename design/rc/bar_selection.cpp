@@ -54,6 +54,8 @@ BarSelection Compact(std::vector<BarLayout> candidates, Rejected rejected) {
   return s;
 }
 
+double RowShare(double depth, double cover, double distance);
+
 // The smallest index from..to (inside the table) for which ok(i) holds; `to`
 // when none does.
 template <class Ok>
@@ -249,32 +251,38 @@ BarSelection SelectBeamBars(int lengthUnit, int lowest, int corner, double as, d
 }
 
 BarSelection SelectRoundColumnBars(int lengthUnit, int lowest, int highest, double as, double diameter,
-                                   const BarLayout& below) {
+                                   const BarLayout& below, double cover) {
   BarSelection s;
-  if (below.Area >= as && below.Kind != 0 && below.Index1 >= kFirstBar && below.Index1 <= kLastBar) {
-    // The diameter below stays; only the count may drop.
-    s.Result = below;
+  const double f = LengthToCmFactor(lengthUnit);
+  const double w = diameter * f;
+  // The ring stands where the sheets draw it; designed on a circle nearer
+  // the face, its area counts by the share its radius holds there.
+  const double share = RowShare(w, cover * f, kColumnFirstRowCm);
+  if (!(share > 0)) return s;
+  const double need = as / share;
+  if (below.Area >= need && below.Kind != 0 && below.Index1 >= kFirstBar && below.Index1 <= kLastBar) {
+    // The diameter below stays; only the count may drop. A ring whose own
+    // bars do not hold it (not a ring: a face's corner bars) is not kept.
     for (int n = 6; n <= below.Count1; ++n) {
-      if (n * A(below.Index1) >= as) {
+      if (n * A(below.Index1) >= need) {
+        s.Result = below;
         s.Result.Count1 = n;
-        break;
+        s.Result.Area = static_cast<float>(n * A(below.Index1));
+        return s;
       }
     }
-    s.Result.Area = static_cast<float>(s.Result.Count1 * A(below.Index1));
-    return s;
   }
-  const double w = diameter * LengthToCmFactor(lengthUnit);
   const int lo = FirstIndex(lowest), hi = LastIndex(highest);
   for (int i = lo; i <= hi; ++i) {
     const double di = D(i);
-    int n = std::max(6, static_cast<int>(std::nearbyint(BarQuotient(as, i))));  // halves to even
-    while (kPi * n * di * di / 4 < as && n <= 100) ++n;
+    int n = std::max(6, static_cast<int>(std::nearbyint(BarQuotient(need, i))));  // halves to even
+    while (kPi * n * di * di / 4 < need && n <= 100) ++n;
     BarLayout r = Group1(1, i, n);
     r.Area = static_cast<float>(kPi * n * di * di / 4);
     r.ClearSpacing = static_cast<float>(kPi * (w - 2) / n - di);
     const bool spaced = r.ClearSpacing >= di && r.ClearSpacing >= 3.0;
-    const bool fits = r.Area >= as && r.Area <= 1.2 * as;
-    const bool sixSmallest = n == 6 && i == lo && r.Area >= as;
+    const bool fits = r.Area >= need && r.Area <= 1.2 * need;
+    const bool sixSmallest = n == 6 && i == lo && r.Area >= need;
     if (spaced && (fits || sixSmallest)) s.Candidates.push_back(r);
   }
   if (s.Count() > 0) s.Result = s.Candidates[1];

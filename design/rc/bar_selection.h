@@ -79,13 +79,18 @@ inline constexpr double kColumnSecondRowCm = 10.0;
 // cover), none at or past the middle and never above its area.
 bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double coverCm);
 
-// Bars of a round column segment of diameter `diameter`, on a circle 2 cm
-// inside the face, never fewer than 6. When the segment below carries As its
-// diameter stays and the count drops to the least that carries As (never
-// below 6); otherwise the smallest diameter whose bar count keeps clear
-// spacings of at least one diameter and 3 cm and carries As to 1.2 As (six
-// bars of the lowest size may carry more).
+// Bars of a round column segment of diameter `diameter`, never fewer than 6,
+// spaced on a circle 2 cm inside the face. The drawings lay the ring
+// kColumnFirstRowCm inside the face: steel designed on a circle `cover` in
+// (both in the length unit) counts there by the square of the two radii's
+// ratio, as a face's row does (ColumnFaceCarries), so that the ring must hold
+// As over that share. When the ring below (`below`, a round segment's) holds
+// it with from 6 to its own count of its bars, its diameter stays and the
+// count drops to the least that holds it; otherwise the
+// smallest diameter whose bar count keeps clear spacings of at least one
+// diameter and 3 cm and holds it to 1.2 times it (six bars of the lowest
+// size may hold more).
 BarSelection SelectRoundColumnBars(int lengthUnit, int lowest, int highest, double as, double diameter,
-                                   const BarLayout& below);
+                                   const BarLayout& below, double cover);
 
 }  // namespace zeb

@@ -36,7 +36,8 @@ BarSelection BarChoiceSelection(int member, int lowest, int highest, double as, 
       // The window knows no member: its columns are taken at the dialogs'
       // cover, where the drawings lay the first row.
       return SelectRectColumnBars(kCm, lowest, highest, as, b, h, BarLayout{}, kColumnFirstRowCm);
-    case kChoiceRoundColumn: return SelectRoundColumnBars(kCm, lowest, highest, as, h, BarLayout{});
+    case kChoiceRoundColumn:
+      return SelectRoundColumnBars(kCm, lowest, highest, as, h, BarLayout{}, kColumnFirstRowCm);
     default: return SelectBarLayouts(kCm, lowest, highest, as, b, h);
   }
 }

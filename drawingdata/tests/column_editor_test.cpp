@@ -245,13 +245,17 @@ TEST(ColumnMemberFile, StoreysLapsZonesBelowTheBaseAndARoundSegmentAreWrittenAsT
   EXPECT_EQ(c1.SegmentCount(), 3);
   EXPECT_EQ(c1.Quantity, 1);
   EXPECT_EQ(SegmentValues(c1, 1), (std::vector<double>{-0.5, 3.0, 0.22, 0.22, 0, 0.3, 0.4}));
-  EXPECT_EQ(SegmentValues(c1, 3), (std::vector<double>{6.3, 9.0, 0.22, 0.22, 0, 0.35, 0.35}));  // round
+  // The round storey (35 cm across) has the width 0 the member drawing reads
+  // as round, its diameter as its depth: a width of 0.35 drew it square.
+  EXPECT_EQ(SegmentValues(c1, 3), (std::vector<double>{6.3, 9.0, 0.22, 0.22, 0, 0, 0.35}));  // round
   // Kind 1, diameter mm, layer, count, start distance and storey, end
   // distance and storey. Bars 1 and 2 reach into the storey above: they end
   // at the top of their own storey (3.5 and 3.3, not the top storey's 2.7).
   EXPECT_EQ(ColumnBarValues(c1.MainBars[1]), (std::vector<double>{1, 20, 1, 4, 0, 1, 3.5, 1}));
   EXPECT_EQ(ColumnBarValues(c1.MainBars[2]), (std::vector<double>{1, 18, 1, 4, 0, 2, 3.3, 2}));
-  EXPECT_EQ(ColumnBarValues(c1.MainBars[3]), (std::vector<double>{1, 16, 2, 4, 0, 3, 2.7, 3}));
+  // The round storey's four bars are of kind 0, round its ring (no layer):
+  // as kind 1 the member drawing laid them on two faces of a square.
+  EXPECT_EQ(ColumnBarValues(c1.MainBars[3]), (std::vector<double>{0, 16, 0, 4, 0, 3, 2.7, 3}));
   EXPECT_EQ(ColumnBarValues(c1.MainBars[4]), (std::vector<double>{1, 12, 3, 2, 0, 1, 1.0, 1}));
   // A tie zone keeps its start 0.5 below the base and is never cut back.
   EXPECT_EQ(ZoneValues(c1.Ties[1]), (std::vector<double>{6, 100, -0.5, 1, 1.0, 1}));

@@ -169,11 +169,11 @@ TEST(BarSelection, BeamClearSpacingIsAtLeastOneAndAHalfDiametersAndThreeCm) {
 // 12 bars = 24.13 < 25, so 13 bars = 26.138 (<= 30); spacing on the circle
 // 2 cm inside: pi 38/13 - 1.6 = 7.583.
 TEST(BarSelection, RoundColumnTakesTheSmallestDiameterThatFits) {
-  const BarSelection s = SelectRoundColumnBars(kCm, 6, 10, 25.0, 40.0, BarLayout{});
+  const BarSelection s = SelectRoundColumnBars(kCm, 6, 10, 25.0, 40.0, BarLayout{}, 4.0);
   ExpectLayout(s.Result, {1, 6, 13, 0, 0, 0, 0, 26.138f, 7.583f}, "result");
   ASSERT_GE(s.Count(), 1);
   // Six 6 mm bars (1.696 cm2) carry far more than 0.1 but are the least.
-  const BarSelection tiny = SelectRoundColumnBars(kCm, 1, 15, 0.1, 30.0, BarLayout{});
+  const BarSelection tiny = SelectRoundColumnBars(kCm, 1, 15, 0.1, 30.0, BarLayout{}, 4.0);
   EXPECT_EQ(tiny.Result.Index1, 1);
   EXPECT_EQ(tiny.Result.Count1, 6);
 }
@@ -186,24 +186,24 @@ TEST(BarSelection, RoundColumnKeepsTheDiameterBelowWithTheLeastCount) {
   below.Area = 31.42f;
   below.ClearSpacing = 5.0f;
   // 6 bars carry 18.85 < 20; 7 carry 21.994.
-  const BarSelection s = SelectRoundColumnBars(kCm, 1, 15, 20.0, 40.0, below);
+  const BarSelection s = SelectRoundColumnBars(kCm, 1, 15, 20.0, 40.0, below, 4.0);
   ExpectLayout(s.Result, {1, 8, 7, 0, 0, 0, 0, 21.994f, 5.0f}, "kept");
   // Never fewer than six, even when two would carry As.
-  const BarSelection few = SelectRoundColumnBars(kCm, 1, 15, 2.0, 40.0, below);
+  const BarSelection few = SelectRoundColumnBars(kCm, 1, 15, 2.0, 40.0, below, 4.0);
   EXPECT_EQ(few.Result.Count1, 6);
 }
 
 TEST(BarSelection, RoundColumnsNeverHaveFewerThanSixBars) {
   for (double as : {0.01, 1.0, 5.0, 12.0, 40.0, 120.0})
     for (double d : {25.0, 40.0, 80.0}) {
-      const BarSelection s = SelectRoundColumnBars(kCm, 1, 15, as, d, BarLayout{});
+      const BarSelection s = SelectRoundColumnBars(kCm, 1, 15, as, d, BarLayout{}, 4.0);
       for (int k = 1; k <= s.Count(); ++k) {
         EXPECT_GE(s.Candidates[k].Count1, 6) << as << " " << d;
         EXPECT_GE(s.Candidates[k].Area, as);
       }
     }
   // An area that would ask for thousands of 6 mm bars is refused, not wrapped.
-  const BarSelection huge = SelectRoundColumnBars(kCm, 1, 1, 1.0e9, 40.0, BarLayout{});
+  const BarSelection huge = SelectRoundColumnBars(kCm, 1, 1, 1.0e9, 40.0, BarLayout{}, 4.0);
   EXPECT_EQ(huge.Result.Kind, 0);
 }
 

@@ -13,8 +13,10 @@
 
 namespace zeb::frame_test {
 
-// Each column's stack by its element number.
-inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length) {
+// Each column's stack by its element number. The beams take the column's
+// section, or `beamSection` where one is given (the frame drawing draws
+// rectangular beams only).
+inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length, const KSection* beamSection = nullptr) {
   const std::size_t columns = model.ElementCount();
   model.Nodes = {KNode{}};
   const auto joint = [&](double x, double z) {
@@ -36,7 +38,7 @@ inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length) {
     beam.JointJ = joint(x + length, length);
     beam.StationCount = 3;
     beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
-    beam.Sections.assign(4, e.Sections[1]);
+    beam.Sections.assign(4, beamSection ? *beamSection : e.Sections[1]);
     beam.Positions = {0, 0, static_cast<float>(length / 2), static_cast<float>(length)};
     beam.RcResults->StationResults.assign(4, StationDesignResult{});
     beam.RcResults->StirrupSpacing = {0, 15, 15, 15};

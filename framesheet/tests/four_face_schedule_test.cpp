@@ -1,0 +1,66 @@
+// The frame's steel schedule of a column with bars on all four faces: the
+// schedule file the frame drawing reads (`.tkt`) and the weights it prints
+// hold every main bar the column's section shows, the bars between the
+// corners of the faces along the frame among them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/four_face_column.h"
+#include "framesheet/frame_schedule.h"
+#include "framesheet/tests/frame_test_files.h"
+
+namespace zeb {
+namespace {
+
+using testing::FrameFixture;
+
+// The 50 x 50 column (N 150 T, 20 T.m about both axes under code 1,
+// 24 under code 4, bars to 18 mm), in m, cm and mm: its section shows the
+// rows of the `.slv`, each bar 3 m of storey and 30 diameters of lap into
+// the beam above (a stack of one storey keeps its lap). Under code 1: 6 bars
+// of 16 mm on the faces the frame cuts and 2 of 16 mm between the corners of
+// the faces along it (one a face), each 3 + 0.48 = 3.48 m: 8 x 3.48 x
+// 0.00617 x 16^2 = 43.97 kg (under code 4, 10 and 6 of 16 mm). The schedule
+// weighs each mark's count x cut length at 7850 kg/m3 (0.006165 d^2 kg a
+// metre): the same within the rounding of 0.00617.
+TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
+  for (int code : {kCode5574, kCode356})
+    for (float unit : {1.0f, 100.0f, 1000.0f}) {
+      SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(unit));
+      const std::filesystem::path folder = FrameTestFolder("four_face_" + std::to_string(code) + "_" +
+                                                           std::to_string(static_cast<int>(unit)));
+      FrameFixture f;
+      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 24.0f : 20.0f);
+      ASSERT_TRUE(why.empty()) << why;
+      const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
+      double hand = 0;
+      int along = 0;
+      std::set<int> marks;
+      for (const testing::SlvBarRow& r : rows) {
+        // Levels in metres: the storey, and 30 diameters of lap.
+        hand += testing::HandBarWeight(r.count, std::fabs(r.end - r.start) + 0.03 * r.diameter, r.diameter);
+        along += r.code == 4 || r.code == 5 ? r.count : 0;
+        marks.insert(r.mark);
+      }
+      EXPECT_GT(along, 0);
+      const std::filesystem::path tkt = folder / "khung1.tkt";
+      ASSERT_TRUE(WriteFileReplacing(tkt, FrameScheduleText(f.model)));
+      std::vector<FrameScheduleRow> schedule;
+      ASSERT_TRUE(ReadFrameScheduleFile(tkt.string(), schedule));
+      double weighed = 0;
+      for (std::size_t i = 1; i < schedule.size(); ++i)
+        if (marks.count(schedule[i].Mark)) weighed += ScheduleRowWeight(schedule[i]);
+      EXPECT_NEAR(weighed, hand, 0.002 * hand);
+      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 43.97, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace zeb
