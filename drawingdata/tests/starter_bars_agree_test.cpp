@@ -352,23 +352,31 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   return o;
 }
 
-// Whether the starters, where the cap's sheet draws them, carry N with each
-// plane's moment at least as the column's foot bars where the frame sheet
-// draws them, and the applied moment: the ratio of the least.
-double StartersHold(const Case& k, const Outcome& o) {
+// How much of what the column's foot bars carry, where the frame sheet
+// draws them, the starters carry where the cap's sheet draws them, under N
+// with each plane's bending, both ways (the least ratio); `applied` the
+// least ratio of the starters' moment to the column's applied moment of
+// that plane.
+double StartersHold(const Case& k, const Outcome& o, double* applied = nullptr) {
   const SectionModel s = ModelOf(k.code);
   const bool turned = std::fmod(k.angle, 180.0f) != 0;
   // M33 bends along the depth: along X at 0 and 180 degrees.
   const double m33 = std::fabs(k.m33) * 1e5, m22 = k.problem == kProblemSpace ? std::fabs(k.m22) * 1e5 : 0;
   double least = 1e9;
-  for (bool alongX : {true, false}) {
-    const double b = alongX ? o.sy : o.sx, h = alongX ? o.sx : o.sy;
-    const double column = Capacity(s, b, h, RowsAlong(o.frameBars, alongX, h), k.n * 1e3);
-    const double starters = Capacity(s, b, h, RowsAlong(o.capBars, alongX, h), k.n * 1e3);
-    const double applied = alongX == !turned ? m33 : m22;
-    if (column > 0) least = std::min(least, starters / column);
-    if (applied > 0) least = std::min(least, starters / applied);
-  }
+  if (applied) *applied = 1e9;
+  for (bool alongX : {true, false})
+    for (bool flip : {false, true}) {
+      const double b = alongX ? o.sy : o.sx, h = alongX ? o.sx : o.sy;
+      auto mirrored = [&](std::vector<Bar> bars) {
+        for (Bar& x : bars) (alongX ? x.x : x.y) *= flip ? -1 : 1;
+        return RowsAlong(bars, alongX, h);
+      };
+      const double column = Capacity(s, b, h, mirrored(o.frameBars), k.n * 1e3);
+      const double starters = Capacity(s, b, h, mirrored(o.capBars), k.n * 1e3);
+      const double moment = alongX == !turned ? m33 : m22;
+      if (column > 0) least = std::min(least, starters / column);
+      if (applied && moment > 0) *applied = std::min(*applied, starters / moment);
+    }
   return least;
 }
 
@@ -403,6 +411,67 @@ TEST(StarterBarsAgree, TheCapsStartersAreTheColumnsFootBars) {
     EXPECT_EQ(o.cap.diameters, std::vector<int>{*std::max_element(o.frame.diameters.begin(), o.frame.diameters.end())});
     EXPECT_GE(StartersHold(k, o), 0.999);
   }
+}
+
+// Every column the run designs, rectangular, under codes 1, 3, 4 and 5, in
+// space and plane models, standing and turned a quarter, a half and three
+// quarters, both moments of both signs, N from a pull to 150 T, in m, cm
+// and mm: the frame drawing and the cap agree on whether its foot can be
+// drawn; where it is, the cap's plan has on each face the bars the frame
+// sheet draws there, of the frame's size, and those starters, 37 mm in,
+// carry the column's N with each plane's moment and, under a push, what the
+// column's bars carry 40 mm in (the section model of the column's code
+// above), in each plane, bent both ways.
+TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  struct Load {
+    float n, m33, m22;
+  };
+  const Load loads[] = {{150, 20, 20}, {80, 25, 6}, {40, 4, 12}, {-10, 2, 1}};
+  const std::pair<float, float> sections[] = {{0.5f, 0.5f}, {0.4f, 0.6f}};
+  int designed = 0, drawn = 0, refused = 0;
+  double least = 1e9, leastApplied = 1e9;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (std::uint8_t problem : {kProblemSpace, kProblemPlane})
+      for (auto [width, depth] : sections)
+        for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+          for (const Load& load : loads)
+            for (auto [s33, s22] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}})
+              for (std::uint8_t unit : {kLengthM, kLengthCm, kLengthMm}) {
+                Case k;
+                k.code = code, k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
+                k.n = load.n, k.m33 = s33 * load.m33, k.m22 = s22 * load.m22, k.unit = unit;
+                SCOPED_TRACE(Describe(k));
+                const Outcome o = DesignDrawAndRedraw(k);
+                if (!o.designed) continue;
+                ++designed;
+                ASSERT_EQ(o.frameRefused, o.capRefused) << o.why;
+                if (o.frameRefused) {
+                  ++refused;
+                  continue;
+                }
+                ++drawn;
+                EXPECT_EQ(o.cap.parallelToY, o.frame.parallelToY);
+                EXPECT_EQ(o.cap.parallelToX, o.frame.parallelToX);
+                ASSERT_FALSE(o.frame.diameters.empty());
+                EXPECT_EQ(o.cap.diameters,
+                          std::vector<int>{*std::max_element(o.frame.diameters.begin(), o.frame.diameters.end())});
+                double applied = 0;
+                const double ratio = StartersHold(k, o, &applied);
+                // Under a push the bars 3 mm nearer the faces carry more.
+                // Under a pull (N -10 T) the row nearer the compressed face
+                // loses a little of its tension as it moves out: 0.9958 of
+                // the foot bars at the least, while both carry well more
+                // than the applied moment.
+                EXPECT_GE(ratio, k.n > 0 ? 0.999 : 0.995);
+                EXPECT_GE(applied, 1.0);
+                if (k.n > 0) least = std::min(least, ratio);
+                leastApplied = std::min(leastApplied, applied);
+              }
+  std::printf("%d designed, %d drawn, %d refused by both; starters carry >= %.4f of the foot bars under a push, "
+              "%.3f of the applied moment\n",
+              designed, drawn, refused, least, leastApplied);
+  EXPECT_GT(drawn, 1000);
 }
 
 }  // namespace
