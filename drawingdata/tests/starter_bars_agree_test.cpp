@@ -238,6 +238,17 @@ Faces CapStarters(const Model& model, const KMong& cap, double toCm, std::vector
   EXPECT_NEAR((y1 - y0) / 10, cap.ColumnSizeY * toCm - 7.4, 0.05);
   f.parallelToY = left, f.parallelToX = bottom;
   f.diameters = {cap.ColumnBarDiameter};
+  // The schedule lists as many starter bars (mark 1) as the plan draws.
+  FoundationDetailFrame table(doc, model, cap, GlobalEngineeringTables(), FoundationScheduleState());
+  table.drawSchedule = false;
+  FillFoundationSchedule(table);
+  int listed = 0;
+  for (const ScheduleBarRow& r : table.schedule.SteelSchedule.at(0).Bars)
+    if (r.Mark == cap.ColumnBarMark) {
+      listed += r.Count;
+      EXPECT_EQ(r.Diameter, cap.ColumnBarDiameter);
+    }
+  EXPECT_EQ(listed, static_cast<int>(dots.size()));
   return f;
 }
 
