@@ -254,6 +254,9 @@ struct KMong {
   // (the other pair its corner bars): 0 the two faces parallel to Y (left and
   // right in plan), 1 the two parallel to X (bottom and top).
   std::uint8_t ColumnBarsAlongX = 0;
+  // The starter bars on each face of the other pair, its two corner bars
+  // included (all of ColumnBarDiameter); below 2, those corners only.
+  std::int16_t ColumnBarsOtherSide = 0;
   std::int16_t TieMark = 0;
   float TieSpacing = 0;
   std::int16_t TieDiameter = 0;

@@ -77,6 +77,7 @@ void ClearFoundationDesign(KMong& f) {
   f.SectionMark2.clear();
   f.ColumnBarMark = f.ColumnBarDiameter = f.ColumnBarsPerSide = f.TieMark = f.TieDiameter = 0;
   f.ColumnBarsAlongX = 0;
+  f.ColumnBarsOtherSide = 0;
   f.TieSpacing = 0;
   f.BottomSpacingX = f.BottomSpacingY = f.TopSpacingX = f.TopSpacingY = 0;
   f.BottomCountX = f.BottomCountY = f.BottomMarkX = f.BottomMarkY = f.BottomDiameterX = f.BottomDiameterY = 0;

@@ -15,33 +15,24 @@ namespace {
 
 // What a face of each pair of a station's rectangle must carry (cm2), the
 // pair the frame cuts across (as long as the frame's section Width) first;
-// a round section's total area first. Under the codes that design a
-// rectangle by faces (codes 1 and 4) each pair carries the larger face of
-// its own plane: the faces as long as the section's own Width are those
-// M33 bends (`d`, with half any total it holds), the others those of M22
-// (`d2`), designed in a space
-// model only, so that a plane model's column turned across its frame has
-// the faces its design loads along the frame. A design for the total steel
-// (the biaxial design of BS 8110 keeps no faces) lays half the total, or
-// the larger face it holds, on the pair the frame cuts across.
+// a round section's total area first. Each pair its own plane's faces
+// (ColumnFacesOfStation), so that a plane model's column turned across its
+// frame has the faces its design loads along the frame; a design for the
+// total steel lays its face on the pair the frame cuts across.
 struct FaceNeeds {
   float across = 0, along = 0;
 };
 
 FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& section, const StationDesignResult& d,
                           const StationDesignResult& d2) {
-  if (section.Shape == kShapeRound) return {d.AsTotal, 0};
   const Model& m = w.model;
-  const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
-  if (!byFaces || section.Shape != kShapeRectangle)
-    return {std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2}), 0};
-  const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
-  const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;
+  const ColumnStationFaces faces = ColumnFacesOfStation(m, section, d, d2);
+  if (faces.eitherPair) return {faces.m33Faces, 0};
   // The pair the frame cuts across is as long as the frame's section
   // Width: the section's own Width when its Width runs across the frame.
   const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
   const bool acrossAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
-  return acrossAreM33 ? FaceNeeds{m33, m22} : FaceNeeds{m22, m33};
+  return acrossAreM33 ? FaceNeeds{faces.m33Faces, faces.m22Faces} : FaceNeeds{faces.m22Faces, faces.m33Faces};
 }
 
 // Whether the design run refused a station of a column element: in the

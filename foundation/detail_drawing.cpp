@@ -234,7 +234,10 @@ void FillFoundationSchedule(FoundationDetailFrame& fr) {
   if (f.TopDiameterY != 0) bars.push_back(Row(8, f.TopMarkY, f.TopCountY, f.TopDiameterY, H - 60, ly, H - 60));
   if (f.ColumnBarDiameter != 0) {
     const double anchor = fr.Mm(f.Depth > f.FootingHeight ? f.Depth : f.FootingHeight);
-    bars.push_back(Row(5, f.ColumnBarMark, 2 * f.ColumnBarsPerSide, f.ColumnBarDiameter, 100,
+    // Each face of the pair its row, each face of the other pair the bars
+    // between its two corners.
+    const int between = std::max(0, f.ColumnBarsOtherSide - 2);
+    bars.push_back(Row(5, f.ColumnBarMark, 2 * f.ColumnBarsPerSide + 2 * between, f.ColumnBarDiameter, 100,
                        anchor - 100 + 30.0 * f.ColumnBarDiameter));
     bars.push_back(Row(13, f.TieMark, TieCount(H, f.TieSpacing), f.TieDiameter, fr.Mm(f.ColumnSizeX) - 50,
                        fr.Mm(f.ColumnSizeY) - 50, f.TieDiameter == 6 ? 50 : 60));

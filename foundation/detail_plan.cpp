@@ -164,6 +164,20 @@ void DrawPlanReinforcement(FoundationDetailFrame& fr) {
       DrawFilledDot(doc, 4, p.xR - 37, first + i * step, kDotDiameter);
     }
   }
+  // The other pair's bars between its corners (the pair's first and last
+  // dots), evenly, at the same 37 mm from their faces.
+  const int m = f.ColumnBarsOtherSide;
+  const double from = alongX ? p.yB + 37 : p.xL + 37, to = alongX ? p.yT - 37 : p.xR - 37;
+  for (int j = 1; j + 1 < m; ++j) {
+    const double u = from + j * (to - from) / (m - 1);
+    if (alongX) {
+      DrawFilledDot(doc, 4, p.xL + 37, u, kDotDiameter);
+      DrawFilledDot(doc, 4, p.xR - 37, u, kDotDiameter);
+    } else {
+      DrawFilledDot(doc, 4, u, p.yB + 37, kDotDiameter);
+      DrawFilledDot(doc, 4, u, p.yT - 37, kDotDiameter);
+    }
+  }
 
   const double K = f.PlanSizeX > f.PlanSizeY ? fr.Mm(f.PlanSizeY) / 2 : fr.Mm(f.PlanSizeX) / 2;
   doc.currentColor = 7;

@@ -174,6 +174,12 @@ void DrawSection(FoundationDetailFrame& fr, const SectionView& v) {
     if (!rowInView) {
       Lines(doc, {xl + 25, ys, xl + 25, yb + 150, xl - 75, yb + 150});
       Lines(doc, {xr - 25, ys, xr - 25, yb + 150, xr + 75, yb + 150});
+      // The other pair's bars between those two faces' corners.
+      const int m = f.ColumnBarsOtherSide;
+      for (int j = 1; j + 1 < m; ++j) {
+        const double x = xl + 25 + j * (2 * c - 50) / (m - 1);
+        Line(doc, x, ys, x, yb + 150);
+      }
     } else {
       const int bars = f.ColumnBarsPerSide;
       const double step = bars > 1 ? (2 * c - 50) / (bars - 1) : 0;

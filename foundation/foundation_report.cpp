@@ -12,6 +12,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "design/rc/bar_selection.h"
+#include "design/rc/column_arrangement.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
 
@@ -112,12 +113,68 @@ std::uint32_t RefusedColumnOnJoint(const Model& model, std::int32_t joint) {
   return 0;
 }
 
+// The column elements standing on the joint, lowest first, as the frame
+// drawing stacks them: each the column element whose lower end is the upper
+// end of the one below. `firstSegment` how many of them make the lowest
+// segment, the frame drawing's: up to the first joint a beam frames into
+// (the whole stack where none does).
+struct ColumnStackAbove {
+  std::vector<std::uint32_t> elements;
+  std::size_t firstSegment = 0;
+};
+
+ColumnStackAbove StackStandingOn(const Model& model, std::int32_t joint) {
+  ColumnStackAbove stack;
+  const auto z = [&](std::uint32_t j) { return j < model.Nodes.size() ? model.Nodes[j].Z : 0.0f; };
+  const auto beamAt = [&](std::uint32_t j) {
+    for (std::size_t e = 1; e < model.Elements.size(); ++e)
+      if (model.Elements[e].MemberKind == kMemberBeam && (model.Elements[e].JointI == j || model.Elements[e].JointJ == j))
+        return true;
+    return false;
+  };
+  std::uint32_t at = static_cast<std::uint32_t>(joint);
+  while (stack.elements.size() < model.Elements.size()) {
+    std::uint32_t next = 0, top = 0;
+    for (std::size_t e = 1; e < model.Elements.size() && !next; ++e) {
+      const Kpt& k = model.Elements[e];
+      if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
+      const std::uint32_t other = k.JointI == at ? k.JointJ : k.JointJ == at ? k.JointI : 0;
+      if (other && z(other) > z(at) &&
+          std::find(stack.elements.begin(), stack.elements.end(), e) == stack.elements.end())
+        next = static_cast<std::uint32_t>(e), top = other;
+    }
+    if (!next) break;
+    stack.elements.push_back(next);
+    if (!stack.firstSegment && beamAt(top)) stack.firstSegment = stack.elements.size();
+    at = top;
+  }
+  if (!stack.firstSegment) stack.firstSegment = stack.elements.size();
+  return stack;
+}
+
+// The starter bars of the column standing on the joint: the bars of its
+// foot as the frame drawing lays its lowest segment (ArrangeRectColumnBars
+// with the segment's face needs, the stack's bar range and nearest cover),
+// so that the bars lapped at the foot are the column's own: `perSide` on
+// each face of the pair the frame cuts across, corners included, and
+// `otherSide` on each face of the other pair; all of the corner size (a
+// second row's inner bars, when smaller, drawn at it in the first row). `unarranged` names a column no arrangement of its bars
+// carries (`need` the face steel no size holds), as the frame drawing
+// refuses it. With no rectangular column designed on the joint, and for a
+// round one (the sheet draws its starters on two faces), six a side of
+// 20 mm, as many more as carry the column's faces where the sheet draws
+// them.
+struct StarterBars {
+  std::int16_t diameter = 20, perSide = 6, otherSide = 2;
+  bool alongX = false;
+  std::uint32_t unarranged = 0;
+  double need = 0;
+};
+
 // Whether n starter bars of 20 mm in one row on a face of a column's foot
 // carry the steel `area` (cm2) its design asked of that face, counted where
-// the column's own first row is drawn (the starter bars stand no further
-// in) against the design's nearer cover, across the section's dimension
-// `across` (both in the model's length unit), as the column's drawings count
-// their bars.
+// the column's own first row is drawn against the design's nearer cover,
+// across the section's dimension `across` (both in the model's length unit).
 bool StartersCarry(const Model& model, int n, double area, double across, const Kpt& k) {
   constexpr int kStarterBarIndex = 8;  // 20 mm
   BarLayout row;
@@ -126,56 +183,14 @@ bool StartersCarry(const Model& model, int n, double area, double across, const 
   return ColumnFaceCarries(row, area, across * f, std::min(k.CoverA1, k.CoverA2) * f);
 }
 
-// The larger face steel (cm2) at the foot of a column on the joint whose
-// faces of both planes ask more than the two corner bars of 20 mm the
-// detail leaves on the pair of faces without face bars (its element number
-// and that steel), none when no such column stands there: whichever way the
-// column turns, one pair of its faces would be drawn short.
-std::pair<std::uint32_t, double> ColumnShortOnItsPlainFaces(const Model& model, std::int32_t joint) {
-  const bool faces2 =
-      model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
-  if (!faces2) return {0, 0};
-  for (std::size_t e = 1; e < model.Elements.size(); ++e) {
-    const Kpt& k = model.Elements[e];
-    if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
-    if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
-    const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
-    if (!HasRcDesign(k, 3) || s >= k.Sections.size() || k.Sections[s].Shape != kShapeRectangle) continue;
-    const StationDesignResult& a = k.RcResults->StationResults[s];
-    const StationDesignResult& b = k.RcResults->StationResults2[s];
-    // The plain pair is the plane asking less: M33's faces across the
-    // depth, M22's across the Width.
-    const double p1 = std::max(a.ColAsA1, a.ColAsA2), p2 = std::max(b.ColAsA1, b.ColAsA2);
-    const KSection& section = k.Sections[s];
-    const bool plainAreM33 = p1 <= p2;
-    const double least = plainAreM33 ? p1 : p2;
-    if (!StartersCarry(model, 2, least, plainAreM33 ? section.Depth : section.Width, k)) return {k.Number, least};
-  }
-  return {0, 0};
-}
-
-// The starter bars of the columns on the joint: how many of 20 mm on each
-// face of the pair holding the face bars, and which pair. Each plane's
-// faces are those it bends: M33's (and a total's, half on each face of the
-// pair its in-plane moment bends, as the design of the total holds) across
-// the section's depth, M22's across its Width; the column's axes lay the
-// depth along X unless its Width runs along X. The face bars go on the pair
-// asking more, so that the other pair keeps to its two corner bars only
-// where it asks no more than they carry (ColumnShortOnItsPlainFaces refuses
-// the rest); each face of the pair at least its larger face, both together
-// at least the total, six a side the least.
-struct StarterBars {
-  std::int16_t perSide = 6;
-  bool alongX = false;
-};
-
-StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
+// Six a side of 20 mm and as many more as carry each face and the total.
+StarterBars TwentiesOnTwoFaces(const Model& model, std::int32_t joint) {
   double alongY = 0, alongX = 0, total = 0;  // a face's need on the faces parallel to Y, to X
   struct Face {
     double area, across;
     const Kpt* column;
   };
-  std::vector<Face> faces;  // every face need, with the dimension it is counted across
+  std::vector<Face> faces;
   for (std::size_t e = 1; e < model.Elements.size(); ++e) {
     const Kpt& k = model.Elements[e];
     if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
@@ -187,7 +202,6 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
       const StationDesignResult& d = (*list)[s];
       const bool acrossDepth = list == &k.RcResults->StationResults;
       const double face = std::max({double(d.ColAsA1), double(d.ColAsA2), acrossDepth ? d.AsTotal / 2.0 : 0.0});
-      // The faces across the depth lie at its ends: parallel to Y when it runs along X.
       double& need = acrossDepth == depthAlongX ? alongY : alongX;
       need = std::max(need, face);
       if (s < k.Sections.size())
@@ -198,10 +212,80 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   const double bar = std::numbers::pi * 2.0 * 2.0 / 4;
   const double need = std::max({alongY / bar, alongX / bar, total / (2 * bar)});
   int n = static_cast<int>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0));
-  // Each face counted where the bars stand, as the column's own are.
   for (const Face& x : faces)
     while (n < 999 && !StartersCarry(model, n, x.area, x.across, *x.column)) ++n;
-  return {static_cast<std::int16_t>(n), alongX > alongY};
+  StarterBars b;
+  b.perSide = static_cast<std::int16_t>(n), b.alongX = alongX > alongY;
+  return b;
+}
+
+StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
+  const ColumnStackAbove stack = StackStandingOn(model, joint);
+  if (stack.elements.empty()) return TwentiesOnTwoFaces(model, joint);
+  const Kpt& foot = model.Elements[stack.elements[0]];
+  if (!HasRcDesign(foot, 2) || foot.Sections.size() < 2 || foot.Sections[1].Shape != kShapeRectangle)
+    return TwentiesOnTwoFaces(model, joint);
+  // The segment's faces of either plane, at every station of its elements,
+  // raised by the frame drawing's column steel factor where it raises them.
+  double m33 = 0, m22 = 0;
+  bool eitherPair = false;
+  for (std::size_t i = 0; i < stack.firstSegment; ++i) {
+    const Kpt& k = model.Elements[stack.elements[i]];
+    if (!HasRcDesign(k, 2)) continue;
+    const auto& r = k.RcResults;
+    for (std::size_t s = 1; s <= k.StationCount && s < k.Sections.size() && s < r->StationResults.size(); ++s) {
+      const StationDesignResult none;
+      const StationDesignResult& d2 = s < r->StationResults2.size() ? r->StationResults2[s] : none;
+      const ColumnStationFaces faces = ColumnFacesOfStation(model, foot.Sections[1], r->StationResults[s], d2);
+      m33 = std::max(m33, double(faces.m33Faces));
+      m22 = std::max(m22, double(faces.m22Faces));
+      eitherPair = eitherPair || faces.eitherPair;
+    }
+  }
+  const double factor = std::max(1.0f, model.CurrentFrameSpec.ColumnSteelFactor);
+  m33 *= factor, m22 *= factor;
+  // The stack's bar range and its nearest cover, as the frame drawing takes them.
+  int lowest = foot.MinBarIndex, highest = foot.MaxBarIndex;
+  double cover = std::min(foot.CoverA1, foot.CoverA2);
+  for (const std::uint32_t e : stack.elements) {
+    const Kpt& k = model.Elements[e];
+    lowest = std::min<int>(lowest, k.MinBarIndex), highest = std::max<int>(highest, k.MaxBarIndex);
+    cover = std::min({cover, double(k.CoverA1), double(k.CoverA2)});
+  }
+  // The frame drawing lays the face bars on the pair its plane cuts across:
+  // a plane model's frame runs along X; a space model's column is drawn
+  // here as by the frame that cuts across the pair its design loads more
+  // (a design for the total steel: the pair M33 bends). The faces as long
+  // as the Width, which M33 bends, lie across the depth: parallel to Y when
+  // the depth runs along X.
+  const bool depthAlongX = !ColumnWidthAlongX(foot.AxisAngle);
+  const bool space = model.ProblemKind == kProblemSpace;
+  const bool acrossParallelToY = !space ? true : (eitherPair || m33 >= m22) == depthAlongX;
+  const bool onM33Faces = acrossParallelToY == depthAlongX;
+  const double across = eitherPair ? m33 : onM33Faces ? m33 : m22;
+  const double along = eitherPair ? 0.0 : onM33Faces ? m22 : m33;
+  const KSection& section = foot.Sections[1];
+  const double width = onM33Faces ? section.Width : section.Depth;
+  const double depth = onM33Faces ? section.Depth : section.Width;
+  const BarLayout bars =
+      ArrangeRectColumnBars(model.LengthUnit, lowest, highest, across, along, width, depth, BarLayout{}, cover);
+  StarterBars b;
+  b.alongX = !acrossParallelToY;
+  // Refused where the frame drawing refuses the segment: no layout of the
+  // face pair, or the other pair held short.
+  if (bars.Kind == 0 || bars.Index1 < 1 || bars.Index1 >= static_cast<int>(BarDiameters.size()) ||
+      bars.Area < 0.99 * across) {
+    b.unarranged = foot.Number, b.need = across;
+    return b;
+  }
+  if (along > 0 && DepthFaceArea(bars) < 0.999 * along) {
+    b.unarranged = foot.Number, b.need = along;
+    return b;
+  }
+  b.diameter = static_cast<std::int16_t>(std::lround(10 * BarDiameters[bars.Index1]));  // cm to mm
+  b.perSide = static_cast<std::int16_t>(WidthFaceBarCount(bars));
+  b.otherSide = static_cast<std::int16_t>(DepthFaceBarCount(bars));
+  return b;
 }
 
 }  // namespace
@@ -268,19 +352,23 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
             "Cột phần tử " + std::to_string(column) +
                 " trên nút móng chưa thiết kế được (không đủ khả năng chịu lực): không vẽ được thép chờ cột; "
                 "hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép."};
-  if (const auto [column, face] = ColumnShortOnItsPlainFaces(model, f.Joint); column)
+  // The bars lapped at the column's foot are its own, as the frame drawing
+  // lays them; a column whose bars no arrangement carries has none to lap.
+  const StarterBars starters = ChooseStarterBars(model, f.Joint);
+  if (starters.unarranged)
     return {ReportField::Column, 0,
-            "Cột phần tử " + std::to_string(column) + " trên nút móng cần " + FloatToField(2, face) +
-                " cm2 thép một cạnh ở cả hai phương mà thép chờ chỉ đặt giữa trên một cặp cạnh (cặp kia chỉ có "
-                "hai thanh góc 6.28 cm2): hãy bố trí thép chờ cột này bằng tay."};
+            "Cột phần tử " + std::to_string(starters.unarranged) + " trên nút móng: không bố trí được " +
+                FloatToField(2, starters.need) +
+                " cm2 thép của một cạnh chân cột bằng các đường kính đã chọn nên không vẽ được thép chờ: hãy "
+                "tăng đường kính thép lớn nhất hoặc tiết diện cột."};
   f.FoundationName = "DC-01";
   f.RepeatCount = 1;
   f.SectionMark1 = "1";
   f.SectionMark2 = "2";
   f.ColumnBarMark = 1;
-  f.ColumnBarDiameter = 20;
-  const StarterBars starters = ChooseStarterBars(model, f.Joint);
+  f.ColumnBarDiameter = starters.diameter;
   f.ColumnBarsPerSide = starters.perSide;
+  f.ColumnBarsOtherSide = starters.otherSide;
   f.ColumnBarsAlongX = starters.alongX ? 1 : 0;
   f.TieMark = 2;
   f.TieSpacing = 0.1f;

@@ -44,6 +44,17 @@ bool AddDepthFaceBars(int lengthUnit, double asDepthFaces, double depth, double 
 
 }  // namespace
 
+ColumnStationFaces ColumnFacesOfStation(const Model& m, const KSection& section, const StationDesignResult& d,
+                                        const StationDesignResult& d2) {
+  if (section.Shape == kShapeRound) return {d.AsTotal, 0, true};
+  const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
+  if (!byFaces || section.Shape != kShapeRectangle)
+    return {std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2}), 0, true};
+  const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
+  const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;
+  return {m33, m22, false};
+}
+
 BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
                                 double width, double depth, const BarLayout& below, double cover) {
   BarLayout chosen =

@@ -14,6 +14,26 @@
 
 namespace zeb {
 
+struct Model;
+
+// What a face of each pair of a rectangular column station must carry
+// (cm2). Under the codes that design a rectangle by faces (codes 1 and 4)
+// each pair carries the larger face of its own plane: `m33Faces` those as
+// long as the section's own Width, which M33 bends (`d`, with half any
+// total it holds), `m22Faces` the others (`d2`, designed in a space model
+// only). A design for the total steel (the biaxial design of BS 8110 keeps
+// no faces, and a section neither round nor rectangular) gives `eitherPair`
+// and in `m33Faces` half the total or the larger face it holds, for
+// whichever pair the drawing lays the face bars on; a round section its
+// total in `m33Faces`. The frame drawing's column segments and the starter
+// bars at a foundation read their faces from here.
+struct ColumnStationFaces {
+  float m33Faces = 0, m22Faces = 0;
+  bool eitherPair = false;
+};
+ColumnStationFaces ColumnFacesOfStation(const Model& m, const KSection& section, const StationDesignResult& d,
+                                        const StationDesignResult& d2);
+
 // The bars of a segment `width` x `depth` (the caller's length unit) whose
 // faces as long as the width must each carry `asWidthFaces` and those as
 // long as the depth `asDepthFaces` (cm2), diameters lowest..highest. The

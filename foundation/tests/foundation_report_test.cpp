@@ -166,14 +166,18 @@ bool RedrawRefusesColumn(const Kpt& k, int code) {
 
 // The starter bars the redraw sets were 12 of 20 mm (six a side, 37.70 cm2)
 // whatever the column: a 50 x 50 column designed for 12 to 25 cm2 a face
-// had them lapped onto less than its own steel. They carry at least the
-// steel the column was designed for at its foot: each of the two sides at
-// least its larger face (either plane), both together at least its total,
-// six a side of 20 mm the least; the sheet names what it draws.
+// had them lapped onto less than its own steel. Then six a side of 20 mm
+// the least, more as the faces asked: a column asking 1.2 cm2 a face got
+// 37.70 cm2 of starters lapped onto its own few bars. They are now the
+// column's own foot bars (the frame drawing's lowest segment): each face of
+// the pair the frame cuts across at least the larger face designed (either
+// plane), each face of the other pair at least its own plane's, all of them
+// together at least the total, of a size of the column's range (10 to 25
+// mm); the sheet names what it draws. N 60 T with 2 T.m each way (code 1:
+// 1.2 cm2 a face) now has 3 of 10 mm a side, 3 x 0.785 = 2.36 cm2.
 TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
-  int raised = 0, designed = 0;
+  int lighter = 0, designed = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
     for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
                                {-60.0f, 2.0f, 2.0f}}) {
@@ -181,38 +185,43 @@ TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
                    " M22 " + std::to_string(m22));
       Model model = test::SmallModel();
       const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
-      const KRcResults& r = model.Elements[c].RcResults;
+      const Kpt& k = model.Elements[c];
+      const bool bothPlanes = code == kCode5574 || code == kCode356;
+      if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) continue;
+      const KRcResults& r = k.RcResults;
       double face = 0, total = 0;
       for (const auto* list : {&r.StationResults, &r.StationResults2}) {
         const StationDesignResult& d = (*list)[1];
-        face = std::max({face, double(d.ColAsA1), double(d.ColAsA2)});
+        face = std::max({face, double(d.ColAsA1), double(d.ColAsA2), d.AsTotal / 2.0});
         total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
       }
+      const double plane1 = std::max(r.StationResults[1].ColAsA1, r.StationResults[1].ColAsA2);
+      const double plane2 = std::max(r.StationResults2[1].ColAsA1, r.StationResults2[1].ColAsA2);
+      const double other = bothPlanes ? std::min(plane1, plane2) : 0.0;
       KMong f = test::PileCapData();
       f.PlanSizeX = f.PlanSizeY = 2;
       ReportForm form;
       form.capTopLevel = "-1.5";
       form.bottomDiameterX = form.bottomDiameterY = "16";
       form.bottomSpacingX = form.bottomSpacingY = "200";
-      // A column the redraw refuses (tested below) is told.
-      if (RedrawRefusesColumn(model.Elements[c], code)) {
-        EXPECT_FALSE(ApplyReportDrawing(model, form, f).ok());
+      ++designed;
+      const ReportCheck check = ApplyReportDrawing(model, form, f);
+      if (!check.ok()) {
+        // Code 4 at N 150 T asks 33.31 cm2 a face: more than five of 25 mm
+        // (5 x 4.909 = 24.54), as the frame drawing refuses it.
+        EXPECT_GT(face, 5 * 4.909) << check.message;
         continue;
       }
-      ++designed;
-      ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
-      EXPECT_EQ(f.ColumnBarDiameter, 20);
-      EXPECT_GE(f.ColumnBarsPerSide, 6);
+      EXPECT_GE(f.ColumnBarDiameter, 10);
+      EXPECT_LE(f.ColumnBarDiameter, 25);
+      const double bar = 3.14159265358979 * f.ColumnBarDiameter * f.ColumnBarDiameter / 400;
       EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
-      EXPECT_GE(2 * f.ColumnBarsPerSide * bar, 0.999 * total) << total;
-      // no more than it needs above the six
-      if (f.ColumnBarsPerSide > 6) {
-        ++raised;
-        EXPECT_TRUE((f.ColumnBarsPerSide - 1) * bar < 0.999 * face ||
-                    2 * (f.ColumnBarsPerSide - 1) * bar < 0.999 * total);
-      }
+      EXPECT_GE(std::max<int>(f.ColumnBarsOtherSide, 2) * bar, 0.999 * other) << other;
+      const int all = 2 * f.ColumnBarsPerSide + 2 * std::max(0, f.ColumnBarsOtherSide - 2);
+      EXPECT_GE(all * bar, 0.999 * total) << total;
+      if (all * bar < 12 * 3.14159265358979) ++lighter;
     }
-  EXPECT_GT(raised, 0);
+  EXPECT_GT(lighter, 0);
   EXPECT_GT(designed, 4);
 }
 
@@ -264,19 +273,22 @@ TEST(ReportDrawing, AColumnTheDesignRunRefusedGetsNoStarterBarsAsIfDesigned) {
   EXPECT_EQ(refusedRuns, 12);
 }
 
-// The detail lays the starter bars' face bars on one pair of faces only; the
-// other pair holds its two corner bars, 2 x pi 2^2 / 4 = 6.28 cm2. A space
+// The detail laid the starter bars' face bars on one pair of faces only; the
+// other pair held its two corner bars, 2 x pi 2^2 / 4 = 6.28 cm2. A space
 // column designed by faces in both planes (codes 1 and 4) at N = 150 T and
 // 25 T.m each way on 50 x 50 asks 10.14 cm2 a face in both (code 1; 33.31
-// under code 4, 23.44 at N = 100 T): whichever way it turns, one pair of its
-// faces was drawn with 6.28 (62 %, 19 %). Such a column is refused, naming
-// its element, in every unit; one whose second plane the corners carry
-// (N = 120 T, 40 and 10 T.m: 22.55 and 2.30) is drawn, as is every column of
-// the codes designing one plane or the total.
-TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused) {
+// under code 4, 23.44 at N = 100 T): whichever way it turned, one pair of
+// its faces was drawn with 6.28 (62 %, 19 %), and such a column was refused.
+// The frame drawing lays bars on all four faces of such a column, and the
+// starters are its foot bars: each face of both pairs now holds at least its
+// own plane's face (n x the bar's area), in every unit; a column no size of
+// its range carries (code 4, N 150 T: 33.31 cm2 a face, more than five of
+// 25 mm, 24.54) is refused, naming its element, as the frame drawing
+// refuses it.
+TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersHasStartersOnAllFourFaces) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const double corners = 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
-  int refused = 0, drawn = 0;
+  int refused = 0, drawn = 0, drawnOnFour = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
     for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
       for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-100.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f},
@@ -300,18 +312,25 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused
         form.bottomDiameterX = form.bottomDiameterY = "16";
         form.bottomSpacingX = form.bottomSpacingY = "200";
         const ReportCheck check = ApplyReportDrawing(model, form, f);
-        if (bothPlanes && std::min(plane1, plane2) > 1.001 * corners) {
+        const double bar = 3.14159265358979 * f.ColumnBarDiameter * f.ColumnBarDiameter / 400;
+        if (!check.ok()) {
           ++refused;
           EXPECT_EQ(check.field, ReportField::Column);
           EXPECT_NE(check.message.find("phần tử " + std::to_string(k.Number)), std::string::npos) << check.message;
           EXPECT_EQ(f.ColumnBarDiameter, 0);
-        } else {
-          ++drawn;
-          EXPECT_TRUE(check.ok()) << check.message;
+          // No five bars of the largest size (25 mm) hold the larger face.
+          EXPECT_GT(std::max(plane1, plane2), 5 * 4.909);
+          continue;
         }
+        if (bothPlanes && std::min(plane1, plane2) > 1.001 * corners) ++drawnOnFour;
+        ++drawn;
+        EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * std::max(plane1, plane2));
+        if (bothPlanes) EXPECT_GE(std::max<int>(f.ColumnBarsOtherSide, 2) * bar, 0.999 * std::min(plane1, plane2));
       }
-  // N = 150 and 100 T under codes 1 and 4, in three units.
-  EXPECT_EQ(refused, 12);
+  // Code 1 at N = 150 T and codes 1 and 4 at 100 T, in three units, were
+  // refused and are drawn; code 4 at 150 T is refused in three units.
+  EXPECT_EQ(drawnOnFour, 9);
+  EXPECT_EQ(refused, 3);
   EXPECT_GT(drawn, 12);
 }
 
@@ -352,11 +371,10 @@ StarterBarsByFace DrawnStarterBars(const Model& model, const KMong& f) {
 // laid on the left and right faces whatever the column: eight a side there
 // (25.13 cm2) and two corner bars of 20 mm (6.28 cm2, 28 %) on the faces the
 // column bends. Each face of the plan now holds, by its own dots
-// (n x pi 2^2 / 4), at least the face area designed in the plane that bends
+// (n x the area of the bar drawn), at least the face area designed in the plane that bends
 // it, in every unit, the column standing and turned.
 TEST(ReportDrawing, TheStarterBarsLieOnTheFacesTheColumnBends) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;
   int checked = 0;
   for (int code : {kCode5574, kCode356})
     for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
@@ -390,6 +408,8 @@ TEST(ReportDrawing, TheStarterBarsLieOnTheFacesTheColumnBends) {
           const ReportCheck check = ApplyReportDrawing(model, form, f);
           ASSERT_TRUE(check.ok()) << check.message;
           const StarterBarsByFace drawn = DrawnStarterBars(model, f);
+          // Of the column's own foot bars' size now, not 20 mm.
+          const double bar = 3.14159265358979 * f.ColumnBarDiameter * f.ColumnBarDiameter / 400;
           EXPECT_GE(drawn.left * bar, 0.999 * leftRight) << drawn.left;
           EXPECT_GE(drawn.right * bar, 0.999 * leftRight) << drawn.right;
           // Was 2 bars, 6.28 cm2, for 22.55 where M22 bends the bottom and top faces.
@@ -401,13 +421,13 @@ TEST(ReportDrawing, TheStarterBarsLieOnTheFacesTheColumnBends) {
   EXPECT_GE(checked, 24);
 }
 
-// The starter bars' callout as the cap sheet prints it ("<n>Ø20", n a side)
-// after the column on the joint was designed in m/T, cm/kG and mm/kN: one
-// count whatever the unit, each side carrying the larger face designed
-// (cm2 in every unit: n x pi 2^2 / 4 >= face), six the least.
+// The starter bars' callout as the cap sheet prints it ("<n>Ø<d>", n a side
+// of the column's own foot bars, d mm) after the column on the joint was
+// designed in m/T, cm/kG and mm/kN: one callout whatever the unit, each side
+// carrying the larger face designed (cm2 in every unit: n x pi d^2 / 400 >=
+// face).
 TEST(ReportDrawing, TheStarterBarCalloutIsOneInEveryUnit) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
   struct Units {
     const char* name;
     int length, force;
@@ -435,18 +455,20 @@ TEST(ReportDrawing, TheStarterBarCalloutIsOneInEveryUnit) {
         form.bottomSpacingX = form.bottomSpacingY = "200";
         if (RedrawRefusesColumn(model.Elements[c], code)) continue;
         ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
-        EXPECT_GE(f.ColumnBarsPerSide, 6);
+        const double bar = 3.14159265358979 * f.ColumnBarDiameter * f.ColumnBarDiameter / 400;
         EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
+        const std::string tail = "Ø" + std::to_string(f.ColumnBarDiameter);
         CadDocument doc;
         DrawFoundationDetail(doc, model, f, true, 0, 0, kDetailConstruction);
         std::vector<std::string> callouts;
         for (int i = 0; i < doc.Count(); ++i) {
           const std::string& t = doc.At(i).text;
-          if (doc.At(i).kind == CadKind::Text && t.size() > 4 && t.compare(t.size() - 4, 4, "Ø20") == 0 &&
-              t.find_first_not_of("0123456789") == t.size() - 4)
+          if (doc.At(i).kind == CadKind::Text && t.size() > tail.size() &&
+              t.compare(t.size() - tail.size(), tail.size(), tail) == 0 &&
+              t.find_first_not_of("0123456789") == t.size() - tail.size())
             callouts.push_back(t);
         }
-        ASSERT_EQ(callouts, std::vector<std::string>{std::to_string(f.ColumnBarsPerSide) + "Ø20"});
+        ASSERT_EQ(callouts, std::vector<std::string>{std::to_string(f.ColumnBarsPerSide) + tail});
         if (u.length == kLengthM) inMetres = callouts[0];
         EXPECT_EQ(callouts[0], inMetres);
       }
@@ -784,12 +806,12 @@ TEST(SingleText, ShowsTheFieldWithoutTheSinglesNoise) {
 // Was drawn with two corner bars for a plain pair asking 5.81 and 6.10 cm2
 // (M33 8 and 10 T.m, M22 5.8 and 6 T.m); now each face is counted as the
 // column's drawings count their rows (a first row 4 cm in holds ((30 - 8) /
-// (30 - 5))^2 = 0.774 of its area): 2 x 3.142 x 0.774 = 4.86 cm2, and
-// those columns are told to have their starters laid by hand.
+// (30 - 5))^2 = 0.774 of its area): 2 x 3.142 x 0.774 = 4.86 cm2. Now the
+// starters are the column's own foot bars on all four faces, each face
+// counted so, and none of these columns is refused.
 TEST(ReportDrawing, StarterBarsCarryTheColumnsFacesWhereTheyStand) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const double fcu = 110 / 0.45, fy = 2800 / 0.87, B = 30, N = 20e3, a = 2.5;
-  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;
   int drawn = 0, refused = 0;
   for (float m33 : {4.0f, 8.0f, 10.0f, 11.0f, 12.0f, 13.0f})
     for (float m22 : {4.0f, 5.0f, 5.5f, 5.8f, 6.0f, 6.2f, 6.4f, 7.0f}) {
@@ -812,9 +834,11 @@ TEST(ReportDrawing, StarterBarsCarryTheColumnsFacesWhereTheyStand) {
         continue;
       }
       ++drawn;
-      // The face pair holds the larger plane's face, the plain pair its
-      // two corners; each judged in its own plane.
-      const double faces = f.ColumnBarsPerSide * bar, corners = 2 * bar;
+      // The face pair holds the larger plane's face, the other pair its own
+      // bars (the column's foot bars now, of their own size); each judged in
+      // its own plane.
+      const double bar = 3.14159265358979 * f.ColumnBarDiameter * f.ColumnBarDiameter / 400;
+      const double faces = f.ColumnBarsPerSide * bar, corners = std::max<int>(2, f.ColumnBarsOtherSide) * bar;
       const double big = std::max(p1, p2), small = std::min(p1, p2);
       const auto ratio = [&](double drawnArea, double asked) {
         const double need = rc_test::RowsCapacity(B, B, {{a, asked}, {B - a, asked}}, N, fcu, fy);
