@@ -392,27 +392,9 @@ TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const
     << (roundBelow ? "CN" : "TR") << " NSEG=2 ANG=0\n\n"
     << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\nADD=3  UX=" << headX << " UZ=" << headZ << "\n"
     << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
-  GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const std::filesystem::path modelPath = run.folder.Write("COT.S2K", t.str());
-  const std::filesystem::path projectPath = run.folder.Write("COT.ths", engine_column::kProject);
-  EXPECT_TRUE(RunSapEngine(modelPath.string()));
+  engine_column::AnalyseAndCombineText(t.str(), kProblemPlane, run);
   Model& model = run.model;
-  {
-    ScopedProgressRecorder progress;
-    ScopedNoticeRecorder notices;
-    const std::filesystem::path start = std::filesystem::current_path();
-    model.WorkingDir = run.folder.path().string();
-    model.ReadFramesSwitch = true;
-    ModelOpeningSteps steps;
-    steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
-    steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
-    const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
-    std::filesystem::current_path(start);
-    EXPECT_TRUE(opened.opened());
-    if (!opened.opened() || model.ElementCount() != 2) return out;
-    ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
-    if (!CombineElementForces(model)) return out;
-  }
+  if (!run.ok || model.ElementCount() != 2) return out;
   // The code as the model-information dialog sets it; the column dialog's
   // form given to both storeys.
   const bool is356 = code == kCode356 || code == kCode356Bs8110;
@@ -444,30 +426,9 @@ TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const
   KSection beamSection;
   beamSection.Shape = kShapeRectangle;
   beamSection.Width = static_cast<float>(0.3 * u), beamSection.Depth = static_cast<float>(0.6 * u);
-  for (std::uint32_t i = 1; i <= 2; ++i) {
-    const std::uint32_t head = model.Elements[i].JointJ;
-    KNode n = model.Nodes[head];
-    n.Number = static_cast<std::uint32_t>(model.Nodes.size());
-    n.X += static_cast<float>(3 * u);
-    model.Nodes.push_back(n);
-    Kpt beam;
-    beam.MemberKind = kMemberBeam;
-    beam.Number = 10 + i;
-    beam.JointI = head;
-    beam.JointJ = n.Number;
-    beam.StationCount = 3;
-    beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
-    beam.Sections.assign(4, beamSection);
-    beam.Positions = {0, 0, static_cast<float>(1.5 * u), static_cast<float>(3 * u)};
-    beam.RcResults->StationResults.assign(4, StationDesignResult{});
-    beam.RcResults->StirrupSpacing = {0, 15, 15, 15};
-    model.AppendElement(beam, 0);
-  }
-  FrameDrawingSpec spec;
-  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
-  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
-  model.FrameSpecs = {FrameDrawingSpec{}, spec};
-  PrepareFrameDrawingData(model);
+  for (std::uint32_t i = 1; i <= 2; ++i)
+    frame_test::AppendFramingBeam(model, model.Elements[i].JointJ, 10 + i, 3 * u, beamSection);
+  frame_test::PrepareFrame(model);
   out.why = FrameSectionRefusal(model);
   if (!out.why.empty()) return out;
   EXPECT_EQ(model.ColumnStackCount(), 1u);
