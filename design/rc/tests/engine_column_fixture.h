@@ -100,10 +100,11 @@ struct ColumnRun {
   bool ok = false;
 };
 
-// Analyses, opens and combines; false (with a failure told) when a step fails.
-inline void AnalyseAndCombine(const ColumnCase& c, ColumnRun& run) {
+// Analyses, opens and combines the model `text` (of `problemKind`); false
+// (with a failure told) when a step fails.
+inline void AnalyseAndCombineText(const std::string& text, int problemKind, ColumnRun& run) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const fs::path modelPath = run.folder.Write("COT.S2K", ColumnModelText(c));
+  const fs::path modelPath = run.folder.Write("COT.S2K", text);
   const fs::path projectPath = run.folder.Write("COT.ths", kProject);
   ASSERT_TRUE(RunSapEngine(modelPath.string()));
   ScopedProgressRecorder progress;
@@ -118,10 +119,14 @@ inline void AnalyseAndCombine(const ColumnCase& c, ColumnRun& run) {
   const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
   fs::current_path(start);
   ASSERT_TRUE(opened.opened());
-  ASSERT_EQ(model.ProblemKind, c.space ? kProblemSpace : kProblemPlane);
+  ASSERT_EQ(model.ProblemKind, problemKind);
   ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
   ASSERT_TRUE(CombineElementForces(model));
   run.ok = true;
+}
+
+inline void AnalyseAndCombine(const ColumnCase& c, ColumnRun& run) {
+  AnalyseAndCombineText(ColumnModelText(c), c.space ? kProblemSpace : kProblemPlane, run);
 }
 
 // The code as the model-information dialog sets it, then the column dialog's

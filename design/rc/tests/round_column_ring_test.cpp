@@ -361,8 +361,9 @@ TEST(RoundColumnRing, SweepEveryDrawnRingCarriesWhatItsDesignAskedWhereItsBarsSt
 
 // A column line of two storeys of 3 m in plane XZ, written in `unit` and T:
 // the lower storey (joints 1-2) a rectangle 40 x 40 cm, the upper (joints
-// 2-3) round, 40 cm across, fixed at the foot and free at the head under
-// `headX` across and `headZ` (T; Z up). Analysed by our engine, combined,
+// 2-3) round, 40 cm across (`roundBelow`: the other way up), fixed at the
+// foot and free at the head under `headX` across and `headZ` (T; Z up),
+// analysed by our engine, combined,
 // both storeys designed under `code` (250#, B20 under codes 4 and 5, AII,
 // bars of 14 to 25 mm, covers 2.5 cm), a beam 30 x 60 framing into joints 2
 // and 3, and drawn: the round storey's ring as the frame drawing data lays
@@ -372,9 +373,11 @@ struct TwoShapeStack {
   double roundAsked = 0;  // the most the round storey's stations asked, cm2
   std::string why;        // the frame's refusal
   DrawnRing slv, cot;     // the round storey's ring in both sheets
+  int upperFacePair = 0;  // the upper storey's bars on the faces the frame cuts
 };
 
-TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const char* unit) {
+TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const char* unit,
+                                     bool roundBelow = false) {
   TwoShapeStack out;
   ColumnRun run;
   const double u = engine_column::PerMetre(unit);
@@ -385,30 +388,13 @@ TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const
     << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
     << "FRAME SECTION\nNAME=CN MAT=CONC SH=R T=" << 0.4 * u << "," << 0.4 * u << "\nNAME=TR MAT=CONC SH=P T="
     << 0.4 * u << "\n\n"
-    << "FRAME\n1 J=1,2 SEC=CN NSEG=2 ANG=0\n2 J=2,3 SEC=TR NSEG=2 ANG=0\n\n"
+    << "FRAME\n1 J=1,2 SEC=" << (roundBelow ? "TR" : "CN") << " NSEG=2 ANG=0\n2 J=2,3 SEC="
+    << (roundBelow ? "CN" : "TR") << " NSEG=2 ANG=0\n\n"
     << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\nADD=3  UX=" << headX << " UZ=" << headZ << "\n"
     << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
-  GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const std::filesystem::path modelPath = run.folder.Write("COT.S2K", t.str());
-  const std::filesystem::path projectPath = run.folder.Write("COT.ths", engine_column::kProject);
-  EXPECT_TRUE(RunSapEngine(modelPath.string()));
+  engine_column::AnalyseAndCombineText(t.str(), kProblemPlane, run);
   Model& model = run.model;
-  {
-    ScopedProgressRecorder progress;
-    ScopedNoticeRecorder notices;
-    const std::filesystem::path start = std::filesystem::current_path();
-    model.WorkingDir = run.folder.path().string();
-    model.ReadFramesSwitch = true;
-    ModelOpeningSteps steps;
-    steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
-    steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
-    const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
-    std::filesystem::current_path(start);
-    EXPECT_TRUE(opened.opened());
-    if (!opened.opened() || model.ElementCount() != 2) return out;
-    ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
-    if (!CombineElementForces(model)) return out;
-  }
+  if (!run.ok || model.ElementCount() != 2) return out;
   // The code as the model-information dialog sets it; the column dialog's
   // form given to both storeys.
   const bool is356 = code == kCode356 || code == kCode356Bs8110;
@@ -440,40 +426,20 @@ TwoShapeStack DesignAndDrawTwoShapes(double headX, double headZ, int code, const
   KSection beamSection;
   beamSection.Shape = kShapeRectangle;
   beamSection.Width = static_cast<float>(0.3 * u), beamSection.Depth = static_cast<float>(0.6 * u);
-  for (std::uint32_t i = 1; i <= 2; ++i) {
-    const std::uint32_t head = model.Elements[i].JointJ;
-    KNode n = model.Nodes[head];
-    n.Number = static_cast<std::uint32_t>(model.Nodes.size());
-    n.X += static_cast<float>(3 * u);
-    model.Nodes.push_back(n);
-    Kpt beam;
-    beam.MemberKind = kMemberBeam;
-    beam.Number = 10 + i;
-    beam.JointI = head;
-    beam.JointJ = n.Number;
-    beam.StationCount = 3;
-    beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
-    beam.Sections.assign(4, beamSection);
-    beam.Positions = {0, 0, static_cast<float>(1.5 * u), static_cast<float>(3 * u)};
-    beam.RcResults->StationResults.assign(4, StationDesignResult{});
-    beam.RcResults->StirrupSpacing = {0, 15, 15, 15};
-    model.AppendElement(beam, 0);
-  }
-  FrameDrawingSpec spec;
-  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
-  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
-  model.FrameSpecs = {FrameDrawingSpec{}, spec};
-  PrepareFrameDrawingData(model);
+  for (std::uint32_t i = 1; i <= 2; ++i)
+    frame_test::AppendFramingBeam(model, model.Elements[i].JointJ, 10 + i, 3 * u, beamSection);
+  frame_test::PrepareFrame(model);
   out.why = FrameSectionRefusal(model);
   if (!out.why.empty()) return out;
   EXPECT_EQ(model.ColumnStackCount(), 1u);
   const KCot& stack = model.ColumnStacks[1];
   EXPECT_EQ(stack.SegmentCount(), 2u);
-  // The frame drawing data's rows of the round storey, as its `.slv` writes
+  // The frame drawing data's rows of the upper storey, as its `.slv` writes
   // them: those starting at its foot.
   for (std::size_t k = 1; k <= stack.MainBarCount(); ++k) {
     const BarRow& r = stack.MainBars[k];
     if (std::fabs(r.StartU - (stack.Segments[2].BottomLevel - model.FrameOriginZ)) > 1e-3 * u) continue;
+    if (r.Layer == 1) out.upperFacePair = std::max(out.upperFacePair, static_cast<int>(r.BarCount));
     out.slv.round = true;
     out.slv.D = 40;
     out.slv.count += r.BarCount;
@@ -554,6 +520,21 @@ TEST(RoundColumnRing, ARoundStoreyOverARectangularOneGetsARingOfItsOwn) {
       }
     }
   EXPECT_GE(drawn, 15);
+}
+
+// The other way up: a rectangular storey 40 x 40 cm over a round one took
+// the ring below (eighteen 14 mm bars, 1.5 T across and 20 T down at the
+// head, code 1) as the bars of each of its faces: 36 on the two faces the
+// frame cuts, 18 on a face 40 cm wide, clear (40 - 2 x 4) / 17 - 1.4 = 0.48
+// cm apart, a third of the bar's own diameter: a face no concrete passes. A
+// face of 40 cm holds at most n bars of 14 mm at 1.5 diameters clear: (40 -
+// 8) / (n - 1) >= 1.4 + 2.1, n <= 10.
+TEST(RoundColumnRing, ARectangularStoreyOverARoundOneGetsFacesOfItsOwn) {
+  const TwoShapeStack d = DesignAndDrawTwoShapes(1.5, -20, kCode5574, "m", true);
+  ASSERT_TRUE(d.designed);
+  ASSERT_TRUE(d.why.empty()) << d.why;
+  EXPECT_GE(d.upperFacePair, 4);
+  EXPECT_LE(d.upperFacePair, 2 * 10);  // was 36
 }
 
 }  // namespace
