@@ -175,8 +175,13 @@ TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
   const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
   int raised = 0, designed = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    // N 120 T with 40 T.m about one axis: 22.55 cm2 a face (code 1), more
+    // than six 20 mm bars a side. With 10 T.m about the other axis too, the
+    // bars 25 mm at most can lay carry the pair at once no more (the design
+    // refuses it under codes 1 and 4), so the bending about one axis alone
+    // is the column raising the starter bars.
     for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
-                               {-60.0f, 2.0f, 2.0f}}) {
+                               {-60.0f, 2.0f, 2.0f}, {-120.0f, 40.0f, 0.0f}}) {
       SCOPED_TRACE("code " + std::to_string(code) + " N " + std::to_string(n) + " M33 " + std::to_string(m33) +
                    " M22 " + std::to_string(m22));
       Model model = test::SmallModel();
@@ -271,8 +276,8 @@ TEST(ReportDrawing, AColumnTheDesignRunRefusedGetsNoStarterBarsAsIfDesigned) {
 // under code 4, 23.44 at N = 100 T): whichever way it turns, one pair of its
 // faces was drawn with 6.28 (62 %, 19 %). Such a column is refused, naming
 // its element, in every unit; one whose second plane the corners carry
-// (N = 120 T, 40 and 10 T.m: 22.55 and 2.30) is drawn, as is every column of
-// the codes designing one plane or the total.
+// (N = 120 T, 40 T.m about one axis: 22.55 and 2.30) is drawn, as is every
+// column of the codes designing one plane or the total.
 TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const double corners = 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
@@ -280,7 +285,7 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
     for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
       for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-100.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f},
-                                 {-60.0f, 2.0f, 2.0f}}) {
+                                 {-60.0f, 2.0f, 2.0f}, {-120.0f, 40.0f, 0.0f}}) {
         SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " N " +
                      std::to_string(n) + " M33 " + std::to_string(m33));
         Model model = test::SmallModel();
@@ -310,8 +315,11 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused
           EXPECT_TRUE(check.ok()) << check.message;
         }
       }
-  // N = 150 and 100 T under codes 1 and 4, in three units.
-  EXPECT_EQ(refused, 12);
+  // N = 150 T under codes 1 and 4 and 100 T under code 1, in three units.
+  // Code 4's 100 T column (23.44 cm2 a face in each plane) is refused by the
+  // design itself now that its bars must carry both moments at once, as are
+  // the 120 T columns bent both ways; bent about one axis, 22.55 and 2.30.
+  EXPECT_EQ(refused, 9);
   EXPECT_GT(drawn, 12);
 }
 
@@ -361,7 +369,8 @@ TEST(ReportDrawing, TheStarterBarsLieOnTheFacesTheColumnBends) {
   for (int code : {kCode5574, kCode356})
     for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
       for (auto [n, m33, m22] : {std::tuple{-120.0f, 10.0f, 40.0f}, {-120.0f, 40.0f, 10.0f}, {-120.0f, -10.0f, -40.0f},
-                                 {-60.0f, 2.0f, 2.0f}})
+                                 {-60.0f, 2.0f, 2.0f}, {-120.0f, 0.0f, 40.0f}, {-120.0f, 0.0f, -40.0f},
+                                 {-120.0f, 40.0f, 0.0f}})
         for (float angle : {0.0f, 90.0f}) {
           SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " M33 " +
                        std::to_string(m33) + " M22 " + std::to_string(m22) + " angle " + std::to_string(angle));
@@ -397,7 +406,9 @@ TEST(ReportDrawing, TheStarterBarsLieOnTheFacesTheColumnBends) {
           EXPECT_GE(drawn.top * bar, 0.999 * bottomTop) << drawn.top;
           ++checked;
         }
-  // Code 1's every case in three units, standing and turned; code 4 asks more of the light plane at 120 T.
+  // Code 1's columns bent about one axis and the 60 T one, in three units,
+  // standing and turned (the 120 T ones bent both ways the design refuses
+  // now that the bars carry both moments at once); code 4's 60 T one.
   EXPECT_GE(checked, 24);
 }
 
@@ -413,8 +424,13 @@ TEST(ReportDrawing, TheStarterBarCalloutIsOneInEveryUnit) {
     int length, force;
   };
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    // N 120 T with 40 T.m about one axis: 22.55 cm2 a face (code 1), more
+    // than six 20 mm bars a side. With 10 T.m about the other axis too, the
+    // bars 25 mm at most can lay carry the pair at once no more (the design
+    // refuses it under codes 1 and 4), so the bending about one axis alone
+    // is the column raising the starter bars.
     for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
-                               {-60.0f, 2.0f, 2.0f}}) {
+                               {-60.0f, 2.0f, 2.0f}, {-120.0f, 40.0f, 0.0f}}) {
       std::string inMetres;
       for (const Units u : {Units{"m/T", kLengthM, kForceT}, Units{"cm/kG", kLengthCm, kForceKg},
                             Units{"mm/kN", kLengthMm, kForceKn}}) {
