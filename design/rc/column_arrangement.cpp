@@ -92,4 +92,29 @@ double DepthFaceArea(const BarLayout& b) {
   return KnownBar(b.Index1) ? DepthFaceBarCount(b) * static_cast<double>(BarAreas[b.Index1]) : 0.0;
 }
 
+std::vector<ArrangedBar> ArrangedColumnBars(const BarLayout& b, double widthCm, double depthCm) {
+  std::vector<ArrangedBar> bars;
+  if (!KnownBar(b.Index1) || b.Kind < 1 || b.Kind > 6) return bars;
+  const double a = BarAreas[b.Index1];
+  // The first row's centres on each face; the second row stands further in.
+  const double eu = widthCm / 2 - kColumnFirstRowCm, ev = depthCm / 2 - kColumnFirstRowCm;
+  const double inset = kColumnSecondRowCm - kColumnFirstRowCm;
+  const int inner = b.Kind >= 5 ? b.Count3 : 0;
+  const int first = WidthFaceBarCount(b) - inner;
+  // `count` bars of one row evenly from `from` to `to` along u, at v.
+  const auto acrossWidth = [&](int count, double v, double from, double to) {
+    for (int j = 0; j < count; ++j)
+      bars.push_back({count > 1 ? from + (to - from) * j / (count - 1) : from, v, a});
+  };
+  for (double side : {-1.0, 1.0}) {
+    acrossWidth(first, side * ev, -eu, eu);
+    acrossWidth(inner, side * (ev - inset), -eu, eu);
+  }
+  // The faces as long as the depth: between the corners, none at them.
+  for (const auto& [count, u] : {std::pair{b.ExtraCount, eu}, {b.ExtraInnerCount, eu - inset}})
+    for (double side : {-1.0, 1.0})
+      for (int j = 1; j <= count; ++j) bars.push_back({side * u, -ev + 2 * ev * j / (count + 1), a});
+  return bars;
+}
+
 }  // namespace zeb

@@ -10,6 +10,8 @@
 // other pair, as long as the depth, of the corner size, and ExtraInnerCount
 // those of a second row inside that face.
 
+#include <vector>
+
 #include "core/model_records.h"
 
 namespace zeb {
@@ -59,5 +61,21 @@ int DepthFaceBarCount(const BarLayout& bars);
 // The area (cm2) those bars give one face of either pair.
 double WidthFaceArea(const BarLayout& bars);
 double DepthFaceArea(const BarLayout& bars);
+
+// One bar of a rectangular column section where the drawings lay it: `u`
+// cm from the section's centre along its Width, `v` along its Depth, `area`
+// cm2 (every bar of an arrangement is drawn of its corner size).
+struct ArrangedBar {
+  double u = 0, v = 0, area = 0;
+};
+
+// The bars of `bars` in a section `widthCm` x `depthCm` as the section
+// sheets lay them: each face as long as the width its first row
+// kColumnFirstRowCm from the face, evenly from corner to corner, and its
+// second row (kinds 5 and 6) kColumnSecondRowCm from it at the corners'
+// places; each face as long as the depth its bars evenly between the
+// corners, kColumnFirstRowCm from the face, and their inner row
+// kColumnSecondRowCm from it. None for a layout of no kind.
+std::vector<ArrangedBar> ArrangedColumnBars(const BarLayout& bars, double widthCm, double depthCm);
 
 }  // namespace zeb

@@ -1,10 +1,14 @@
 // The column workers (TCVN 5574-91, TCXDVN 356:2005 and BS 8110) and the
 // truss worker, which is the column design of the plane of M33.
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
 #include "design/rc/biaxial_columns.h"
+#include "design/rc/column_arrangement.h"
+#include "design/rc/column_strain_check.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/frame_design_support.h"
 #include "design/rc/round_columns.h"
@@ -306,6 +310,8 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
       w.Computed[k] = true;
     }
   }
+  if (rect && !second)
+    for (int k = 1; k <= rows; ++k) w.EtaFirstPlane[k] = w.Rows[k].Eta;
   const PlaneLists lists = ListsOf(e.RcResults, second);
   if (!rect) {
     KeepTotalStation(e, j, rows, w, !pass.truss, false, lists);
@@ -337,6 +343,130 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   }
 }
 
+// Whether the bars `bars` carry every row of station j with N and both
+// moments at once, each moment grown by the eta its own plane's design
+// took for that row (a pull's by none); the first row they do not carry in
+// `shortRow`. The bars' faces as long as the arrangement's width are those
+// M33 bends, or `turned`, those M22 bends (as long as the section's depth).
+bool CarriesEveryRow(const RcMaterialsChoice& c, const DesignMaterials& m, const Kpt& e, int j, int rows,
+                     const std::array<float, FrameDesignWorkspace::kMaxRows + 1>& eta33,
+                     const FrameDesignWorkspace& w, const BarLayout& bars, bool turned, int& shortRow) {
+  const KSection& s = e.Sections[j];
+  const RcUnits u = RcUnitsOf(c);
+  const double width = (turned ? s.Depth : s.Width) * u.length, depth = (turned ? s.Width : s.Depth) * u.length;
+  const StrainColumnSection section{width, depth, ArrangedColumnBars(bars, width, depth), m};
+  for (int k = 1; k <= rows; ++k) {
+    const ForceRow& q = RowAt(e, j, k);
+    const bool pushed = q[kN] < 0;
+    const double eta3 = pushed ? std::max(1.0, double(eta33[k])) : 1.0;
+    const double eta2 = pushed ? std::max(1.0, double(w.Rows[k].Eta)) : 1.0;
+    // Held to the tenth of a per cent the bars' rounded table areas differ by.
+    const double m22 = eta2 * q[kM22] * u.Moment(), m33 = eta3 * q[kM33] * u.Moment();
+    if (ColumnStrainCapacityRatio(section, -q[kN] * u.force, turned ? m33 : m22, turned ? m22 : m33) < 1.001) {
+      shortRow = k;
+      return false;
+    }
+  }
+  return true;
+}
+
+// A rectangular station of a space model's column, designed plane by plane,
+// is drawn with the bars ArrangeRectColumnBars lays for the larger face of
+// each plane. Those bars carry each plane's moment by itself; both moments
+// act at once. Where the bars do not carry a row so, the faces are raised
+// by a factor, in 2 % steps, until the bars laid for them carry every row:
+// both planes' faces together, or one plane's alone, whichever needs less
+// steel. A station no raise carries, within the largest steel ratio of each
+// plane and within bars of the element's range, is refused, as the section
+// routines refuse. Called right after the plane of M22 of station j was
+// designed (w holds its rows).
+void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesignWorkspace& w) {
+  const KSection& s = e.Sections[j];
+  const int rows = RowsAt(e, j, w.ColumnRows);
+  auto& results = e.RcResults;
+  if (s.Shape != kShapeRectangle || rows == 0 || ColumnStationRefused(e, j) || ColumnStationRefused(e, j, 3)) return;
+  StationDesignResult& r33 = results->StationResults[j];
+  StationDesignResult& r22 = results->StationResults2[j];
+  const double a33 = std::max(r33.ColAsA1, r33.ColAsA2), a22 = std::max(r22.ColAsA1, r22.ColAsA2);
+  DesignMaterials m;
+  const ConcreteStandard standard = ConcreteStandardOfCode(w.DesignCode);
+  if (!LookUpRcMaterials(standard, c, m)) return;
+  const double cover = std::min(e.CoverA1, e.CoverA2);
+  // The drawings lay the face bars SelectRectColumnBars chooses on the pair
+  // the frame cuts across: in the frame along the column's depth the faces
+  // M33 bends, in the other (`turned`) those M22 bends; the other pair
+  // holds bars of the corner size. A space column is drawn in both frames.
+  const auto arrange = [&](double f33, double f22, bool turned) {
+    return turned ? ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, f22 * a22, f33 * a33,
+                                          s.Depth, s.Width, BarLayout{}, cover)
+                  : ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, f33 * a33, f22 * a22,
+                                          s.Width, s.Depth, BarLayout{}, cover);
+  };
+  // Whether the drawing lays them (every face of the element's bars holds
+  // its area): bars it refuses to lay are its own refusal, told as such.
+  const auto laid = [&](const BarLayout& b, double across, double along) {
+    return b.Kind != 0 && WidthFaceArea(b) >= 0.99 * across && DepthFaceArea(b) >= 0.999 * along;
+  };
+  // Whether the bars laid in either frame carry every row, and bars are
+  // laid in one frame at least.
+  int shortRow = 0;
+  const auto carries = [&](double f33, double f22, bool& anyLaid) {
+    anyLaid = false;
+    for (bool turned : {false, true}) {
+      const BarLayout bars = arrange(f33, f22, turned);
+      if (!laid(bars, turned ? f22 * a22 : f33 * a33, turned ? f33 * a33 : f22 * a22)) continue;
+      anyLaid = true;
+      if (!CarriesEveryRow(c, m, e, j, rows, w.EtaFirstPlane, w, bars, turned, shortRow)) return false;
+    }
+    return anyLaid;
+  };
+  bool anyLaid = false;
+  if (carries(1, 1, anyLaid) || !anyLaid) return;
+  // Raised together, or the one pair alone where the other pair's faces
+  // cannot take more (a short face holds fewer bars): the least steel that
+  // carries every row within the largest ratio of each plane.
+  const double ratio33 = double(r33.ColRatioA1) + r33.ColRatioA2, ratio22 = double(r22.ColRatioA1) + r22.ColRatioA2;
+  double best33 = 0, best22 = 0;
+  for (const auto& [raise33, raise22] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    double limit = 4;  // a plane of no steel is not raised past its bars' fourfold
+    if (raise33 && ratio33 > 0) limit = std::min(limit, kColumnMaxSteelRatio / ratio33);
+    if (raise22 && ratio22 > 0) limit = std::min(limit, kColumnMaxSteelRatio / ratio22);
+    for (double f = 1; f < limit;) {
+      f = std::min(f * 1.02, limit);
+      const double f33 = raise33 ? f : 1, f22 = raise22 ? f : 1;
+      if (!carries(f33, f22, anyLaid)) {
+        if (anyLaid) continue;
+        break;  // raised past what bars of the element's range lay
+      }
+      if (best33 == 0 || f33 * a33 + f22 * a22 < best33 * a33 + best22 * a22) best33 = f33, best22 = f22;
+      break;
+    }
+  }
+  const bool carried = best33 > 0;
+  const ForceRow& q = RowAt(e, j, shortRow);
+  for (bool second : {false, true}) {
+    const PlaneLists lists = ListsOf(results, second);
+    StationDesignResult& r = lists.results[j];
+    if (carried) {
+      const double f = second ? best22 : best33;
+      r.ColAsA1 = static_cast<float>(r.ColAsA1 * f), r.ColAsA2 = static_cast<float>(r.ColAsA2 * f);
+      r.ColRatioA1 = static_cast<float>(r.ColRatioA1 * f), r.ColRatioA2 = static_cast<float>(r.ColRatioA2 * f);
+    } else {
+      // No bars within the largest ratio carry the row: shown as a refused row is.
+      RefuseColumnRow(r);
+      lists.momentA1[j] = lists.momentA2[j] = q[lists.moment];
+      lists.axialA1[j] = lists.axialA2[j] = q[kN];
+    }
+  }
+  if (!carried) {
+    w.StationRefused = true;
+    r33.Bars1 = r33.Bars3 = BarLayout{};
+    return;
+  }
+  r33.Bars1 = SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, r33.ColAsA1, s.Width, s.Depth).Result;
+  r33.Bars3 = SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, r33.ColAsA2, s.Width, s.Depth).Result;
+}
+
 bool StationsHeld(const Kpt& e) {
   const auto n = static_cast<std::size_t>(e.StationCount);
   return n > 0 && e.Sections.size() > n && e.Positions.size() > n;
@@ -358,6 +488,7 @@ FrameWorkerOutcome DesignColumnPlanes(const ColumnPass& pass, Kpt& e, FrameDesig
   for (int j : pass.truss ? EndStations(n) : AllStations(n)) {
     if (first) DesignColumnStation(pass, c, e, j, length, false, w);
     if (second) DesignColumnStation(pass, c, e, j, e.Length, true, w);
+    if (first && second) CarryBothMomentsAtOnce(c, e, j, w);
   }
   return FrameWorkerOutcome::kDesigned;
 }

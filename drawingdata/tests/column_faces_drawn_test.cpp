@@ -354,6 +354,15 @@ void ExpectEachPlaneCarried(const Drawn& d, const Materials& mat, const Case& k)
   }
 }
 
+// Both drawn sections carry N with both moments at once, as a space
+// column's forces act; a plane model's column has M33 alone.
+void ExpectBothMomentsCarried(const Drawn& d, const Materials& mat, const Case& k) {
+  double mx = 0, my = 0, ratio = 0;
+  DrawnMoments(k, mx, my);
+  for (const DrawnSection* s : {&d.frame, &d.member})
+    EXPECT_TRUE(Carries(*s, mat, k.n * 1e3, mx, my, &ratio)) << ratio << (s == &d.frame ? " frame" : " member");
+}
+
 // ------------------------------------------------------------ the tests
 
 // A 50 x 50 column of a space model, N 150 T, 20 T.m about both axes, code
@@ -362,7 +371,14 @@ void ExpectEachPlaneCarried(const Drawn& d, const Materials& mat, const Case& k)
 // cạnh không đặt thép giữa ...": the faces along the frame held their two
 // corner bars only, 2 x 2.54 = 5.09 cm2 at the largest size). Now each face carries
 // its plane's 6.09 and both drawings draw it; judged by the strain
-// analysis above under 150 T with 20 T.m about both axes at once.
+// analysis above under 150 T with 20 T.m about each axis. Under both at
+// once the bars drawn for the planes one by one carried 0.76 of the pair
+// (code 1, 5.76 cm2 a face: 3 16 mm bars on each face across the frame, one
+// between the corners of each along it, 8 bars) and 0.75 (code 4, 5.03 cm2:
+// the four 18 mm corners alone). The design now raises both planes' faces
+// together until the bars drawn for them carry N with both moments at once:
+// 10.24 and 10.27 cm2 a face, 5 18 mm bars on each face across the frame and
+// 3 between the corners of each along it (16 bars), 1.05 and 1.08.
 TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode356}) {
@@ -382,6 +398,7 @@ TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
     ASSERT_FALSE(d.refused) << d.why;
     const Materials mat = MaterialsOf(code);
     ExpectEachPlaneCarried(d, mat, k);
+    ExpectBothMomentsCarried(d, mat, k);
   }
 }
 
@@ -426,9 +443,9 @@ TEST(ColumnFacesDrawn, APlaneColumnTurnedAcrossItsFrameHasItsBarsOnTheFacesItsMo
 // of Rn b h to 90 % of it in compression: every column the run designs is
 // drawn, refused only where a face needs more than three of the largest
 // bars (25 mm, 3 x 4.91 = 14.73 cm2; three fit on any face of 30 cm or
-// more), and both drawn sections carry N with each plane's moment. The two
-// moments at once are measured and printed: the run designs the planes
-// one by one.
+// more), and both drawn sections carry N with each plane's moment and with
+// both moments at once (the run designed the planes one by one: 288 of
+// 2,432 drawn columns fell short of the pair, the least carrying 0.82).
 TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
@@ -469,6 +486,7 @@ TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
                 ++drawn;
                 const Materials mat = MaterialsOf(code);
                 ExpectEachPlaneCarried(d, mat, k);
+                ExpectBothMomentsCarried(d, mat, k);
                 double mx = 0, my = 0, ratio = 0;
                 DrawnMoments(k, mx, my);
                 if (!Carries(d.frame, mat, k.n * 1e3, mx, my, &ratio)) {

@@ -1,0 +1,61 @@
+// Where an arrangement's bars stand in a rectangular column section, as the
+// section sheets lay them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "core/model.h"
+#include "design/rc/column_arrangement.h"
+
+namespace zeb {
+namespace {
+
+std::vector<std::tuple<long, long>> Places(const std::vector<ArrangedBar>& bars) {
+  std::vector<std::tuple<long, long>> p;
+  for (const ArrangedBar& b : bars) p.emplace_back(std::lround(b.u * 100), std::lround(b.v * 100));
+  std::sort(p.begin(), p.end());
+  return p;
+}
+
+// A 40 x 60 section (Width 40, Depth 60), 20 mm bars: its faces as long as
+// the width two corner bars in the first row, 4 cm to their centres (u =
+// +-(20 - 4) = +-16, v = +-(30 - 4) = +-26), and two behind them in the
+// second row 10 cm from the face (v = +-20, at the corners' u = +-16); its
+// faces as long as the depth one bar between the corners, in the middle (v =
+// -26 + 52/2 = 0, u = +-16), and two more in their inner row 10 cm from the
+// face (u = +-10) at thirds of the 52 between the corners (v = -26 + 52/3 =
+// -8.67 and +8.67). 14 bars of 3.14 cm2.
+TEST(ArrangedColumnBars, EveryBarStandsWhereTheSectionSheetDrawsIt) {
+  const int i20 = FindBarDiameterIndex(20);
+  ASSERT_GT(i20, 0);
+  BarLayout b;
+  b.Kind = 5, b.Index1 = i20, b.Count1 = 2, b.Index3 = i20 - 1, b.Count3 = 2;
+  b.ExtraIndex = i20, b.ExtraCount = 1, b.ExtraInnerCount = 2;
+  const std::vector<ArrangedBar> bars = ArrangedColumnBars(b, 40, 60);
+  ASSERT_EQ(bars.size(), 14u);
+  // Drawn of the corner size, the inner ones too.
+  for (const ArrangedBar& bar : bars) EXPECT_NEAR(bar.area, 3.14, 0.01);
+  std::vector<std::tuple<long, long>> expected = {
+      {-1600, -2600}, {1600, -2600}, {-1600, 2600}, {1600, 2600},   // corners
+      {-1600, -2000}, {1600, -2000}, {-1600, 2000}, {1600, 2000},   // second row of the width faces
+      {-1600, 0},     {1600, 0},                                    // between the corners of the depth faces
+      {-1000, -867},  {-1000, 867},  {1000, -867},  {1000, 867}};   // their inner row
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Places(bars), expected);
+  // A face of four bars in one row: at thirds of the 32 between the corners
+  // (-16, -5.33, 5.33, 16), the depth faces their corners only.
+  BarLayout four;
+  four.Kind = 3, four.Index1 = i20, four.Count1 = 2, four.Index3 = i20, four.Count3 = 2;
+  std::vector<std::tuple<long, long>> rows = {{-1600, -2600}, {-533, -2600}, {533, -2600}, {1600, -2600},
+                                              {-1600, 2600},  {-533, 2600},  {533, 2600},  {1600, 2600}};
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(Places(ArrangedColumnBars(four, 40, 60)), rows);
+  EXPECT_TRUE(ArrangedColumnBars(BarLayout{}, 40, 60).empty());
+}
+
+}  // namespace
+}  // namespace zeb
