@@ -23,7 +23,10 @@ namespace {
 // model only, so that a plane model's column turned across its frame has
 // the faces its design loads along the frame. A design for the total steel
 // (the biaxial design of BS 8110 keeps no faces) lays half the total, or
-// the larger face it holds, on the pair the frame cuts across.
+// the larger face it holds, on one pair: in a space model's frames the pair
+// the frame cuts across (each frame of the column draws its own plane's
+// pair, as that design holds the bars on either pair); in a plane model the
+// pair M33 bends, the one its design holds them on, however it is turned.
 struct FaceNeeds {
   float across = 0, along = 0;
 };
@@ -33,14 +36,18 @@ FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& s
   if (section.Shape == kShapeRound) return {d.AsTotal, 0};
   const Model& m = w.model;
   const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
-  if (!byFaces || section.Shape != kShapeRectangle)
-    return {std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2}), 0};
-  const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
-  const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;
   // The pair the frame cuts across is as long as the frame's section
   // Width: the section's own Width when its Width runs across the frame.
   const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
   const bool acrossAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
+  if (!byFaces || section.Shape != kShapeRectangle) {
+    const float face = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
+    if (section.Shape != kShapeRectangle) return {face, 0};
+    if (m.ProblemKind == kProblemSpace || acrossAreM33) return {face, 0};
+    return {0, face};
+  }
+  const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
+  const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;
   return acrossAreM33 ? FaceNeeds{m33, m22} : FaceNeeds{m22, m33};
 }
 
