@@ -25,8 +25,10 @@ namespace {
 // (the biaxial design of BS 8110 keeps no faces) lays half the total, or
 // the larger face it holds, on one pair: in a space model's frames the pair
 // the frame cuts across (each frame of the column draws its own plane's
-// pair, as that design holds the bars on either pair); in a plane model the
-// pair M33 bends, the one its design holds them on, however it is turned.
+// pair, as that design holds the bars on either pair), the pair along it
+// holding what its design took their corner bars to carry; in a plane
+// model the pair M33 bends, the one its design holds them on, however it
+// is turned.
 struct FaceNeeds {
   float across = 0, along = 0;
 };
@@ -43,8 +45,16 @@ FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& s
   if (!byFaces || section.Shape != kShapeRectangle) {
     const float face = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
     if (section.Shape != kShapeRectangle) return {face, 0};
-    if (m.ProblemKind == kProblemSpace || acrossAreM33) return {face, 0};
-    return {0, face};
+    if (m.ProblemKind != kProblemSpace) return acrossAreM33 ? FaceNeeds{face, 0} : FaceNeeds{0, face};
+    // The design took the faces along the frame to hold what the corner
+    // bars of its own total's face bars carry there, chosen from the
+    // element's diameters (before the drawing's steel factor).
+    const Kpt& k = m.Elements[e];
+    const float factor = m.CurrentFrameSpec.ColumnSteelFactor;
+    const double designed = factor > 0 ? d.AsTotal / factor : d.AsTotal;
+    const double corners = DepthFaceCornersCarry(m.LengthUnit, k.MinBarIndex, k.MaxBarIndex, designed / 2,
+                                                 section.Width, section.Depth, std::min(k.CoverA1, k.CoverA2));
+    return {face, static_cast<float>(corners)};
   }
   const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
   const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;

@@ -59,6 +59,18 @@ BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double 
   return chosen;
 }
 
+double DepthFaceCornersCarry(int lengthUnit, int lowest, int highest, double asWidthFaces, double width,
+                             double depth, double cover) {
+  const BarLayout chosen =
+      SelectRectColumnBars(lengthUnit, lowest, highest, asWidthFaces, width, depth, BarLayout{}, cover).Result;
+  if (chosen.Kind == 0 || !KnownBar(chosen.Index1)) return 0;
+  const double f = LengthToCmFactor(lengthUnit);
+  // A hair under what the two bars carry, so that they carry it again
+  // whatever the rounding of the count.
+  return 2 * static_cast<double>(BarAreas[chosen.Index1]) *
+         ColumnRowShare(width * f, cover * f, kColumnFirstRowCm) * (1 - 1e-9);
+}
+
 int WidthFaceBarCount(const BarLayout& b) {
   switch (b.Kind) {
     case 1: return b.Count1;

@@ -30,6 +30,17 @@ namespace zeb {
 BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
                                 double width, double depth, const BarLayout& below, double cover);
 
+// What the two corner bars of one face of the depth pair carry (cm2,
+// counted where the drawings lay them against `cover` as ColumnFaceCarries
+// counts them) when the width faces are chosen afresh for `asWidthFaces`
+// as ArrangeRectColumnBars chooses them, the depth faces holding their
+// corners alone; 0 when no width face fits. A design that takes those
+// corners at the depth faces asks the drawings for them there (the depth
+// faces' need), so that a segment drawn with other width faces (a wider
+// range of diameters, the bars of the segment below) still holds them.
+double DepthFaceCornersCarry(int lengthUnit, int lowest, int highest, double asWidthFaces, double width,
+                             double depth, double cover);
+
 // Bars on one face of the width pair, corners included, as the drawings lay
 // them (all of the corner size), and their count on one face of the depth
 // pair; 0 for a layout of no kind.

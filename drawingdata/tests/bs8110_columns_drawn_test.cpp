@@ -30,6 +30,7 @@
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/tests/column_design_fixture.h"
+#include "drawingdata/tests/drawn_column_sheets.h"
 #include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
 #include "import/tests/reader_test_util.h"
@@ -39,103 +40,7 @@ namespace zeb {
 namespace {
 
 using testing::FrameFixture;
-
-// ------------------------------------------------------------ the sheets
-
-// A bar at (x, y) cm from the section's centre, area a cm2.
-struct Bar {
-  double x = 0, y = 0, a = 0;
-};
-
-// A section as drawn: bx cm along the drawing's x (along the frame), hy
-// across it.
-struct DrawnSection {
-  double bx = 0, hy = 0;
-  std::vector<Bar> bars;
-};
-
-double BarArea(double diameterMm) { return std::numbers::pi * diameterMm * diameterMm / 400; }
-
-// `count` bars evenly from `from` to `to` along one coordinate, the other at `at`.
-void Row(std::vector<Bar>& bars, int count, double diameterMm, bool alongX, double at, double from, double to) {
-  for (int j = 0; j < count; ++j) {
-    const double u = count > 1 ? from + (to - from) * j / (count - 1) : from;
-    bars.push_back(alongX ? Bar{u, at, BarArea(diameterMm)} : Bar{at, u, BarArea(diameterMm)});
-  }
-}
-
-// The first column block of the frame drawing data text as the frame
-// drawing program reads it: its one segment's sizes (m, along the frame and
-// across it) and main-bar rows (mark, diameter, start, end, count, position
-// code), and the section drawn from them: code 1 half on each face across
-// the frame (x = +-(bx/2 - 4)) from corner to corner; 2, their inner row,
-// 6 cm in from the corners on the faces along the frame; 4 half on each face
-// along the frame (y = +-(hy/2 - 4)) evenly between the corners, 5 their
-// inner row 6 cm in.
-DrawnSection FrameSheetSection(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line) && line.rfind("C1", 0) != 0) {
-  }
-  std::getline(in, line);  // "Cot1 ..."
-  std::getline(in, line);  // the one segment
-  DrawnSection d;
-  {
-    std::istringstream s(line);
-    int kind = 0;
-    s >> kind >> d.bx >> d.hy;
-    d.bx *= 100, d.hy *= 100;
-  }
-  std::getline(in, line);  // "tcl n"
-  std::istringstream head(line.substr(3));
-  int n = 0;
-  head >> n;
-  const double ex = d.bx / 2 - 4, ey = d.hy / 2 - 4;
-  for (int i = 0; i < n && std::getline(in, line); ++i) {
-    std::istringstream s(line);
-    int mark = 0, diameter = 0, count = 0, code = 0;
-    double start = 0, end = 0;
-    s >> mark >> diameter >> start >> end >> count >> code;
-    const int m = count / 2;
-    switch (code) {
-      case 1: Row(d.bars, m, diameter, false, -ex, -ey, ey), Row(d.bars, count - m, diameter, false, ex, -ey, ey); break;
-      case 2: Row(d.bars, m, diameter, true, -ey, -ex + 6, ex - 6), Row(d.bars, count - m, diameter, true, ey, -ex + 6, ex - 6); break;
-      case 4:
-      case 5: {
-        const double y = code == 4 ? ey : ey - 6;
-        for (int side : {-1, 1})
-          for (int j = 1; j <= m; ++j) d.bars.push_back({-ex + 2 * ex * j / (m + 1), side * y, BarArea(diameter)});
-        break;
-      }
-      default: ADD_FAILURE() << "code " << code;
-    }
-  }
-  return d;
-}
-
-// The section the member drawing draws from its slots: face bars half on
-// each face of the section's width (the frame's across), evenly corner to
-// corner; the inner pair 5 cm further in; bars of the depth slots half on
-// each face of its depth evenly between the corners, the inner row 5 cm in.
-DrawnSection MemberSheetSection(const ColumnSection& s) {
-  DrawnSection d{s.Depth * 100, s.Width * 100, {}};
-  const double ex = d.bx / 2 - 4, ey = d.hy / 2 - 4;
-  if (s.FaceBars.BarCount) {
-    const int m = s.FaceBars.BarCount / 2;
-    for (double x : {-ex, ex}) Row(d.bars, m, s.FaceBars.Diameter, false, x, ey, -ey);
-  }
-  if (s.InnerBars.BarCount) {
-    const int m = s.InnerBars.BarCount / 2;
-    for (double x : {-ex + 5, ex - 5}) Row(d.bars, m, s.InnerBars.Diameter, false, x, ey, -ey);
-  }
-  for (const auto& [slot, y] : {std::pair{&s.DepthBars, ey}, {&s.DepthInnerBars, ey - 5}}) {
-    const int m = slot->BarCount / 2;
-    for (int side : {-1, 1})
-      for (int j = 1; j <= m; ++j) d.bars.push_back({-ex + 2 * ex * j / (m + 1), side * y, BarArea(slot->Diameter)});
-  }
-  EXPECT_EQ(s.CentreBars.BarCount + s.RoundBars.BarCount, 0);
-  return d;
-}
+using namespace testing::drawn_sheets;
 
 // ------------------------------------------------------------ the judge
 
@@ -145,6 +50,8 @@ struct Case {
   float width = 0.35f, depth = 0.5f;  // m, the section's own Width and Depth
   float angle = 0;
   float n = 100, m33 = 20, m22 = 0;  // T (compression positive), T.m
+  float height = 3;                  // m, the effective length with the factor 1
+  float cover = 0.04f;               // m, to the bars' centres as the design takes them
   int largest = 10;                  // the engineer's largest bar, 25 mm
   std::uint8_t unit = kLengthM;
   float Scale() const { return unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f; }
@@ -153,8 +60,8 @@ struct Case {
 std::string Describe(const Case& c) {
   std::ostringstream s;
   s << "code " << c.code << (c.problem == kProblemSpace ? " space " : " plane ") << c.width * 100 << "x"
-    << c.depth * 100 << " angle " << c.angle << " N " << c.n << " M33 " << c.m33 << " M22 " << c.m22 << " unit "
-    << int(c.unit);
+    << c.depth * 100 << " angle " << c.angle << " N " << c.n << " M33 " << c.m33 << " M22 " << c.m22 << " cover "
+    << c.cover * 100 << " unit " << int(c.unit);
   return s.str();
 }
 
@@ -163,8 +70,9 @@ std::string Describe(const Case& c) {
 // turned a quarter (ColumnWidthAlongX); the drawing's x runs along X in the
 // frame along X and along Y in the other. Each plane's rows are the drawn
 // bars by their depth from a face in that plane. In compression the
-// standard's moments (rc_test::StandardMomentsMarginWith: le = 300 cm,
-// bars 4 cm in, the additional moments' K at the drawn total) with each
+// standard's moments (rc_test::StandardMomentsMarginWith: le the height,
+// the design's cover in the additional moments' K and the enhancement's
+// effective depths, K at the drawn total) with each
 // plane's capacity by RowsCapacity; under a pull each plane's capacity
 // under the pull, the two moments by the straight line between them (inside
 // the section's convex interaction). A plane model carries M33 alone.
@@ -192,12 +100,13 @@ double DrawnMargin(const DrawnSection& d, const Case& k, bool frameAlongX) {
     const double used = Mb / cb + Mh / ch;
     return used > 0 ? 1 / used : 0.87 * fy * total / -N;
   }
-  return rc_test::StandardMomentsMarginWith(b, h, 4, 300, N, Mb, Mh, total, fcu, fy, capB, capH);
+  return rc_test::StandardMomentsMarginWith(b, h, k.cover * 100, k.height * 100, N, Mb, Mh, total, fcu, fy, capB,
+                                            capH);
 }
 
 // ------------------------------------------------------------ the columns
 
-// A one-storey column (joints at the origin, 3 m) under a 6 m beam along X
+// A one-storey column (joints at the origin, the case's height) under a 6 m beam along X
 // and one along Y, designed by the BS 8110 worker under one row (N, M33,
 // M22) at every station, covers 4 cm, bars 10 mm to the case's largest.
 struct Designed {
@@ -210,9 +119,10 @@ struct Designed {
 void Design(Designed& d, const Case& k) {
   FrameFixture& f = d.f;
   const float u = k.Scale();
-  d.column = f.Column(0, 0, 3 * u);
-  f.Beam(0, 6 * u, 3 * u, FrameFixture::Rect(0.3f * u, 0.6f * u));
-  f.Element(kMemberBeam, f.Joint(0, 0, 3 * u), f.Joint(0, 6 * u, 3 * u), FrameFixture::Rect(0.3f * u, 0.6f * u));
+  d.column = f.Column(0, 0, k.height * u);
+  const float top = k.height * u;
+  f.Beam(0, 6 * u, top, FrameFixture::Rect(0.3f * u, 0.6f * u));
+  f.Element(kMemberBeam, f.Joint(0, 0, top), f.Joint(0, 6 * u, top), FrameFixture::Rect(0.3f * u, 0.6f * u));
   f.model.ProblemKind = k.problem;
   f.model.ForceUnit = kForceT;
   f.model.DesignCode = static_cast<std::uint8_t>(k.code);
@@ -222,7 +132,8 @@ void Design(Designed& d, const Case& k) {
   const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
   e.Sections = {KSection{}, rect, rect, rect};
   e.AxisAngle = k.angle;
-  const FrameWorkerOutcome outcome = testing::DesignColumnUnderOneRow(f, d.column, k.code, -k.n, k.m33, k.m22, k.largest, u);
+  const FrameWorkerOutcome outcome = testing::DesignColumnUnderOneRow(f, d.column, k.code, -k.n, k.m33, k.m22, k.largest, u,
+                                                                      k.cover);
   d.accepted = outcome == FrameWorkerOutcome::kDesigned;
   for (std::size_t s = 1; s <= 3; ++s) {
     d.accepted = d.accepted && !ColumnStationRefused(e, s);
@@ -256,7 +167,7 @@ Drawn Draw(Designed& designed, bool frameAlongX) {
     d.refused = true;
     return d;
   }
-  d.frame = FrameSheetSection(FrameDrawingDataText(m));
+  d.frame = FrameSheetSection(FirstSlvColumn(FrameDrawingDataText(m)));
   for (KCot& c : m.ColumnStacks) c.Included = 1;
   EXPECT_TRUE(WriteColumnMemberFile(m));
   const testing::MemberFileBack back = testing::ReadMemberFileBack(folder.path() / "house.cot", true);
@@ -319,6 +230,93 @@ TEST(Bs8110ColumnsDrawn, APlaneColumnTurnedAcrossItsFrameHasItsFaceBarsOnTheFace
           EXPECT_GE(LeastDrawnMargin(d, k, refusals), 1 - 1e-3) << d.total;
           EXPECT_TRUE(refusals.empty()) << refusals;
         }
+}
+
+// A space model's 30 x 30 column, 3.6 m (le 360 cm), N 20 T, M33 3.6 T.m
+// and M22 1.8 T.m, code 3 (fcu 162.5, fy 3000), bars 10 to 25 mm, cover 4.
+// Each plane's additional moment (360/30)^2/2000 x 30 = 2.16 cm x K (K 1
+// at this light load): 0.43 T.m; M33 leads (3.6 + 0.43 over d against
+// 1.8 + 0.43), n = 20000 / (900 x 162.5) = 0.137, beta = 0.88 - 1.1 x 0.037
+// = 0.84: the enhanced moment 4.03 + 0.84 x 2.23 = 5.90 T.m. Either frame
+// draws it with 2 25 mm bars a face on the pair it cuts across and the
+// same four bars as the other pair's corners: 19.63 cm2 all at the faces
+// of both planes, 9.82 cm2 a face at 4 and 26 cm: by the strain analysis
+// about 7.8 T.m under 20 T, 1.3 of what is needed. The design took the other
+// pair's corner bars as spread along its sides and refused the column at
+// every area up to 3 % (of 30 x 26: 23.4 cm2); now it takes the corners
+// where they are drawn and designs it at 23.4 cm2 (the section formulas,
+// lever 2 d - D = 2 x 22 - 30 = 14 cm, ask more than can be placed, and at
+// the largest ratio the strain analysis decides), and both frames and the
+// member file draw bars that carry it.
+TEST(Bs8110ColumnsDrawn, ASpaceColumnIsDesignedForTheCornerBarsItsFramesDraw) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const auto& [s33, s22] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}) {
+      Case k;
+      k.code = code, k.problem = kProblemSpace, k.width = k.depth = 0.3f, k.height = 3.6f;
+      k.n = 20, k.m33 = s33 * 3.6f, k.m22 = s22 * 1.8f;
+      SCOPED_TRACE(Describe(k));
+      Designed d;
+      Design(d, k);
+      // Was refused.
+      ASSERT_TRUE(d.accepted);
+      EXPECT_NEAR(d.total, 0.03 * 30 * 26, 0.01);
+      std::string refusals;
+      EXPECT_GE(LeastDrawnMargin(d, k, refusals), 1 - 1e-3) << d.total;
+      EXPECT_TRUE(refusals.empty()) << refusals;
+    }
+}
+
+// Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,
+// 180 and 270 degrees, plane and space models, codes 3 and 5, both moments
+// of both signs (2 to 6 % of fcu b h^2 about each axis), N from a pull of
+// 5 % of 0.45 fcu b h to 70 % of it in compression, covers 3, 4 and 5 cm
+// (the bars drawn 4 cm from the faces), in m, cm and mm: every
+// column the worker designs is drawn in each of its frames (a plane
+// model's along X, a space model's along X and along Y) and in the member
+// file with bars that carry N and both moments by the strain analysis
+// above; the refusals are counted.
+TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndTheMemberFile) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
+  const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
+  const float covers[] = {0.04f, 0.03f, 0.05f};
+  int designed = 0, refused = 0, unplaced = 0, index = 0;
+  double least = HUGE_VAL;
+  for (std::uint8_t problem : {kProblemPlane, kProblemSpace})
+    for (const auto& [width, depth] : sizes)
+      for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+        for (float nu : {-0.05f, 0.1f, 0.3f, 0.5f, 0.7f})
+          for (const auto& [mu33, mu22] : {std::pair{0.06f, 0.02f}, {0.02f, 0.06f}, {0.04f, 0.04f}})
+            for (const auto& [s33, s22] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+              Case k;
+              k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
+              k.unit = units[index / 2 % 3];
+              k.cover = covers[index / 6 % 3];
+              ++index;
+              k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
+              const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
+              k.n = static_cast<float>(nu * 0.45 * fcu * b * h / 1e3);
+              k.m33 = static_cast<float>(s33 * mu33 * fcu * b * h * h / 1e5);
+              k.m22 = problem == kProblemSpace ? static_cast<float>(s22 * mu22 * fcu * h * b * b / 1e5) : 0.0f;
+              SCOPED_TRACE(Describe(k));
+              Designed d;
+              Design(d, k);
+              if (!d.accepted) {
+                ++refused;
+                continue;
+              }
+              ++designed;
+              std::string refusals;
+              const double margin = LeastDrawnMargin(d, k, refusals);
+              if (!refusals.empty()) ++unplaced;
+              if (margin == HUGE_VAL) continue;
+              least = std::min(least, margin);
+              EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
+            }
+  std::cout << designed << " designed, " << refused << " refused, " << unplaced
+            << " not placed by the diameters; least margin " << least << "\n";
+  EXPECT_GT(designed, index / 2);
 }
 
 }  // namespace
