@@ -17,8 +17,10 @@ namespace {
 // pair the frame cuts across (as long as the frame's section Width) first;
 // a round section's total area first. Each pair its own plane's faces
 // (ColumnFacesOfStation), so that a plane model's column turned across its
-// frame has the faces its design loads along the frame; a design for the
-// total steel lays its face on the pair the frame cuts across.
+// frame has the faces its design loads along the frame; a space model's
+// design for the total steel lays its face on the pair the frame cuts
+// across, the pair along it holding what its design took their corner bars
+// to carry.
 struct FaceNeeds {
   float across = 0, along = 0;
 };
@@ -26,8 +28,10 @@ struct FaceNeeds {
 FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& section, const StationDesignResult& d,
                           const StationDesignResult& d2) {
   const Model& m = w.model;
-  const ColumnStationFaces faces = ColumnFacesOfStation(m, section, d, d2);
-  if (faces.eitherPair) return {faces.m33Faces, 0};
+  const float factor = m.CurrentFrameSpec.ColumnSteelFactor;
+  const ColumnStationFaces faces =
+      ColumnFacesOfStation(m, m.Elements[e], section, d, d2, factor > 0 ? factor : 1.0f);
+  if (faces.eitherPair) return {faces.m33Faces, faces.m22Faces};
   // The pair the frame cuts across is as long as the frame's section
   // Width: the section's own Width when its Width runs across the frame.
   const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;

@@ -236,7 +236,7 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
     for (std::size_t s = 1; s <= k.StationCount && s < k.Sections.size() && s < r->StationResults.size(); ++s) {
       const StationDesignResult none;
       const StationDesignResult& d2 = s < r->StationResults2.size() ? r->StationResults2[s] : none;
-      const ColumnStationFaces faces = ColumnFacesOfStation(model, foot.Sections[1], r->StationResults[s], d2);
+      const ColumnStationFaces faces = ColumnFacesOfStation(model, k, foot.Sections[1], r->StationResults[s], d2);
       m33 = std::max(m33, double(faces.m33Faces));
       m22 = std::max(m22, double(faces.m22Faces));
       eitherPair = eitherPair || faces.eitherPair;
@@ -255,7 +255,8 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   // The frame drawing lays the face bars on the pair its plane cuts across:
   // a plane model's frame runs along X; a space model's column is drawn
   // here as by the frame that cuts across the pair its design loads more
-  // (a design for the total steel: the pair M33 bends). The faces as long
+  // (a space model's design for the total steel: the pair M33 bends, the
+  // other holding the corners its design took). The faces as long
   // as the Width, which M33 bends, lie across the depth: parallel to Y when
   // the depth runs along X.
   const bool depthAlongX = !ColumnWidthAlongX(foot.AxisAngle);
@@ -263,7 +264,7 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   const bool acrossParallelToY = !space ? true : (eitherPair || m33 >= m22) == depthAlongX;
   const bool onM33Faces = acrossParallelToY == depthAlongX;
   const double across = eitherPair ? m33 : onM33Faces ? m33 : m22;
-  const double along = eitherPair ? 0.0 : onM33Faces ? m22 : m33;
+  const double along = eitherPair || onM33Faces ? m22 : m33;
   const KSection& section = foot.Sections[1];
   const double width = onM33Faces ? section.Width : section.Depth;
   const double depth = onM33Faces ? section.Depth : section.Width;

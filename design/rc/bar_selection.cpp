@@ -388,6 +388,10 @@ double RowShare(double depth, double cover, double distance) {
 
 }  // namespace
 
+double ColumnRowShare(double depthCm, double coverCm, double distanceCm) {
+  return RowShare(depthCm, coverCm, distanceCm);
+}
+
 bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double coverCm) {
   const auto area = [](int count, int index) { return index >= kFirstBar && index <= kLastBar ? count * A(index) : 0; };
   double first = 0, second = 0;

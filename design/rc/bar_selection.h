@@ -79,6 +79,10 @@ inline constexpr double kColumnSecondRowCm = 10.0;
 // cover), none at or past the middle and never above its area.
 bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double coverCm);
 
+// The share of its area a row of bars `distanceCm` from its face counts
+// with by ColumnFaceCarries.
+double ColumnRowShare(double depthCm, double coverCm, double distanceCm);
+
 // Bars of a round column segment of diameter `diameter`, never fewer than 6,
 // spaced on a circle 2 cm inside the face. The drawings lay the ring
 // kColumnFirstRowCm inside the face: steel designed on a circle `cover` in

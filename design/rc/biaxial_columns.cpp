@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "design/rc/bar_selection.h"
+#include "design/rc/column_arrangement.h"
 #include "design/rc/tension_members.h"
 
 namespace zeb {
@@ -48,8 +50,20 @@ struct Biaxial {
   // evenly along its length h.
   struct Placement {
     double main = 1, other = 1;
+    // The face bars all on the faces the main (cornersOther) or the other
+    // direction (cornersMain) bends, those faces `faceWidth` long and
+    // `faceDepth` apart (caller's units): the direction whose faces hold
+    // their corners only takes, where that carries more than its share
+    // spread, the corner bars DepthFaceCornersCarry counts, where they are
+    // drawn, and the rest at its middle.
+    bool cornersMain = false, cornersOther = false;
+    double faceWidth = 0, faceDepth = 0;
   };
   std::vector<Placement> placements;
+  // The bars' diameters and the nearest cover (caller's units) the face
+  // bars are chosen with; lowestBar 0 when not known.
+  int lengthUnit = 0, lowestBar = 0, highestBar = 0;
+  double barCover = 0;
 };
 
 // The share of a column's bars on the two faces a direction of depth D
@@ -94,6 +108,21 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   }
   for (const auto& [shareB, shareH] : byPlane)
     x.placements.push_back(mbMain ? Biaxial::Placement{shareB, shareH} : Biaxial::Placement{shareH, shareB});
+  x.lengthUnit = choice.lengthUnit;
+  x.barCover = std::min(s.cb, s.ch);
+  if (s.faces == ColumnBarFaces::kEitherPair && s.lowestBar > 0 && s.highestBar >= s.lowestBar) {
+    x.lowestBar = s.lowestBar, x.highestBar = s.highestBar;
+    // The second placement has the face bars on the faces Mh bends (as
+    // long as b, h apart), the third on those Mb bends.
+    for (std::size_t i = 1; i < x.placements.size(); ++i) {
+      Biaxial::Placement& p = x.placements[i];
+      const bool onMhFaces = i == 1;
+      // The plane of b holds corners only when the bars are on Mh's faces.
+      (onMhFaces == mbMain ? p.cornersMain : p.cornersOther) = true;
+      p.faceWidth = onMhFaces ? s.b : s.h;
+      p.faceDepth = onMhFaces ? s.h : s.b;
+    }
+  }
   return true;
 }
 
@@ -152,16 +181,18 @@ double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
 // down). A bar inside the block stands where its concrete would be, so
 // the block's stress is not counted twice there. Negative where no neutral
 // axis carries N (N above the squash load).
-double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover, double atFaces) {
+// With restAtMiddle the rest lies at the middle, D/2.
+double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover, double atFaces,
+                      bool restAtMiddle = false) {
   constexpr double kStrain = 0.0035, kEs = 2.0e6;
-  constexpr int kSlices = 100;
+  const int kSlices = restAtMiddle ? 1 : 100;
   const double yield = 0.87 * x.fy;
   const bool spread = atFaces < 1;
   const int layers = (atFaces > 0 ? 2 : 0) + (spread ? kSlices : 0);
   const auto layerAt = [&](int i) {
     if (atFaces > 0 && i < 2) return i == 0 ? cover : D - cover;
     if (atFaces > 0) i -= 2;
-    return cover + (D - 2 * cover) * (i + 0.5) / kSlices;
+    return restAtMiddle ? D / 2 : cover + (D - 2 * cover) * (i + 0.5) / kSlices;
   };
   const auto areaAt = [&](int i) {
     return atFaces > 0 && i < 2 ? As * atFaces / 2 : As * (1 - atFaces) / kSlices;
@@ -286,8 +317,28 @@ Evaluation Evaluate(const Biaxial& x, double As, bool strainAlways = false) {
   // Every placement the bars may have carries the forces.
   r.standard = true;
   for (const Biaxial::Placement& p : x.placements) {
-    const SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover, p.main),
-                             StrainCapacity(x, As, x.B, x.D, x.cover2, p.other), As};
+    SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover, p.main),
+                       StrainCapacity(x, As, x.B, x.D, x.cover2, p.other), As};
+    // The faces holding their corners only: what those carry there, half
+    // at each, of As, and the rest at the middle, where that carries more
+    // than the bars spread (no face bars of the diameters fit: the bars
+    // stay spread, and the drawing refuses the column).
+    const double corners = p.cornersMain || p.cornersOther
+                               ? DepthFaceCornersCarry(x.lengthUnit, x.lowestBar, x.highestBar, As / 2,
+                                                       p.faceWidth, p.faceDepth, x.barCover)
+                               : 0;
+    if (corners > 0) {
+      // The corner bars themselves, where the drawings lay them: the rule
+      // they are held to counts them short of their area when the drawing
+      // lays them further in than the design's cover.
+      const double f = LengthToCmFactor(x.lengthUnit);
+      const double bars = corners / ColumnRowShare(p.faceWidth * f, x.barCover * f, kColumnFirstRowCm);
+      const double share = std::min(1.0, 2 * bars / As);
+      double& capacity = p.cornersMain ? strain.capacityMain : strain.capacityOther;
+      capacity = std::max(capacity, p.cornersMain
+                                        ? StrainCapacity(x, As, x.D, x.B, kColumnFirstRowCm, share, true)
+                                        : StrainCapacity(x, As, x.B, x.D, kColumnFirstRowCm, share, true));
+    }
     double ignored = 0;
     if (strain.capacityMain < 0 || strain.capacityOther < 0 || !Carries(x, strain, beta, ignored)) {
       r.standard = false;

@@ -35,7 +35,13 @@ namespace zeb {
 // either pair (a space frame's column is drawn in the frames of both its
 // planes, each laying the face bars on the faces its own plane bends). A
 // plane whose faces then hold their corner bars only takes the face bars
-// spread along its sides, as they are laid.
+// spread along its sides, as they are laid; with the engineer's bar
+// diameters known (BiaxialSection's lowestBar and highestBar), either
+// pair's placement takes, where it carries more, at the faces of the other
+// plane the corner bars of the face bars' own choice where the drawings lay
+// them, 4 cm from the faces (DepthFaceCornersCarry, to which the frame
+// drawing then holds those faces), and the rest of the total at the middle
+// of that plane, the least any bars between the corners do.
 enum class ColumnBarFaces { kPerimeter, kMhPair, kEitherPair };
 
 struct BiaxialSection {
@@ -50,6 +56,9 @@ struct BiaxialSection {
   // counts its slenderness across its thickness by a rule of its own.
   bool otherDirectionSlender = true;
   ColumnBarFaces faces = ColumnBarFaces::kPerimeter;
+  // The engineer's main-bar diameters (indexes into BarDiameters); 0 when
+  // not known.
+  int lowestBar = 0, highestBar = 0;
 };
 
 // Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h. The

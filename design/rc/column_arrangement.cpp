@@ -44,12 +44,21 @@ bool AddDepthFaceBars(int lengthUnit, double asDepthFaces, double depth, double 
 
 }  // namespace
 
-ColumnStationFaces ColumnFacesOfStation(const Model& m, const KSection& section, const StationDesignResult& d,
-                                        const StationDesignResult& d2) {
+ColumnStationFaces ColumnFacesOfStation(const Model& m, const Kpt& element, const KSection& section,
+                                        const StationDesignResult& d, const StationDesignResult& d2,
+                                        double scaledBy) {
   if (section.Shape == kShapeRound) return {d.AsTotal, 0, true};
   const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
-  if (!byFaces || section.Shape != kShapeRectangle)
-    return {std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2}), 0, true};
+  if (!byFaces || section.Shape != kShapeRectangle) {
+    const float face = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
+    if (section.Shape != kShapeRectangle) return {face, 0, true};
+    if (m.ProblemKind != kProblemSpace) return {face, 0, false};
+    const double designed = scaledBy > 0 ? d.AsTotal / scaledBy : d.AsTotal;
+    const double corners =
+        DepthFaceCornersCarry(m.LengthUnit, element.MinBarIndex, element.MaxBarIndex, designed / 2, section.Width,
+                              section.Depth, std::min(element.CoverA1, element.CoverA2));
+    return {face, static_cast<float>(corners), true};
+  }
   const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
   const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;
   return {m33, m22, false};
@@ -68,6 +77,18 @@ BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double 
     }
   }
   return chosen;
+}
+
+double DepthFaceCornersCarry(int lengthUnit, int lowest, int highest, double asWidthFaces, double width,
+                             double depth, double cover) {
+  const BarLayout chosen =
+      SelectRectColumnBars(lengthUnit, lowest, highest, asWidthFaces, width, depth, BarLayout{}, cover).Result;
+  if (chosen.Kind == 0 || !KnownBar(chosen.Index1)) return 0;
+  const double f = LengthToCmFactor(lengthUnit);
+  // A hair under what the two bars carry, so that they carry it again
+  // whatever the rounding of the count.
+  return 2 * static_cast<double>(BarAreas[chosen.Index1]) *
+         ColumnRowShare(width * f, cover * f, kColumnFirstRowCm) * (1 - 1e-9);
 }
 
 int WidthFaceBarCount(const BarLayout& b) {

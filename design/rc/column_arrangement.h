@@ -24,17 +24,25 @@ struct Model;
 // long as the section's own Width, which M33 bends (`d`, with half any
 // total it holds), `m22Faces` the others (`d2`, designed in a space model
 // only). A design for the total steel (the biaxial design of BS 8110 keeps
-// no faces, and a section neither round nor rectangular) gives `eitherPair`
-// and in `m33Faces` half the total or the larger face it holds, for
-// whichever pair the drawing lays the face bars on; a round section its
-// total in `m33Faces`. The frame drawing's column segments and the starter
-// bars at a foundation read their faces from here.
+// no faces) lays half the total, or the larger face it holds, in
+// `m33Faces`: in a plane model on the pair M33 bends, the one its design
+// holds them on, however the column is turned; in a space model on
+// whichever pair the drawing cuts across (`eitherPair`: each frame of the
+// column draws its own plane's pair, as that design holds the bars on
+// either pair), the other pair then holding in `m22Faces` what the design
+// took its corner bars to carry, chosen from `element`'s diameters and
+// cover for the design's own total (the station's areas over `scaledBy`,
+// the factor the caller raised them by). A round section, or one neither
+// round nor rectangular, gives `eitherPair` and its total or face in
+// `m33Faces`. The frame drawing's column segments and the starter bars at
+// a foundation read their faces from here.
 struct ColumnStationFaces {
   float m33Faces = 0, m22Faces = 0;
   bool eitherPair = false;
 };
-ColumnStationFaces ColumnFacesOfStation(const Model& m, const KSection& section, const StationDesignResult& d,
-                                        const StationDesignResult& d2);
+ColumnStationFaces ColumnFacesOfStation(const Model& m, const Kpt& element, const KSection& section,
+                                        const StationDesignResult& d, const StationDesignResult& d2,
+                                        double scaledBy = 1);
 
 // The bars of a segment `width` x `depth` (the caller's length unit) whose
 // faces as long as the width must each carry `asWidthFaces` and those as
@@ -51,6 +59,17 @@ ColumnStationFaces ColumnFacesOfStation(const Model& m, const KSection& section,
 // both.
 BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
                                 double width, double depth, const BarLayout& below, double cover);
+
+// What the two corner bars of one face of the depth pair carry (cm2,
+// counted where the drawings lay them against `cover` as ColumnFaceCarries
+// counts them) when the width faces are chosen afresh for `asWidthFaces`
+// as ArrangeRectColumnBars chooses them, the depth faces holding their
+// corners alone; 0 when no width face fits. A design that takes those
+// corners at the depth faces asks the drawings for them there (the depth
+// faces' need), so that a segment drawn with other width faces (a wider
+// range of diameters, the bars of the segment below) still holds them.
+double DepthFaceCornersCarry(int lengthUnit, int lowest, int highest, double asWidthFaces, double width,
+                             double depth, double cover);
 
 // Bars on one face of the width pair, corners included, as the drawings lay
 // them (all of the corner size), and their count on one face of the depth

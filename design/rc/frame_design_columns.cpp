@@ -493,12 +493,22 @@ FrameWorkerOutcome DesignColumnPlanes(const ColumnPass& pass, Kpt& e, FrameDesig
   return FrameWorkerOutcome::kDesigned;
 }
 
+// A BS 8110 rectangle as its rows are designed. The same effective length
+// in both planes: one factor is given for the column. Its bars as its
+// drawings lay them: a space frame's column is drawn in the frames of both
+// its planes, each laying the face bars on the faces its own plane bends,
+// chosen from the element's diameters.
+BiaxialSection Bs8110Section(const Kpt& e, const KSection& s, double L, const FrameDesignWorkspace& w) {
+  const ColumnBarFaces faces = w.ProblemKind == kProblemSpace ? ColumnBarFaces::kEitherPair : ColumnBarFaces::kMhPair;
+  return {s.Width, s.Depth, e.CoverA2, e.CoverA1, e.LengthFactorX * L, true, faces, e.MinBarIndex, e.MaxBarIndex};
+}
+
 // One row of a BS 8110 station into r and t, and into `shear` the larger
-// of the two shears its ties carry. False when the section routine refused
-// the row.
+// of the two shears its ties carry, with a total of at least `atLeast`
+// besides the minimum. False when the section routine refused the row.
 bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                      const ForceRow& q, const ForceRow& longTerm, double L, const FrameDesignWorkspace& w,
-                     StationDesignResult& r, float& t, float& shear) {
+                     StationDesignResult& r, float& t, float& shear, double atLeast = 0) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
   // A member in tension goes through the tension routines, as under the
   // other codes: the biaxial method is one of compression (without an axial
@@ -509,16 +519,12 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t, true);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
-  // The same effective length in both planes: one factor is given for the
-  // column. Its bars as its drawings lay them: a space frame's column is
-  // drawn in the frames of both its planes, each laying the face bars on
-  // the faces its own plane bends.
-  const ColumnBarFaces faces = w.ProblemKind == kProblemSpace ? ColumnBarFaces::kEitherPair : ColumnBarFaces::kMhPair;
-  const BiaxialSection section{B, H, A2, A1, e.LengthFactorX * L, true, faces};
+  const BiaxialSection section = Bs8110Section(e, s, L, w);
+  const double least = std::max<double>(r.AsTotalMin, atLeast);
   const BiaxialSteel steel =
-      tension ? DesignBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, r.AsTotalMin)
+      tension ? DesignBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, least)
               : DesignBiaxialColumn(standard, c, section, BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]},
-                                    r.AsTotalMin);
+                                    least);
   r.AsTotal = static_cast<float>(steel.total);
   if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / (B * H) / f2);
@@ -574,6 +580,27 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
         w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k],
                                         w.TiesShear[k]);
         w.Computed[k] = true;
+      }
+    }
+    // The station is drawn with its largest total, whose face bars' corners
+    // may be smaller than those a smaller total's rows were designed with:
+    // every row in compression carries with that total, or is designed
+    // again from it up.
+    for (bool raised = s.Shape == kShapeRectangle && w.ProblemKind == kProblemSpace; raised;) {
+      raised = false;
+      float total = 0;
+      for (int k = 1; k <= rows; ++k)
+        if (!w.Refused[k]) total = std::max(total, w.Rows[k].AsTotal);
+      for (int k = 1; k <= rows && !raised; ++k) {
+        const ForceRow& q = RowAt(e, j, k);
+        if (w.Refused[k] || w.Rows[k].AsTotal >= total || q[kN] >= 0 ||
+            CheckBiaxialColumn(standard, c, Bs8110Section(e, s, L, w),
+                               BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]}, total)
+                .carries)
+          continue;
+        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k],
+                                        w.TiesShear[k], total);
+        raised = !w.Refused[k] && w.Rows[k].AsTotal > total;
       }
     }
     KeepTotalStation(e, j, rows, w, true, true, lists);

@@ -13,12 +13,12 @@ namespace zeb::testing {
 
 // Column element `c` given the data of a concrete design under `code`
 // (250# or B20, CII bars of 10 mm up to position `largest` in BarDiameters,
-// covers 4 cm, ties 2 legs of 8 mm, 3 m long) and designed by its code's
+// covers `cover` (4 cm unless told), ties 2 legs of 8 mm, 3 m long) and designed by its code's
 // worker under one row at every station: Q22 1, M33, N (a pull positive),
 // Q33 1, M22. Lengths are given in metres times `unit` (100 for a model in
 // cm, 1000 in mm), and so are the moments' lengths.
 inline FrameWorkerOutcome DesignColumnUnderOneRow(FrameFixture& f, std::uint32_t c, int code, float n, float m33,
-                                                  float m22, int largest = 10, float unit = 1) {
+                                                  float m22, int largest = 10, float unit = 1, float cover = 0.04f) {
   Kpt& e = f.model.Elements[c];
   e.DesignKind = kDesignConcrete;
   e.Length = 3 * unit;
@@ -26,7 +26,7 @@ inline FrameWorkerOutcome DesignColumnUnderOneRow(FrameFixture& f, std::uint32_t
   e.ConcreteFactor = e.ConcreteFactor2 = 1;
   e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
   e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f * unit;
+  e.CoverA1 = e.CoverA2 = cover * unit;
   e.MinSteelRatio = 0.001f;
   e.LengthFactorX = e.LengthFactorY = 1;
   e.BarArrangement = 1;

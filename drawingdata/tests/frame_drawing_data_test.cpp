@@ -771,8 +771,9 @@ TEST(BeamSpans, ABeamStationTheDesignRunRefusedRefusesTheFrameDrawing) {
 // carry at least the steel designed: under codes 1 and 4 each pair of
 // faces its own plane's larger face (the pair the frame cuts across in the
 // bars of one face, the pair along it in its corners and the bars between
-// them), under BS 8110 twice a face's bars the total, the bars of the
-// circle for a round one.
+// them), under BS 8110 twice a face's bars the total (a plane model's on
+// the faces M33 bends, along the frame when turned a quarter), the bars of
+// the circle for a round one.
 TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
@@ -843,6 +844,9 @@ TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
                 designed = angle == 90.0f ? faces22 : faces33;
                 alongFrame = angle == 90.0f ? faces33 : faces22;
               }
+              // A plane model's BS 8110 column holds half its total on the
+              // faces M33 bends, along the frame when it is turned.
+              if (!round && bs && problem == kProblemPlane && angle == 90.0f) std::swap(designed, alongFrame);
               ASSERT_GT(designed + alongFrame, 0);
               f.SetFrame(0);
               PrepareFrameDrawingData(f.model);
@@ -851,7 +855,8 @@ TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
               const BarLayout& bars = f.model.ColumnStacks[1].Segments[1].Bars;
               ASSERT_NE(bars.Kind, 0);
               EXPECT_GE(bars.Area, designed - 1e-4);
-              if (!round) EXPECT_GE((2 + bars.ExtraCount) * BarAreas[bars.Index1], alongFrame - 1e-4);
+              if (!round)
+                EXPECT_GE((2 + bars.ExtraCount + bars.ExtraInnerCount) * BarAreas[bars.Index1], alongFrame - 1e-4);
               EXPECT_EQ(FrameSectionRefusal(f.model), "");
             }
 }

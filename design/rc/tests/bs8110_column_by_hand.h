@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "design/rc/bar_selection.h"
 
 namespace zeb::rc_test {
 
@@ -20,6 +21,10 @@ namespace zeb::rc_test {
 // tables' 10 kG/cm2 a MPa. AII: fy 3000.
 inline double HandFcu(int code) { return code == kCode356Bs8110 ? 0.65 * 256.9 : 0.65 * 250; }
 inline constexpr double kHandFy = 3000;
+
+// The main-bar diameters the design run's test columns are given: 10 to
+// 25 mm (frame_design_fixture.h).
+inline constexpr int kLowestBar = 3, kHighestBar = 10;
 
 // The unit systems the BS 8110 sweeps design the same columns in.
 struct SweepUnits {
@@ -220,17 +225,48 @@ inline std::vector<BarRowAt> SharedRows(double D, double c, double As, double at
 // its two faces, the rest along its sides); all on the pair of faces Mh
 // bends (at the faces for Mh, spread along b for Mb); all on the pair Mb
 // bends. plane: a plane frame's column, drawn on the pair Mh bends only.
+//
+// With the engineer's diameters lowest..highest given (a space frame's
+// column designed for the bars its frames draw), each of the last two
+// placements is the frame drawing's: half the total on a face of its pair
+// as the drawing's bar selection chooses it (SelectRectColumnBars, one row
+// first, smallest area first, the face as long as the pair is wide, at the
+// nearest cover of the column, `nearestCover` where it is not c), the
+// other pair's faces their two corner bars, drawn 4 cm from the face; the
+// plane those faces bend carries the better of the bars spread along its
+// sides and those corner bars with the rest of As (if any) at its middle,
+// the least any bars between the corners give.
 inline double PlacedMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh, double As,
-                                  double fcu, double fy, bool plane = false) {
+                                  double fcu, double fy, bool plane = false, int lowest = 0, int highest = 0,
+                                  double nearestCover = 0) {
   const double sb = (h - 2 * c) / (b + h - 4 * c), sh = (b - 2 * c) / (b + h - 4 * c);
   std::vector<std::pair<double, double>> placements = {{sb, sh}, {0, 1}};
   if (!plane) placements.push_back({1, 0});
+  // The corner bars' area at each face of the plane of depth D when the
+  // face bars lie on faces `width` long, `depth` apart; 0 without them.
+  const auto cornerArea = [&](double width, double depth) {
+    if (lowest == 0 || plane) return 0.0;
+    const BarLayout face =
+        SelectRectColumnBars(kLengthCm, lowest, highest, As / 2, width, depth, BarLayout{}, nearestCover > 0 ? nearestCover : c)
+            .Result;
+    return face.Kind == 0 ? 0.0 : 2.0 * BarAreas[face.Index1];
+  };
+  const auto capacity = [&](double B, double D, double share, double corners) {
+    double spread = RowsCapacity(B, D, SharedRows(D, c, As, share), N, fcu, fy);
+    if (share > 0 || corners <= 0) return spread;
+    const std::vector<BarRowAt> rows = {{4, corners}, {D - 4, corners}, {D / 2, std::max(0.0, As - 2 * corners)}};
+    return std::max(spread, RowsCapacity(B, D, rows, N, fcu, fy));
+  };
   double least = HUGE_VAL;
-  for (const auto& [shareB, shareH] : placements)
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const auto [shareB, shareH] = placements[i];
+    // The second placement's face bars on the faces Mh bends (b long), the third's on Mb's.
+    const double corners = i == 1 ? cornerArea(b, h) : i == 2 ? cornerArea(h, b) : 0;
     least = std::min(least, StandardMomentsMarginWith(
                                 b, h, c, le, N, Mb, Mh, As, fcu, fy,
-                                [&] { return RowsCapacity(h, b, SharedRows(b, c, As, shareB), N, fcu, fy); },
-                                [&] { return RowsCapacity(b, h, SharedRows(h, c, As, shareH), N, fcu, fy); }));
+                                [&] { return capacity(h, b, shareB, i == 1 ? corners : 0); },
+                                [&] { return capacity(b, h, shareH, i == 2 ? corners : 0); }));
+  }
   return least;
 }
 

@@ -155,7 +155,7 @@ TEST(Bs8110DrawnBars, AColumnItsStatedBarsDoNotCarryAtTheLargestRatioIsRefused) 
     const double fcu = HandFcu(code);
     for (const Column& k : columns) {
       const double most = 0.03 * std::min(k.h * (k.b - k.c), k.b * (k.h - k.c));
-      EXPECT_LT(PlacedMomentsMargin(k.b, k.h, k.c, k.factor * k.L, k.N, k.Mb, k.Mh, most, fcu, kFy), 1);
+      EXPECT_LT(PlacedMomentsMargin(k.b, k.h, k.c, k.factor * k.L, k.N, k.Mb, k.Mh, most, fcu, kFy, false, rc_test::kLowestBar, rc_test::kHighestBar), 1);
     }
     const std::vector<Designed> d = DesignAndDraw(columns, code, kLengthM, kForceT);
     for (std::size_t i = 0; i < d.size(); ++i) {
@@ -209,7 +209,7 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnEith
         if (d[i].refused) {
           ++refused;
           const double most = 0.03 * std::min(k.h * (k.b - k.c), k.b * (k.h - k.c));
-          EXPECT_LT(PlacedMomentsMargin(k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, most, fcu, kFy), 1 + 1e-2)
+          EXPECT_LT(PlacedMomentsMargin(k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, most, fcu, kFy, false, rc_test::kLowestBar, rc_test::kHighestBar), 1 + 1e-2)
               << "refused though the largest ratio carries: " << where;
           EXPECT_NE(seg.RefusedElement, 0u) << where;
           continue;

@@ -45,6 +45,8 @@ using frame_test::Frame;
 using rc_test::RequiredWithStandardMoment;
 using rc_test::StandardAdditionalMoment;
 using rc_test::PlacedMomentsMargin;
+using rc_test::kLowestBar;
+using rc_test::kHighestBar;
 using rc_test::StripCapacity;
 
 // fcu and fy as the engineer works them (rc_test::HandFcu).
@@ -154,7 +156,7 @@ std::map<std::uint32_t, ColumnSegment> DrawnSegments(Model& model, double length
 double StrainNeed(double b, double h, double c, double le, double N, double Mb, double Mh, double fcu,
                   double least, double most) {
   for (double As = least; As <= most; As += 0.01)
-    if (PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy) >= 1) return As;
+    if (PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy, false, kLowestBar, kHighestBar) >= 1) return As;
   return 0;
 }
 
@@ -167,9 +169,12 @@ double StrainNeed(double b, double h, double c, double le, double N, double Mb, 
 // bars' 20, ask for more than that. The strain analysis of the bars as
 // they may lie (round the perimeter of the 20 x 20 of the bars' centres,
 // half of them at the faces of each plane; or all on the faces of either
-// pair, the other plane's share spread along its sides from 5 to 25 cm)
-// carries the standard's moments with some 19 cm2 (18.98 at fcu 162.5,
-// 18.63 at 166.98): the column is designed, with no less than that, in the
+// pair as the frames draw them, the other pair holding their corner bars:
+// about 6.4 cm2 a face is drawn as two 22 mm bars, 7.60 cm2, so that the
+// four bars are the corners of both pairs, 4 cm from the faces) carries the
+// standard's moments with some 12.8 cm2 (12.88 at fcu 162.5, 12.74 at
+// 166.98; taken as spread along the sides, the corners needed some 19 cm2,
+// 18.98 and 18.63): the column is designed, with no less than that, in the
 // stored results, the column file, the result database, the member report
 // and the frame drawing's data, and nothing is said. (Issue 126's 35 x 55
 // at le 7.8 m, designed at 31 cm2 with half the total at the faces of both
@@ -182,8 +187,8 @@ TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigne
     SCOPED_TRACE("code " + std::to_string(code));
     const double fcu = HandFcu(code);
     const double need = StrainNeed(b, h, c, le, N, Mb, Mh, fcu, 0.001 * b * h, most);
-    ASSERT_GT(need, 18.5);
-    ASSERT_LT(need, 19.1);
+    ASSERT_GT(need, 12.7);
+    ASSERT_LT(need, 12.9);
     EXPECT_EQ(StrainNeed(35, 55, 4, 780, 80000, 7.56e5, 2.90e5, fcu, 0.001 * 35 * 55, 51.15), 0);
     // What refused it: the section formulas ask for more than can be placed.
     ASSERT_GT(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, most, fcu, kFy), most);
@@ -213,7 +218,7 @@ TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigne
       EXPECT_FALSE(ColumnStationRefused(k, j)) << j;
       EXPECT_GE(As, need - 0.01) << j;
       EXPECT_LE(As, most * (1 + 1e-6)) << j;
-      EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-4) << j;
+      EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy, false, kLowestBar, kHighestBar), 1 - 1e-4) << j;
       for (const Shown* s : {ShownAt(printed.at("1"), j, 3), ShownAt(exported.at("1"), j, 3)}) {
         if (s == nullptr) continue;
         EXPECT_FALSE(s->refused) << j;
@@ -317,7 +322,7 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
         EXPECT_EQ(segment.RefusedElement, anyRefused ? e.Number : 0u) << where;
         if (!anyRefused) {
           EXPECT_NEAR(2 * segment.RequiredArea, largestTotal, 1e-3) << where;
-          EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, 2 * segment.RequiredArea, fcu, kFy), 1 - 1e-3)
+          EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, 2 * segment.RequiredArea, fcu, kFy, false, kLowestBar, kHighestBar), 1 - 1e-3)
               << where;
         }
         for (std::size_t j : {1u, 2u, 3u}) {
@@ -332,11 +337,11 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
           }
           if (isRefused) {
             ++refused;
-            EXPECT_LT(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, most, fcu, kFy), 1 + 1e-2)
+            EXPECT_LT(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, most, fcu, kFy, false, kLowestBar, kHighestBar), 1 + 1e-2)
                 << "refused though the largest ratio carries the standard's moments: " << where;
             continue;
           }
-          EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-3) << where;
+          EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy, false, kLowestBar, kHighestBar), 1 - 1e-3) << where;
           EXPECT_LE(As, most * (1 + 1e-5)) << where;
           EXPECT_GE(As, least * (1 - 1e-5)) << where;
           const bool formulasCarry = RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, As, fcu, kFy) <= As * (1 + 1e-4);
@@ -353,7 +358,7 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
           if (As - step > least * (1 + 1e-5)) {
             const double below = As - step;
             EXPECT_TRUE(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, below, fcu, kFy) > below * (1 - 1e-4) ||
-                        PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy) < 1 + 1e-2)
+                        PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy, false, kLowestBar, kHighestBar) < 1 + 1e-2)
                 << "the step below carries too: " << where;
           }
         }
@@ -622,7 +627,7 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
         choice.concrete = e.ConcreteGrade, choice.lengthUnit = frame.model.LengthUnit;
         choice.forceUnit = frame.model.ForceUnit, choice.tables = &frame_test::kFrameTables;
         const BiaxialSection section{frame.L(b),          frame.L(h), frame.L(c), frame.L(c), frame.L(k.factor * 390),
-                                     true, ColumnBarFaces::kEitherPair};
+                                     true, ColumnBarFaces::kEitherPair, kLowestBar, kHighestBar};
         const BiaxialForces f{frame.F(k.N), frame.M(k.Mb), frame.M(k.Mh)};
         for (std::size_t j : {1u, 2u, 3u}) {
           const double As = e.RcResults->StationResults[j].AsTotal;
@@ -636,7 +641,7 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
             // The design spreads a side's bars over 100 slices at their
             // middles, the hand over 400: up to half a percent on the safe
             // side where a placement spreads them.
-            const double atMost = PlacedMomentsMargin(b, h, c, k.factor * 390, k.N, k.Mb, k.Mh, most, fcu, kFy);
+            const double atMost = PlacedMomentsMargin(b, h, c, k.factor * 390, k.N, k.Mb, k.Mh, most, fcu, kFy, false, kLowestBar, kHighestBar);
             EXPECT_LT(atMost, 1 + 1e-2) << "refused though the largest ratio carries: " << where;
             if (atMost < 0.99)
               EXPECT_FALSE(CheckBiaxialColumn(standard, choice, section, f, most * (1 - 1e-6)).carries) << where;

@@ -30,6 +30,8 @@ using frame_test::Rows;
 using rc_test::RequiredWithStandardMoment;
 using rc_test::StandardAdditionalMoment;
 using rc_test::StripCapacity;
+using rc_test::kLowestBar;
+using rc_test::kHighestBar;
 
 // A column 35 x 55, covers 4 cm, 3.9 m long. Braced (factor 0.85)
 // the standard asks (0.85 x 390 / 35)^2 / 2000 = 0.0448 of K h; the member
@@ -57,9 +59,9 @@ TEST(Bs8110SlenderColumns, TheDesignRunTakesTheEngineersFactorAndTheSectionsDept
     EXPECT_LE(RequiredWithStandardMoment(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy), As * (1 + 1e-5)) << factor;
     const double step = 0.001 * (35 - 4) * (55 - 4);
     EXPECT_TRUE(RequiredWithStandardMoment(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy) > As - step ||
-                rc_test::PlacedMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy) < 1)
+                rc_test::PlacedMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy, false, kLowestBar, kHighestBar) < 1)
         << factor;
-    EXPECT_GE(rc_test::PlacedMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy), 1 - 1e-3) << factor;
+    EXPECT_GE(rc_test::PlacedMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy, false, kLowestBar, kHighestBar), 1 - 1e-3) << factor;
     // A strain analysis of the minor-axis plane, half the total on each face.
     EXPECT_GE(StripCapacity(55, 35, 4, As, 80000, fcu, fy),
               6e5 + StandardAdditionalMoment(35, 55, 4, le, 80000, As, fcu, fy, 35 * 55))
@@ -258,7 +260,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
         if (ColumnStationRefused(*c.e, 1)) {
           ++refused;
-          EXPECT_LT(rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy, u.problem == kProblemPlane), 1 + 1e-2)
+          EXPECT_LT(rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy, u.problem == kProblemPlane, kLowestBar, kHighestBar), 1 + 1e-2)
               << "refused though the largest ratio carries: " << where;
           continue;
         }
@@ -270,7 +272,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         if (!largest) {
           EXPECT_LE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
         }
-        EXPECT_GE(rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy, u.problem == kProblemPlane), 1 - 1e-3) << where;
+        EXPECT_GE(rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy, u.problem == kProblemPlane, kLowestBar, kHighestBar), 1 - 1e-3) << where;
         const double step = 0.001 * (b - 4) * (h - 4), least = 0.001 * b * h;
         if (!largest && As - step > least) {
           // The step below: the formulas ask more, or a placement its bars
@@ -278,7 +280,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
           // drawings may choose) does not carry.
           EXPECT_TRUE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As - step, fcu, fy) > As - step ||
                       rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As - step, fcu, fy,
-                                                   u.problem == kProblemPlane) < 1 + 1e-2)
+                                                   u.problem == kProblemPlane, kLowestBar, kHighestBar) < 1 + 1e-2)
               << where;
         }
         // Strain analysis: each plane carries its own moment with its own
@@ -358,7 +360,7 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
         for (std::size_t j : {1u, 2u}) {
           const double most = 0.03 * std::min(h * (b - k.c), b * (h - k.c));
           if (ColumnStationRefused(e, j)) {
-            EXPECT_LT(rc_test::PlacedMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy), 1 + 1e-2)
+            EXPECT_LT(rc_test::PlacedMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy, false, kLowestBar, kHighestBar), 1 + 1e-2)
                 << "refused though the largest ratio carries: " << where;
             continue;
           }
@@ -369,7 +371,7 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
           if (As < most * (1 - 1e-5)) {
             EXPECT_LE(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
           }
-          EXPECT_GE(rc_test::PlacedMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), 1 - 1e-3) << where;
+          EXPECT_GE(rc_test::PlacedMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy, false, kLowestBar, kHighestBar), 1 - 1e-3) << where;
           const double D = k.axes == 0 ? b : h, B = k.axes == 0 ? h : b;
           const double inPlane =
               (k.axes == 0 ? Mb : Mh) + StandardAdditionalMoment(D, B, k.c, le, k.N, As, fcu, fy, b * h);

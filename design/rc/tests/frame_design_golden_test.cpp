@@ -154,17 +154,28 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   // space frame: with them on the pair M22 bends, the 9 T.m about the other
   // axis meets bars spread along the 40 cm sides and 32.4 cm2 carry 0.834 of
   // the standard's moments (round the perimeter 1.066, on the pair M33
-  // bends 1.346). No placement within the largest ratio carries them all:
-  // under code 5 both rectangular columns are refused.
+  // bends 1.346). But those faces hold the corner bars the frame draws,
+  // choosing 16.2 cm2 a face of bars 10 to 25 mm at the nearest cover, 3
+  // cm, the bars drawn 4 cm in: on the 40 cm faces a row counts ((30 - 8) /
+  // (30 - 6))^2 = 0.840 of its area, and five 22 mm bars (19.01 cm2) hold
+  // 15.97, four 25 mm (19.63) 16.50: the pair M33 bends has two 25 mm
+  // corners a face (9.82 cm2) 4 cm from its faces, the rest of 32.4, 12.76
+  // cm2, taken at its middle. So placed (and with the face bars on the 30 cm
+  // faces, five 22 mm bars, 15.97 / 0.886 counted) the largest ratio carries
+  // the standard's moments, and under code 5 both rectangular columns are
+  // designed at 32.4 cm2 (they were refused).
   for (const ForceRow& r : column) {
     EXPECT_GE(rc_test::StandardMomentsMargin(30, 40, 4, 330, -r[kN], std::fabs(r[kM22]), std::fabs(r[kM33]), 32.4,
                                              0.65 * 256.9, 3000),
               1)
         << r[kN];
+    EXPECT_GE(rc_test::PlacedMomentsMargin(30, 40, 4, 330, -r[kN], std::fabs(r[kM22]), std::fabs(r[kM33]), 32.4,
+                                           0.65 * 256.9, 3000, false, rc_test::kLowestBar, rc_test::kHighestBar, 3),
+              1)
+        << r[kN];
   }
   EXPECT_LT(rc_test::PlacedMomentsMargin(30, 40, 4, 330, 60000, 2e5, 9e5, 32.4, 0.65 * 256.9, 3000), 0.84);
-  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) +
-                                                      (GetParam() == kCode356 ? "5, 6." : "3, 4, 5, 6.")});
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "5, 6."});
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {

@@ -1,0 +1,323 @@
+// BS 8110 rectangular columns (codes 3 and 5) designed by their worker and
+// drawn by the frame drawing in the frame along X and in the frame along Y
+// (the `.slv` rows the frame drawing program reads) and by the member
+// drawing (the `.cot` file read back by the member drawing program): each
+// drawn section is judged by a strain analysis written here of the bars
+// where the sheet draws them (count, diameter, face, 4 cm to the centres):
+// BS 8110's block 0.45 fcu over 0.9 x, bars elastic up to 0.87 fy (Es 200
+// kN/mm2, 2.0e6 kG/cm2), 0.0035 at the compressed face, under N with both
+// moments at once as the standard takes them (each axis its moment and its
+// additional moment of slenderness, the enhanced moment of biaxial bending).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/column_axes.h"
+#include "core/design_quantities.h"
+#include "core/files.h"
+#include "core/notice.h"
+#include "design/rc/frame_design.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/rc_test_support.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/member_files.h"
+#include "drawingdata/tests/column_design_fixture.h"
+#include "drawingdata/tests/drawn_column_sheets.h"
+#include "drawingdata/tests/frame_fixture.h"
+#include "drawingdata/tests/member_fixture.h"
+#include "import/tests/reader_test_util.h"
+#include "membersheet/column_sections.h"
+
+namespace zeb {
+namespace {
+
+using testing::FrameFixture;
+using namespace testing::drawn_sheets;
+
+// ------------------------------------------------------------ the judge
+
+struct Case {
+  int code = kCode5574Bs8110;
+  std::uint8_t problem = kProblemPlane;
+  float width = 0.35f, depth = 0.5f;  // m, the section's own Width and Depth
+  float angle = 0;
+  float n = 100, m33 = 20, m22 = 0;  // T (compression positive), T.m
+  float height = 3;                  // m, the effective length with the factor 1
+  float cover = 0.04f;               // m, to the bars' centres as the design takes them
+  int largest = 10;                  // the engineer's largest bar, 25 mm
+  std::uint8_t unit = kLengthM;
+  float Scale() const { return unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f; }
+};
+
+std::string Describe(const Case& c) {
+  std::ostringstream s;
+  s << "code " << c.code << (c.problem == kProblemSpace ? " space " : " plane ") << c.width * 100 << "x"
+    << c.depth * 100 << " angle " << c.angle << " N " << c.n << " M33 " << c.m33 << " M22 " << c.m22 << " cover "
+    << c.cover * 100 << " unit " << int(c.unit);
+  return s.str();
+}
+
+// How far a drawn section carries the column's forces. The column's depth
+// (local 2, bent by M33) lies along X at 0 and 180 degrees, its width
+// turned a quarter (ColumnWidthAlongX); the drawing's x runs along X in the
+// frame along X and along Y in the other. Each plane's rows are the drawn
+// bars by their depth from a face in that plane. In compression the
+// standard's moments (rc_test::StandardMomentsMarginWith: le the height,
+// the design's cover in the additional moments' K and the enhancement's
+// effective depths, K at the drawn total) with each
+// plane's capacity by RowsCapacity; under a pull each plane's capacity
+// under the pull, the two moments by the straight line between them (inside
+// the section's convex interaction). A plane model carries M33 alone.
+double DrawnMargin(const DrawnSection& d, const Case& k, bool frameAlongX) {
+  const bool depthAlongX = !ColumnWidthAlongX(k.angle);
+  const bool depthAlongDrawnX = depthAlongX == frameAlongX;
+  const double b = k.width * 100, h = k.depth * 100;
+  EXPECT_NEAR(depthAlongDrawnX ? d.bx : d.hy, h, 0.01);
+  EXPECT_NEAR(depthAlongDrawnX ? d.hy : d.bx, b, 0.01);
+  std::vector<rc_test::BarRowAt> rowsB, rowsH;  // in the plane of b (depth b), of h
+  double total = 0;
+  for (const Bar& bar : d.bars) {
+    const double alongH = depthAlongDrawnX ? bar.x : bar.y, alongB = depthAlongDrawnX ? bar.y : bar.x;
+    rowsH.push_back({alongH + h / 2, bar.a});
+    rowsB.push_back({alongB + b / 2, bar.a});
+    total += bar.a;
+  }
+  const double fcu = rc_test::HandFcu(k.code), fy = rc_test::kHandFy;
+  const double N = k.n * 1e3, Mh = std::fabs(k.m33) * 1e5, Mb = k.problem == kProblemSpace ? std::fabs(k.m22) * 1e5 : 0;
+  const auto capB = [&] { return rc_test::RowsCapacity(h, b, rowsB, N, fcu, fy); };
+  const auto capH = [&] { return rc_test::RowsCapacity(b, h, rowsH, N, fcu, fy); };
+  if (N <= 0) {
+    const double cb = Mb > 0 ? capB() : 1, ch = Mh > 0 ? capH() : 1;
+    if (cb <= 0 || ch <= 0) return 0;
+    const double used = Mb / cb + Mh / ch;
+    return used > 0 ? 1 / used : 0.87 * fy * total / -N;
+  }
+  return rc_test::StandardMomentsMarginWith(b, h, k.cover * 100, k.height * 100, N, Mb, Mh, total, fcu, fy, capB,
+                                            capH);
+}
+
+// ------------------------------------------------------------ the columns
+
+// A one-storey column (joints at the origin, the case's height) under a 6 m beam along X
+// and one along Y, designed by the BS 8110 worker under one row (N, M33,
+// M22) at every station, covers 4 cm, bars 10 mm to the case's largest.
+struct Designed {
+  FrameFixture f;
+  std::uint32_t column = 0;
+  bool accepted = false;
+  double total = 0;  // the largest station's, cm2
+};
+
+void Design(Designed& d, const Case& k) {
+  FrameFixture& f = d.f;
+  const float u = k.Scale();
+  d.column = f.Column(0, 0, k.height * u);
+  const float top = k.height * u;
+  f.Beam(0, 6 * u, top, FrameFixture::Rect(0.3f * u, 0.6f * u));
+  f.Element(kMemberBeam, f.Joint(0, 0, top), f.Joint(0, 6 * u, top), FrameFixture::Rect(0.3f * u, 0.6f * u));
+  f.model.ProblemKind = k.problem;
+  f.model.ForceUnit = kForceT;
+  f.model.DesignCode = static_cast<std::uint8_t>(k.code);
+  f.model.CombinedColumnCount = 6;
+  f.model.LengthUnit = k.unit;
+  Kpt& e = f.model.Elements[d.column];
+  const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
+  e.Sections = {KSection{}, rect, rect, rect};
+  e.AxisAngle = k.angle;
+  const FrameWorkerOutcome outcome = testing::DesignColumnUnderOneRow(f, d.column, k.code, -k.n, k.m33, k.m22, k.largest, u,
+                                                                      k.cover);
+  d.accepted = outcome == FrameWorkerOutcome::kDesigned;
+  for (std::size_t s = 1; s <= 3; ++s) {
+    d.accepted = d.accepted && !ColumnStationRefused(e, s);
+    d.total = std::max(d.total, double(e.RcResults->StationResults[s].AsTotal));
+  }
+}
+
+struct Drawn {
+  bool refused = false;
+  std::string why;
+  DrawnSection frame, member;
+};
+
+// The column drawn in the frame along X (plane XZ at Y 0) or along Y (plane
+// YZ at X 0): the frame drawing's `.slv` rows and the member drawing's
+// section read back from the `.cot` file.
+Drawn Draw(Designed& designed, bool frameAlongX) {
+  Model& m = designed.f.model;
+  readertest::TempFolder folder;
+  Drawn d;
+  m.ModelPath = (folder.path() / "house.S2K").string();
+  FrameDrawingSpec spec;
+  spec.PlaneKind = frameAlongX ? 3 : 2, spec.Position = 0, spec.ColumnDirection = 2;
+  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  m.FrameSpecs = {FrameDrawingSpec{}, spec};
+  for (KNode& n : m.Nodes) n.InFrame = 0;
+  ScopedNoticeRecorder notices;
+  PrepareFrameDrawingData(m);
+  d.why = FrameSectionRefusal(m);
+  if (!d.why.empty()) {
+    d.refused = true;
+    return d;
+  }
+  d.frame = FrameSheetSection(FirstSlvColumn(FrameDrawingDataText(m)));
+  for (KCot& c : m.ColumnStacks) c.Included = 1;
+  EXPECT_TRUE(WriteColumnMemberFile(m));
+  const testing::MemberFileBack back = testing::ReadMemberFileBack(folder.path() / "house.cot", true);
+  EXPECT_TRUE(back.ok);
+  if (back.ok && back.run.MemberColumnCount >= 1)
+    d.member = MemberSheetSection(ColumnSectionAt(back.run.MemberColumns[1], 1));
+  return d;
+}
+
+// The least margin of every drawing the column has: a plane model's frame
+// along X, a space model's frames along X and along Y; in each the frame
+// sheet and the member file. Refused drawings into `refusals`.
+double LeastDrawnMargin(Designed& designed, const Case& k, std::string& refusals) {
+  double least = HUGE_VAL;
+  for (bool alongX : {true, false}) {
+    if (!alongX && k.problem != kProblemSpace) continue;
+    const Drawn d = Draw(designed, alongX);
+    if (d.refused) {
+      refusals += d.why;
+      continue;
+    }
+    const double frame = DrawnMargin(d.frame, k, alongX), member = DrawnMargin(d.member, k, alongX);
+    EXPECT_FALSE(d.frame.bars.empty());
+    EXPECT_FALSE(d.member.bars.empty());
+    least = std::min({least, frame, member});
+  }
+  return least;
+}
+
+// ------------------------------------------------------------ the tests
+
+// A plane model's 35 x 50 column (Width 35, Depth 50; cover 4, le 3 m;
+// code 3: fcu 0.65 x 250 = 162.5, code 5: 0.65 x 256.9 = 167.0; fy 3000),
+// M33 bending across its depth of 50: N 75 T with 18 T.m (the run designs
+// about 30 cm2) and N 90 T with 23 T.m (3 % of 50 x 31 = 46.5 cm2, the
+// largest ratio). The additional moment is (300/50)^2/2000 x 50 K = 0.9 cm
+// x K, under 0.7 T.m. Turned a quarter (90 or 270 degrees) the frame along
+// X cuts the column across its 50 faces: the drawing laid half the total
+// there, where M33 bends it little, and left the 35 faces it bends their
+// two corner bars; those bars carried 0.945 of 18 T.m under 75 T and 0.952
+// of 23 T.m under 90 T (code 3). Now the faces M33 bends hold the face bars
+// however the column is turned, in the frame sheet and the member file.
+TEST(Bs8110ColumnsDrawn, APlaneColumnTurnedAcrossItsFrameHasItsFaceBarsOnTheFacesItsMomentBends) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const struct {
+    float n, m33;
+  } loads[] = {{75, 18}, {90, 23}};
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const auto& load : loads)
+      for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+        for (float sign : {1.0f, -1.0f}) {
+          Case k;
+          k.code = code, k.angle = angle, k.n = load.n, k.m33 = sign * load.m33;
+          SCOPED_TRACE(Describe(k));
+          Designed d;
+          Design(d, k);
+          ASSERT_TRUE(d.accepted);
+          EXPECT_GT(d.total, 25.0);
+          std::string refusals;
+          EXPECT_GE(LeastDrawnMargin(d, k, refusals), 1 - 1e-3) << d.total;
+          EXPECT_TRUE(refusals.empty()) << refusals;
+        }
+}
+
+// A space model's 30 x 30 column, 3.6 m (le 360 cm), N 20 T, M33 3.6 T.m
+// and M22 1.8 T.m, code 3 (fcu 162.5, fy 3000), bars 10 to 25 mm, cover 4.
+// Each plane's additional moment (360/30)^2/2000 x 30 = 2.16 cm x K (K 1
+// at this light load): 0.43 T.m; M33 leads (3.6 + 0.43 over d against
+// 1.8 + 0.43), n = 20000 / (900 x 162.5) = 0.137, beta = 0.88 - 1.1 x 0.037
+// = 0.84: the enhanced moment 4.03 + 0.84 x 2.23 = 5.90 T.m. Either frame
+// draws it with 2 25 mm bars a face on the pair it cuts across and the
+// same four bars as the other pair's corners: 19.63 cm2 all at the faces
+// of both planes, 9.82 cm2 a face at 4 and 26 cm: by the strain analysis
+// about 7.8 T.m under 20 T, 1.3 of what is needed. The design took the other
+// pair's corner bars as spread along its sides and refused the column at
+// every area up to 3 % (of 30 x 26: 23.4 cm2); now it takes the corners
+// where they are drawn and designs it at 23.4 cm2 (the section formulas,
+// lever 2 d - D = 2 x 22 - 30 = 14 cm, ask more than can be placed, and at
+// the largest ratio the strain analysis decides), and both frames and the
+// member file draw bars that carry it.
+TEST(Bs8110ColumnsDrawn, ASpaceColumnIsDesignedForTheCornerBarsItsFramesDraw) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const auto& [s33, s22] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}) {
+      Case k;
+      k.code = code, k.problem = kProblemSpace, k.width = k.depth = 0.3f, k.height = 3.6f;
+      k.n = 20, k.m33 = s33 * 3.6f, k.m22 = s22 * 1.8f;
+      SCOPED_TRACE(Describe(k));
+      Designed d;
+      Design(d, k);
+      // Was refused.
+      ASSERT_TRUE(d.accepted);
+      EXPECT_NEAR(d.total, 0.03 * 30 * 26, 0.01);
+      std::string refusals;
+      EXPECT_GE(LeastDrawnMargin(d, k, refusals), 1 - 1e-3) << d.total;
+      EXPECT_TRUE(refusals.empty()) << refusals;
+    }
+}
+
+// Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,
+// 180 and 270 degrees, plane and space models, codes 3 and 5, both moments
+// of both signs (2 to 6 % of fcu b h^2 about each axis), N from a pull of
+// 5 % of 0.45 fcu b h to 70 % of it in compression, covers 3, 4 and 5 cm
+// (the bars drawn 4 cm from the faces), in m, cm and mm: every
+// column the worker designs is drawn in each of its frames (a plane
+// model's along X, a space model's along X and along Y) and in the member
+// file with bars that carry N and both moments by the strain analysis
+// above; the refusals are counted.
+TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndTheMemberFile) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
+  const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
+  const float covers[] = {0.04f, 0.03f, 0.05f};
+  int designed = 0, refused = 0, unplaced = 0, index = 0;
+  double least = HUGE_VAL;
+  for (std::uint8_t problem : {kProblemPlane, kProblemSpace})
+    for (const auto& [width, depth] : sizes)
+      for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
+        for (float nu : {-0.05f, 0.1f, 0.3f, 0.5f, 0.7f})
+          for (const auto& [mu33, mu22] : {std::pair{0.06f, 0.02f}, {0.02f, 0.06f}, {0.04f, 0.04f}})
+            for (const auto& [s33, s22] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+              Case k;
+              k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
+              k.unit = units[index / 2 % 3];
+              k.cover = covers[index / 6 % 3];
+              ++index;
+              k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
+              const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
+              k.n = static_cast<float>(nu * 0.45 * fcu * b * h / 1e3);
+              k.m33 = static_cast<float>(s33 * mu33 * fcu * b * h * h / 1e5);
+              k.m22 = problem == kProblemSpace ? static_cast<float>(s22 * mu22 * fcu * h * b * b / 1e5) : 0.0f;
+              SCOPED_TRACE(Describe(k));
+              Designed d;
+              Design(d, k);
+              if (!d.accepted) {
+                ++refused;
+                continue;
+              }
+              ++designed;
+              std::string refusals;
+              const double margin = LeastDrawnMargin(d, k, refusals);
+              if (!refusals.empty()) ++unplaced;
+              if (margin == HUGE_VAL) continue;
+              least = std::min(least, margin);
+              EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
+            }
+  std::cout << designed << " designed, " << refused << " refused, " << unplaced
+            << " not placed by the diameters; least margin " << least << "\n";
+  EXPECT_GT(designed, index / 2);
+}
+
+}  // namespace
+}  // namespace zeb
