@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -334,7 +333,13 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersHasStarte
         EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * std::max(plane1, plane2));
         if (bothPlanes) EXPECT_GE(std::max<int>(f.ColumnBarsOtherSide, 2) * bar, 0.999 * std::min(plane1, plane2));
       }
-  std::cout << "DRAWNONFOUR " << drawnOnFour << " REFUSED " << refused << " DRAWN " << drawn << "\n";
+  // Code 1 at N = 150 T and at 100 T, in three units, were refused and are
+  // drawn on all four faces. Code 4's 100 T column (23.44 cm2 a face in each
+  // plane) and the 120 T columns bent both ways are refused by the design
+  // itself, their bars carrying both moments at once; code 4 at 150 T
+  // (33.31 cm2 a face, more than five of 25 mm) is refused here.
+  EXPECT_EQ(drawnOnFour, 6);
+  EXPECT_EQ(refused, 3);
   EXPECT_GT(drawn, 12);
 }
 
