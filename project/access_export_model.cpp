@@ -150,12 +150,48 @@ ColumnSteelAlong LargestAlong(const Kpt& e, bool bothAxes) {
   return a;
 }
 
+// The column elements whose bars run on with element `e`'s (itself
+// included): those joined end to end with it through joints no beam frames
+// into, as a storey modelled in several elements is, of its shape and turn
+// so that their faces are the same faces. `columnsAt` the column elements
+// at each joint, `beamAt` whether a beam frames into it.
+std::vector<std::size_t> BarRunOf(const Model& model, std::size_t e,
+                                  const std::vector<std::vector<std::size_t>>& columnsAt,
+                                  const std::vector<bool>& beamAt) {
+  const auto shapeOf = [](const Kpt& k) { return k.Sections.size() > 1 ? k.Sections[1].Shape : int{kShapeRectangle}; };
+  const Kpt& first = model.Elements[e];
+  std::vector<std::size_t> run{e};
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const Kpt& k = model.Elements[run[i]];
+    for (const std::uint32_t j : {k.JointI, k.JointJ}) {
+      if (j >= beamAt.size() || beamAt[j]) continue;
+      for (const std::size_t o : columnsAt[j]) {
+        const Kpt& x = model.Elements[o];
+        if (std::find(run.begin(), run.end(), o) == run.end() && shapeOf(x) == shapeOf(first) &&
+            x.AxisAngle == first.AxisAngle)
+          run.push_back(o);
+      }
+    }
+  }
+  return run;
+}
+
 bool Export::WriteColumnSteelsTable() {
   if (!SteelTablesApply()) return true;
   TableRun t(db, error);
   if (!t.Open("ColumnSteels", "ColumnSteels", "Chuẩn bị chuyển dữ liệu thép Cột.", false)) return true;
   const bool bothAxesCode = model.DesignCode == kCode5574 || model.DesignCode == kCode356;
   const std::size_t n = model.ElementCount();
+  std::vector<std::vector<std::size_t>> columnsAt(model.Nodes.size());
+  std::vector<bool> beamAt(model.Nodes.size(), false);
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Kpt& e = model.Elements[i];
+    for (const std::uint32_t j : {e.JointI, e.JointJ}) {
+      if (j >= model.Nodes.size()) continue;
+      if (e.MemberKind == kMemberBeam) beamAt[j] = true;
+      if (e.MemberKind == kMemberColumn) columnsAt[j].push_back(i);
+    }
+  }
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];
     if (e.MemberKind != kMemberColumn || !Chosen(e) || !HasRcResults(e)) continue;
@@ -169,7 +205,17 @@ bool Export::WriteColumnSteelsTable() {
         t.Item("Chuyển thép Cột: " + std::to_string(e.Number), ItemPercent(i, n));
         continue;
       }
-      const ColumnSteelAlong along = LargestAlong(e, bothAxes);
+      // The table gives a column's bars at its two ends only, and they hold
+      // the largest area wherever the bars run on.
+      ColumnSteelAlong along = LargestAlong(e, bothAxes);
+      for (const std::size_t o : BarRunOf(model, i, columnsAt, beamAt)) {
+        const Kpt& x = model.Elements[o];
+        if (o == i || !HasRcResults(x) || AnyStationRefused(x)) continue;
+        if (bothAxes && x.RcResults->StationResults2.size() <= x.StationCount) continue;
+        const ColumnSteelAlong more = LargestAlong(x, bothAxes);
+        for (std::size_t k = 0; k < 4; ++k) along.faces[k] = std::max(along.faces[k], more.faces[k]);
+        along.total = std::max(along.total, more.total);
+      }
       for (std::size_t s : {std::size_t{1}, std::size_t{e.StationCount}}) {
         std::vector<Param> row{static_cast<std::int64_t>(e.Number), e.Positions[s] * f};
         if (bothAxes) {

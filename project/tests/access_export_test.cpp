@@ -212,6 +212,69 @@ TEST_F(ExportTest, ClassesNameTheConcreteUnderTheNewCodeAndRoundColumnsGiveOneTo
   EXPECT_EQ(Dump(o.TargetPath, "ColumnSteels"), "10|0|750|0|0|0|1|8|150\n10|3000|750|0|0|0|1|8|150\n");
 }
 
+// A storey column 3.6 m high modelled as two elements, 0-1.8 m and 1.8-3.6
+// m, with no beam at the joint between them: its bars run from the foot to
+// the beam at 3.6 m, so every end of both elements carries the largest area
+// along that run. By statics, a 4 T push at the top of a column fixed at its
+// foot bends it M(z) = 4 (3.6 - z): 14.4, 10.8, 7.2 T.m along the lower
+// element, 7.2, 3.6, 0 along the upper, the largest at the foot. The design
+// left 9, 6, 3.5 cm2 a face (or a total of twice that) at the lower
+// element's stations and 3.5, 1.5, 0.8 at the upper's: the upper element's
+// ends were written 350 (mm2) where its bars must hold the foot's 900. With
+// a beam at 1.8 m the bars stop there and each element keeps its own. Codes
+// 1 and 4 write the faces, codes 3 and 5 the total; the elements listed
+// either way round; m and mm.
+TEST_F(ExportTest, AColumnRunOfSeveralElementsWritesEveryEndWithTheRunsLargestArea) {
+  const fs::path d = TempDir("run");
+  for (std::uint8_t code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (bool beamBetween : {false, true})
+      for (bool upperFirst : {false, true})
+        for (float unit : {1.0f, 1000.0f}) {
+          SCOPED_TRACE(std::to_string(code) + (beamBetween ? " beam" : " none") + (upperFirst ? " upper" : " lower") +
+                       " unit " + std::to_string(unit));
+          Model m;
+          m.ProblemKind = kProblemPlane;
+          m.LengthUnit = unit == 1 ? kLengthM : kLengthMm;
+          m.DesignCode = code;
+          m.ReadFramesSwitch = true;
+          m.ForcesCombined = true;
+          m.Nodes = {KNode{}, Node(1, 0, 0, 0), Node(2, 0, 0, 1.8f * unit), Node(3, 0, 0, 3.6f * unit),
+                     Node(4, 3 * unit, 0, 3.6f * unit), Node(5, 3 * unit, 0, 1.8f * unit)};
+          const std::vector<float> at = {0, 0.9f * unit, 1.8f * unit};
+          Kpt lower = Element(10, 1, 2, kMemberColumn, at), upper = Element(11, 2, 3, kMemberColumn, at);
+          GiveRcResults(lower);
+          GiveRcResults(upper);
+          const float lowerFaces[] = {9, 6, 3.5f}, upperFaces[] = {3.5f, 1.5f, 0.8f};
+          for (std::size_t s = 1; s <= 3; ++s) {
+            lower.RcResults->StationResults[s] = Column(lowerFaces[s - 1], lowerFaces[s - 1], 2 * lowerFaces[s - 1]);
+            upper.RcResults->StationResults[s] = Column(upperFaces[s - 1], upperFaces[s - 1], 2 * upperFaces[s - 1]);
+            lower.RcResults->StationResults2[s] = upper.RcResults->StationResults2[s] = Column(1, 1, 0);
+          }
+          m.Elements.emplace_back();
+          m.Elements.push_back(upperFirst ? upper : lower);
+          m.Elements.push_back(upperFirst ? lower : upper);
+          m.Elements.push_back(Element(20, 3, 4, kMemberBeam, {0, 3 * unit}));
+          if (beamBetween) m.Elements.push_back(Element(21, 2, 5, kMemberBeam, {0, 3 * unit}));
+          AccessExportOptions o;
+          o.TargetPath = d / "x.sqlite";
+          ASSERT_TRUE(ExportToAccess(m, kExportModel, o, kTemplates, Names()));
+          const bool faces = code == kCode5574 || code == kCode356;
+          // Faces: axis 2 (1 cm2 = 100) then axis 3 (9 cm2 = 900); a total:
+          // 2 x 9 = 18 cm2 = 1800.
+          const auto row = [&](int number, int mm, float area) {
+            const std::string a = std::to_string(static_cast<int>(std::lround(area * 100)));
+            return std::to_string(number) + "|" + std::to_string(mm) + "|" +
+                   (faces ? "100|100|" + a + "|" + a : std::to_string(static_cast<int>(std::lround(2 * area * 100))) +
+                                                           "|0|0|0") +
+                   "|1|8|150\n";
+          };
+          const float upperLargest = beamBetween ? 3.5f : 9.0f;
+          const std::string lowerRows = row(10, 0, 9) + row(10, 1800, 9);
+          const std::string upperRows = row(11, 0, upperLargest) + row(11, 1800, upperLargest);
+          EXPECT_EQ(Dump(o.TargetPath, "ColumnSteels"), upperFirst ? upperRows + lowerRows : lowerRows + upperRows);
+        }
+}
+
 TEST_F(ExportTest, SelectedElementsOnlyWithNothingSelectedLeavesTheElementTablesEmpty) {
   const fs::path d = TempDir("selected");
   AccessExportOptions o;
