@@ -149,9 +149,8 @@ struct Drawn {
 
 // The column drawn in the frame along X (plane XZ at Y 0) or along Y (plane
 // YZ at X 0): the frame drawing's `.slv` rows and the member drawing's
-// section read back from the `.cot` file.
-Drawn Draw(Designed& designed, bool frameAlongX) {
-  Model& m = designed.f.model;
+// section read back from the `.cot` file (its `segment`th from the foot).
+Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
   readertest::TempFolder folder;
   Drawn d;
   m.ModelPath = (folder.path() / "house.S2K").string();
@@ -173,7 +172,7 @@ Drawn Draw(Designed& designed, bool frameAlongX) {
   const testing::MemberFileBack back = testing::ReadMemberFileBack(folder.path() / "house.cot", true);
   EXPECT_TRUE(back.ok);
   if (back.ok && back.run.MemberColumnCount >= 1)
-    d.member = MemberSheetSection(ColumnSectionAt(back.run.MemberColumns[1], 1));
+    d.member = MemberSheetSection(ColumnSectionAt(back.run.MemberColumns[1], segment));
   return d;
 }
 
@@ -184,7 +183,7 @@ double LeastDrawnMargin(Designed& designed, const Case& k, std::string& refusals
   double least = HUGE_VAL;
   for (bool alongX : {true, false}) {
     if (!alongX && k.problem != kProblemSpace) continue;
-    const Drawn d = Draw(designed, alongX);
+    const Drawn d = Draw(designed.f.model, alongX);
     if (d.refused) {
       refusals += d.why;
       continue;
@@ -317,6 +316,131 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
   std::cout << designed << " designed, " << refused << " refused, " << unplaced
             << " not placed by the diameters; least margin " << least << "\n";
   EXPECT_GT(designed, index / 2);
+}
+
+// A station under two rows (each its own N, M33 and M22), the run keeping
+// the larger total: the drawn bars carry both rows, the one that did not set
+// the total included (its design may have counted on corner bars of another
+// size than the larger total's face bars have). Space models, codes 3 and 5,
+// 30 x 30 to 60 x 40, bars 10 to 20 or 32 mm, covers 2.5 and 4 cm, N from a
+// pull of 5 % of 0.45 fcu b h to 70 % of it, moments 0 to 8 % of fcu b h^2
+// about either axis; judged by the strain analysis above in both frames and
+// the member file.
+TEST(Bs8110ColumnsDrawn, SweepAStationOfTwoRowsIsDrawnWithBarsThatCarryBoth) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const float moments[][2] = {{0.06f, 0.02f}, {0.02f, 0.06f}, {0.04f, 0.04f}, {0.0f, 0.08f}, {0.08f, 0.0f}};
+  int judged = 0, index = 0;
+  for (const auto& [width, depth] : {std::pair{0.3f, 0.3f}, {0.4f, 0.6f}, {0.6f, 0.4f}})
+    for (int largest : {8, 13})
+      for (float nu1 : {-0.05f, 0.1f, 0.4f, 0.7f})
+        for (float nu2 : {0.05f, 0.3f})
+          for (const auto& mu1 : moments)
+            for (const auto& mu2 : moments) {
+              Case rows[2];
+              const float nus[2] = {nu1, nu2};
+              const float* mus[2] = {mu1, mu2};
+              for (int r = 0; r < 2; ++r) {
+                Case& k = rows[r];
+                k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
+                k.cover = index / 2 % 2 ? 0.025f : 0.04f;
+                k.problem = kProblemSpace, k.width = width, k.depth = depth, k.largest = largest;
+                const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
+                k.n = static_cast<float>(nus[r] * 0.45 * fcu * b * h / 1e3);
+                k.m33 = static_cast<float>(mus[r][0] * fcu * b * h * h / 1e5);
+                k.m22 = static_cast<float>(mus[r][1] * fcu * h * b * b / 1e5);
+              }
+              ++index;
+              SCOPED_TRACE(Describe(rows[0]) + " | " + Describe(rows[1]));
+              Designed d;
+              Design(d, rows[0]);
+              Kpt& e = d.f.model.Elements[d.column];
+              const ForceRow first{1, rows[0].m33, -rows[0].n, 1, rows[0].m22, 0};
+              const ForceRow second{1, rows[1].m33, -rows[1].n, 1, rows[1].m22, 0};
+              e.CombinedForces.assign(4, {ForceRow{}, first, second});
+              FrameDesignWorkspace w(d.f.model);
+              bool accepted = DesignColumnElementBS8110(e, w) == FrameWorkerOutcome::kDesigned;
+              for (std::size_t s = 1; s <= 3; ++s) accepted = accepted && !ColumnStationRefused(e, s);
+              if (!accepted) continue;
+              std::string refusals;
+              const double margin = std::min(LeastDrawnMargin(d, rows[0], refusals), LeastDrawnMargin(d, rows[1], refusals));
+              if (margin == HUGE_VAL) continue;
+              ++judged;
+              EXPECT_GE(margin, 1 - 1e-3) << "designed " << e.RcResults->StationResults[1].AsTotal;
+            }
+  EXPECT_GT(judged, index / 4);
+}
+
+// Two storeys of one space column (3 m each, beams along X and Y at both
+// floors), each element with its own bars (10 to 16 or 10 to 32 mm), cover
+// (2.5 or 5 cm) and forces, the upper one drawn keeping the lower one's
+// bars where they carry it: each segment of the member file, in the frame
+// along X and in that along Y, carries its own storey's forces by the strain
+// analysis above.
+TEST(Bs8110ColumnsDrawn, SweepTwoStoreysOfOtherBarsAndCoversAreEachDrawnWithBarsThatCarryThem) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const float moments[][2] = {{0.06f, 0.02f}, {0.02f, 0.06f}, {0.04f, 0.04f}, {0.01f, 0.07f}};
+  int judged = 0, index = 0;
+  for (const auto& [width, depth] : {std::pair{0.3f, 0.3f}, {0.4f, 0.6f}})
+    for (float angle : {0.0f, 90.0f})
+      for (const auto& [lower, upper] : {std::pair{6, 13}, {13, 6}, {13, 13}})
+        for (float nu1 : {0.1f, 0.4f})
+          for (float nu2 : {0.05f, 0.3f})
+            for (const auto& mu1 : moments)
+              for (const auto& mu2 : moments) {
+                Case storeys[2];
+                const float nus[2] = {nu1, nu2};
+                const float* mus[2] = {mu1, mu2};
+                const int largest[2] = {lower, upper};
+                for (int r = 0; r < 2; ++r) {
+                  Case& k = storeys[r];
+                  k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
+                  k.unit = index / 2 % 2 ? kLengthCm : kLengthM;
+                  k.cover = (index / 4 + r) % 2 ? 0.05f : 0.025f;
+                  k.problem = kProblemSpace, k.width = width, k.depth = depth, k.angle = angle;
+                  k.largest = largest[r];
+                  const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
+                  k.n = static_cast<float>(nus[r] * 0.45 * fcu * b * h / 1e3);
+                  k.m33 = static_cast<float>(mus[r][0] * fcu * b * h * h / 1e5);
+                  k.m22 = static_cast<float>(mus[r][1] * fcu * h * b * b / 1e5);
+                }
+                ++index;
+                SCOPED_TRACE(Describe(storeys[0]) + " | " + Describe(storeys[1]));
+                FrameFixture f;
+                const float u = storeys[0].Scale();
+                const std::uint32_t columns[2] = {f.Column(0, 0, 3 * u), f.Column(0, 3 * u, 6 * u)};
+                for (float z : {3 * u, 6 * u}) {
+                  f.Beam(0, 6 * u, z, FrameFixture::Rect(0.3f * u, 0.6f * u));
+                  f.Element(kMemberBeam, f.Joint(0, 0, z), f.Joint(0, 6 * u, z),
+                            FrameFixture::Rect(0.3f * u, 0.6f * u));
+                }
+                f.model.ProblemKind = kProblemSpace;
+                f.model.ForceUnit = kForceT;
+                f.model.DesignCode = static_cast<std::uint8_t>(storeys[0].code);
+                f.model.CombinedColumnCount = 6;
+                f.model.LengthUnit = storeys[0].unit;
+                bool accepted = true;
+                for (int r = 0; r < 2 && accepted; ++r) {
+                  const Case& k = storeys[r];
+                  Kpt& e = f.model.Elements[columns[r]];
+                  const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
+                  e.Sections = {KSection{}, rect, rect, rect};
+                  e.AxisAngle = k.angle;
+                  accepted = testing::DesignColumnUnderOneRow(f, columns[r], k.code, -k.n, k.m33, k.m22, k.largest, u,
+                                                              k.cover) == FrameWorkerOutcome::kDesigned;
+                  for (std::size_t s = 1; s <= 3; ++s) accepted = accepted && !ColumnStationRefused(e, s);
+                }
+                if (!accepted) continue;
+                for (bool alongX : {true, false})
+                  for (int s = 0; s < 2; ++s) {
+                    Model m = f.model;
+                    const Drawn drawn = Draw(m, alongX, s + 1);
+                    if (drawn.refused) continue;
+                    ASSERT_FALSE(drawn.member.bars.empty());
+                    EXPECT_GE(DrawnMargin(drawn.member, storeys[s], alongX), 1 - 1e-3) << "storey " << s + 1;
+                    ++judged;
+                  }
+              }
+  EXPECT_GT(judged, index);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cad/dxf.h"
 #include "core/design_quantities.h"
@@ -867,6 +868,62 @@ TEST(ReportDrawing, StarterBarsCarryTheColumnsFacesWhereTheyStand) {
     }
   EXPECT_GT(drawn, 5);
   std::printf("%d drawn, %d refused\n", drawn, refused);
+}
+
+// A BS 8110 space column (codes 3 and 5) is designed for its bars on
+// either pair of faces, the pair without face bars counted by its corner
+// bars where the design's own face bars would put them (up to 25 mm here);
+// the cap's starter bars are 20 mm, n a side on one pair 3.7 cm in from
+// corner to corner (the plan's dots), the other pair holding those corners
+// only. Each drawn starter section carries the column's N and both moments
+// at its foot by the strain analysis of those bars: each plane's capacity
+// (RowsCapacity of the rows the dots make in it) against the standard's
+// moments (additional moments with le = 3 m, the enhanced moment, cover 4).
+// Sections 30 x 30 to 60 x 40, N 5 to 50 % of 0.45 fcu b h, moments 0 to
+// 8 % of fcu b h^2 about either axis.
+TEST(ReportDrawing, Bs8110SpaceColumnStarterBarsCarryItsForcesWhereTheyStand) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;
+  int drawn = 0;
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (auto [b, h] : {std::pair{0.3f, 0.3f}, {0.4f, 0.4f}, {0.5f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.4f}})
+      for (float nu : {0.05f, 0.15f, 0.3f, 0.5f})
+        for (auto [mu33, mu22] : {std::pair{0.01f, 0.06f}, {0.02f, 0.05f}, {0.04f, 0.04f}, {0.06f, 0.02f},
+                                  {0.0f, 0.08f}, {0.03f, 0.07f}}) {
+          const double fcu = rc_test::HandFcu(code), fy = rc_test::kHandFy, B = b * 100, H = h * 100;
+          const float n = static_cast<float>(nu * 0.45 * fcu * B * H / 1e3);
+          const float m33 = static_cast<float>(mu33 * fcu * B * H * H / 1e5);
+          const float m22 = static_cast<float>(mu22 * fcu * H * B * B / 1e5);
+          SCOPED_TRACE("code " + std::to_string(code) + " " + std::to_string(B) + " x " + std::to_string(H) +
+                       " N " + std::to_string(n) + " M33 " + std::to_string(m33) + " M22 " + std::to_string(m22));
+          Model model = test::SmallModel();
+          const std::uint32_t c = DesignedColumnOnJoint1(model, code, b, h, -n, m33, m22);
+          if (ColumnStationRefused(model.Elements[c], 1)) continue;
+          KMong f = test::PileCapData();
+          f.PlanSizeX = f.PlanSizeY = 2;
+          ReportForm form;
+          form.capTopLevel = "-1.5";
+          form.bottomDiameterX = form.bottomDiameterY = "16";
+          form.bottomSpacingX = form.bottomSpacingY = "200";
+          ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
+          ++drawn;
+          // At 0 degrees the depth runs along X: its end faces are parallel to Y.
+          const int per = f.ColumnBarsPerSide;
+          const bool onDepthEnds = f.ColumnBarsAlongX == 0;
+          const double faceDepth = onDepthEnds ? H : B, spreadDepth = onDepthEnds ? B : H;
+          const std::vector<rc_test::BarRowAt> faces = {{3.7, per * bar}, {faceDepth - 3.7, per * bar}};
+          std::vector<rc_test::BarRowAt> spread;
+          for (int i = 0; i < per; ++i) spread.push_back({3.7 + i * (spreadDepth - 7.4) / (per - 1), 2 * bar});
+          const auto& rowsH = onDepthEnds ? faces : spread;
+          const auto& rowsB = onDepthEnds ? spread : faces;
+          const double N = n * 1e3;
+          const double margin = rc_test::StandardMomentsMarginWith(
+              B, H, 4, 300, N, m22 * 1e5, m33 * 1e5, 2 * per * bar, fcu, fy,
+              [&] { return rc_test::RowsCapacity(H, B, rowsB, N, fcu, fy); },
+              [&] { return rc_test::RowsCapacity(B, H, rowsH, N, fcu, fy); });
+          EXPECT_GE(margin, 0.999) << per << " a side";
+        }
+  EXPECT_GT(drawn, 100);
 }
 
 }  // namespace
