@@ -20,15 +20,14 @@
 
 namespace zeb::testing {
 
-// The column: 50 x 50 cm, 3 m under a 6 m beam 30 x 60 in plane
-// XZ of a space model, N 150 T with 20 T.m about both axes, bars of 10 to
-// 18 mm, covers 4 cm, under `code` (1 or 4), lengths in metres times `unit`
-// (1, 100 or 1000: a model in m, cm or mm). The run designs 6.09 cm2 a face
-// in each plane: more than two 18 mm corners hold (5.09), so the faces along
-// the frame get bars between their corners. Designed and prepared as
-// Drawings > Frame prepares it; the frame's refusal, empty when it is drawn.
+// A space column: 50 x 50 cm, 3 m under a 6 m beam 30 x 60 in plane XZ
+// of a space model, N 150 T with `moment` T.m about both axes, bars of 10
+// to 18 mm, covers 4 cm, under `code` (1 or 4), lengths in metres times
+// `unit` (1, 100 or 1000: a model in m, cm or mm). Designed and prepared
+// as Drawings > Frame prepares it; the frame's refusal, empty when it is
+// drawn.
 inline std::string PrepareFourFaceColumn(FrameFixture& f, int code, float unit, const std::filesystem::path& folder,
-                                         float moment = 20) {
+                                         float moment) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   f.model.ProblemKind = kProblemSpace;
   f.model.ForceUnit = kForceT;

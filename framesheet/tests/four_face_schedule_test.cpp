@@ -21,15 +21,17 @@ namespace {
 
 using testing::FrameFixture;
 
-// The 50 x 50 column (N 150 T, 20 T.m about both axes under code 1,
-// 24 under code 4, bars to 18 mm), in m, cm and mm: its section shows the
+// A 50 x 50 column (N 150 T, 13 T.m about both axes under code 1, 16
+// under code 4, bars to 18 mm), in m, cm and mm: its section shows the
 // rows of the `.slv`, each bar 3 m of storey and 30 diameters of lap into
-// the beam above (a stack of one storey keeps its lap). Under code 1: 6 bars
-// of 16 mm on the faces the frame cuts and 2 of 16 mm between the corners of
-// the faces along it (one a face), each 3 + 0.48 = 3.48 m: 8 x 3.48 x
-// 0.00617 x 16^2 = 43.97 kg (under code 4, 10 and 6 of 16 mm). The schedule
-// weighs each mark's count x cut length at 7850 kg/m3 (0.006165 d^2 kg a
-// metre): the same within the rounding of 0.00617.
+// the beam above (a stack of one storey keeps its lap). Its bars carry
+// both moments at once, and the faces along the frame need more than their
+// corners. Under code 1: 6 bars of 12 mm on the faces the frame cuts and 2
+// of 12 mm between the corners of the faces along it (one a face), each
+// 3 + 0.36 = 3.36 m: 8 x 3.36 x 0.00617 x 12^2 = 23.88 kg (under code 4, 6
+// and 2 of 18 mm). The schedule weighs each mark's count x cut length at
+// 7850 kg/m3 (0.006165 d^2 kg a metre): the same within the rounding of
+// 0.00617.
 TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
   for (int code : {kCode5574, kCode356})
     for (float unit : {1.0f, 100.0f, 1000.0f}) {
@@ -37,7 +39,7 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
       const std::filesystem::path folder = FrameTestFolder("four_face_" + std::to_string(code) + "_" +
                                                            std::to_string(static_cast<int>(unit)));
       FrameFixture f;
-      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 24.0f : 20.0f);
+      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 18.0f : 13.0f);
       ASSERT_TRUE(why.empty()) << why;
       const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
       double hand = 0;
@@ -58,7 +60,7 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
       for (std::size_t i = 1; i < schedule.size(); ++i)
         if (marks.count(schedule[i].Mark)) weighed += ScheduleRowWeight(schedule[i]);
       EXPECT_NEAR(weighed, hand, 0.002 * hand);
-      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 43.97, 0.01);
+      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 23.88, 0.01);
     }
 }
 
