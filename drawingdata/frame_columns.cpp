@@ -1,6 +1,8 @@
 // Column stacks, their segments and bars, and the frame's lettered axes.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/column_axes.h"
 #include "core/design_quantities.h"
@@ -198,6 +200,7 @@ void BuildColumnSegments(FrameWork& w) {
   for (std::size_t c = 1; c <= m.ColumnStackCount(); ++c) {
     KCot& stack = m.ColumnStacks[c];
     stack.Segments = {ColumnSegment{}};
+    std::vector<std::pair<std::size_t, std::size_t>> elementsOf(1);  // each segment's first and last element
     const Kpt& lowest = m.Elements[stack.Elements[1]];
     stack.MinBarIndex = lowest.MinBarIndex;
     stack.MaxBarIndex = lowest.MaxBarIndex;
@@ -246,8 +249,13 @@ void BuildColumnSegments(FrameWork& w) {
       if (seg.BeamB) seg.BeamDepth = std::max(seg.BeamDepth, w.StationOne(seg.BeamB).Depth);
       seg.ElementNumber = m.Elements[ef].Number;
       stack.Segments.push_back(seg);
+      elementsOf.emplace_back(f, j);
       f = j + 1;
     }
+    // Under the codes whose design judges a space column's bars with both
+    // moments at once.
+    const bool bothAtOnce =
+        m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
     BarLayout previous;  // none below the first segment
     // A ring and a face's layout share no bars: a segment standing on one
     // of another shape chooses its own (a ring taking a face's two corner
@@ -262,7 +270,28 @@ void BuildColumnSegments(FrameWork& w) {
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
       const BarLayout below = s > 1 && seg.Section.Shape == previousShape ? previous : BarLayout{};
-      if (seg.Section.Shape == kShapeRectangle)
+      if (seg.Section.Shape == kShapeRectangle && bothAtOnce) {
+        // The design judged each element's bars under N with both moments
+        // at once as ArrangeRectColumnBars lays them afresh over the
+        // element's own bar range and nearer cover. Bars of the stack's
+        // wider range, or kept from the segment below, hold each face's
+        // area yet may carry less of the two moments together (ten 20 mm
+        // bars for an element of 18 mm at most, whose own bars lay no such
+        // face and were judged by none): the segment is laid as its elements
+        // were judged, and a face their range does not lay is refused.
+        auto [first, last] = elementsOf[s];
+        int lowest = 0, highest = 0;
+        double nearer = 0;
+        for (std::size_t i = first; i <= last; ++i) {
+          const Kpt& k = m.Elements[stack.Elements[i]];
+          const double c = std::min(k.CoverA1, k.CoverA2);
+          lowest = i == first ? k.MinBarIndex : std::min<int>(lowest, k.MinBarIndex);
+          highest = i == first ? k.MaxBarIndex : std::max<int>(highest, k.MaxBarIndex);
+          nearer = i == first ? c : std::min(nearer, c);
+        }
+        seg.Bars = ArrangeRectColumnBars(m.LengthUnit, lowest, highest, seg.RequiredArea, seg.SideArea,
+                                         seg.Section.Width, seg.Section.Depth, BarLayout{}, nearer);
+      } else if (seg.Section.Shape == kShapeRectangle)
         seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover);
       else if (seg.Section.Shape == kShapeRound)

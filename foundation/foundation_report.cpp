@@ -244,11 +244,16 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   }
   const double factor = std::max(1.0f, model.CurrentFrameSpec.ColumnSteelFactor);
   m33 *= factor, m22 *= factor;
-  // The stack's bar range and its nearest cover, as the frame drawing takes them.
+  // The stack's bar range and its nearest cover, as the frame drawing takes
+  // them; under the codes whose design judges a space column's bars with
+  // both moments at once, those of the segment's own elements, as the
+  // design judged them and the frame drawing lays them.
+  const bool bothAtOnce = model.ProblemKind == kProblemSpace &&
+                          (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
   int lowest = foot.MinBarIndex, highest = foot.MaxBarIndex;
   double cover = std::min(foot.CoverA1, foot.CoverA2);
-  for (const std::uint32_t e : stack.elements) {
-    const Kpt& k = model.Elements[e];
+  for (std::size_t i = 0; i < (bothAtOnce ? stack.firstSegment : stack.elements.size()); ++i) {
+    const Kpt& k = model.Elements[stack.elements[i]];
     lowest = std::min<int>(lowest, k.MinBarIndex), highest = std::max<int>(highest, k.MaxBarIndex);
     cover = std::min({cover, double(k.CoverA1), double(k.CoverA2)});
   }
