@@ -873,18 +873,19 @@ TEST(ReportDrawing, StarterBarsCarryTheColumnsFacesWhereTheyStand) {
 // A BS 8110 space column (codes 3 and 5) is designed for its bars on
 // either pair of faces, the pair without face bars counted by its corner
 // bars where the design's own face bars would put them (up to 25 mm here);
-// the cap's starter bars are 20 mm, n a side on one pair 3.7 cm in from
-// corner to corner (the plan's dots), the other pair holding those corners
-// only. Each drawn starter section carries the column's N and both moments
-// at its foot by the strain analysis of those bars: each plane's capacity
-// (RowsCapacity of the rows the dots make in it) against the standard's
-// moments (additional moments with le = 3 m, the enhanced moment, cover 4).
+// the cap's starter bars are the column's foot bars: n a side of the drawn
+// size on one pair 3.7 cm in from corner to corner (the plan's dots), the
+// other pair holding its corners and any bars between them. Each drawn
+// starter section carries the column's N and both moments at its foot by
+// the strain analysis of those bars: each plane's capacity (RowsCapacity of
+// the rows the dots make in it) against the standard's moments (additional
+// moments with le = 3 m, the enhanced moment, cover 4). A column whose foot
+// the frame drawing cannot lay is refused here too, naming its element.
 // Sections 30 x 30 to 60 x 40, N 5 to 50 % of 0.45 fcu b h, moments 0 to
 // 8 % of fcu b h^2 about either axis.
 TEST(ReportDrawing, Bs8110SpaceColumnStarterBarsCarryItsForcesWhereTheyStand) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
-  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;
-  int drawn = 0;
+  int drawn = 0, refused = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110})
     for (auto [b, h] : {std::pair{0.3f, 0.3f}, {0.4f, 0.4f}, {0.5f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.4f}})
       for (float nu : {0.05f, 0.15f, 0.3f, 0.5f})
@@ -905,24 +906,39 @@ TEST(ReportDrawing, Bs8110SpaceColumnStarterBarsCarryItsForcesWhereTheyStand) {
           form.capTopLevel = "-1.5";
           form.bottomDiameterX = form.bottomDiameterY = "16";
           form.bottomSpacingX = form.bottomSpacingY = "200";
-          ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
+          const ReportCheck check = ApplyReportDrawing(model, form, f);
+          if (!check.ok()) {
+            ++refused;
+            EXPECT_NE(check.message.find("phần tử " + std::to_string(model.Elements[c].Number)), std::string::npos)
+                << check.message;
+            continue;
+          }
           ++drawn;
+          const double d = f.ColumnBarDiameter / 10.0, bar = 3.14159265358979 * d * d / 4;
           // At 0 degrees the depth runs along X: its end faces are parallel to Y.
-          const int per = f.ColumnBarsPerSide;
+          const int per = f.ColumnBarsPerSide, between = std::max<int>(f.ColumnBarsOtherSide, 2) - 2;
+          ASSERT_GE(per, 2);
           const bool onDepthEnds = f.ColumnBarsAlongX == 0;
           const double faceDepth = onDepthEnds ? H : B, spreadDepth = onDepthEnds ? B : H;
-          const std::vector<rc_test::BarRowAt> faces = {{3.7, per * bar}, {faceDepth - 3.7, per * bar}};
+          // Across the face pair: its two rows, and the other pair's bars
+          // between the corners evenly between them, two a row.
+          std::vector<rc_test::BarRowAt> faces = {{3.7, per * bar}, {faceDepth - 3.7, per * bar}};
+          for (int i = 1; i <= between; ++i) faces.push_back({3.7 + i * (faceDepth - 7.4) / (between + 1), 2 * bar});
+          // Along it: the face bars, two a row, and at the ends the other
+          // pair's bars between its corners.
           std::vector<rc_test::BarRowAt> spread;
           for (int i = 0; i < per; ++i) spread.push_back({3.7 + i * (spreadDepth - 7.4) / (per - 1), 2 * bar});
+          if (between > 0) spread.push_back({3.7, between * bar}), spread.push_back({spreadDepth - 3.7, between * bar});
           const auto& rowsH = onDepthEnds ? faces : spread;
           const auto& rowsB = onDepthEnds ? spread : faces;
           const double N = n * 1e3;
           const double margin = rc_test::StandardMomentsMarginWith(
-              B, H, 4, 300, N, m22 * 1e5, m33 * 1e5, 2 * per * bar, fcu, fy,
+              B, H, 4, 300, N, m22 * 1e5, m33 * 1e5, (2 * per + 2 * between) * bar, fcu, fy,
               [&] { return rc_test::RowsCapacity(H, B, rowsB, N, fcu, fy); },
               [&] { return rc_test::RowsCapacity(B, H, rowsH, N, fcu, fy); });
-          EXPECT_GE(margin, 0.999) << per << " a side";
+          EXPECT_GE(margin, 0.999) << per << " a side of " << f.ColumnBarDiameter << " mm";
         }
+  std::printf("%d drawn, %d refused\n", drawn, refused);
   EXPECT_GT(drawn, 100);
 }
 
