@@ -261,6 +261,8 @@ struct Case {
   float angle = 0;
   float n = 150, m33 = 20, m22 = 20;  // T (compression positive), T.m
   int largest = 10;
+  // A storey above, its bars from this diameter index up (0: none).
+  int upperLowest = 0;
   std::uint8_t unit = kLengthM;
   float Scale() const { return unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f; }
 };
@@ -293,6 +295,9 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   const std::uint32_t c = f.Column(0, 0, 3 * u);
   f.Beam(0, 6 * u, 3 * u, FrameFixture::Rect(0.3f * u, 0.6f * u));
   f.Element(kMemberBeam, f.Joint(0, 0, 3 * u), f.Joint(0, 6 * u, 3 * u), FrameFixture::Rect(0.3f * u, 0.6f * u));
+  // Made before the storey's element is held by reference: adding an
+  // element may move them all.
+  const std::uint32_t above = k.upperLowest > 0 ? f.Column(0, 3 * u, 6 * u) : 0;
   f.model.ProblemKind = k.problem;
   f.model.ForceUnit = kForceT;
   f.model.DesignCode = static_cast<std::uint8_t>(k.code);
@@ -305,6 +310,14 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   if (testing::DesignColumnUnderOneRow(f, c, k.code, -k.n, k.m33, k.m22, k.largest, u) !=
       FrameWorkerOutcome::kDesigned)
     return o;
+  if (k.upperLowest > 0) {
+    f.model.Elements[above].Sections = {KSection{}, rect, rect, rect};
+    f.model.Elements[above].AxisAngle = k.angle;
+    if (testing::DesignColumnUnderOneRow(f, above, k.code, -k.n / 2, k.m33 / 2, k.m22 / 2, k.largest, u) !=
+        FrameWorkerOutcome::kDesigned)
+      return o;
+    f.model.Elements[above].MinBarIndex = static_cast<std::uint8_t>(k.upperLowest);
+  }
   for (std::size_t s = 1; s <= e.StationCount; ++s)
     if (ColumnStationRefusedInItsPlanes(e, s, k.problem == kProblemSpace)) return o;
   o.designed = true;
@@ -433,6 +446,34 @@ TEST(StarterBarsAgree, TheCapsStartersAreTheColumnsFootBars) {
 // carry the column's N with each plane's moment and, under a push, what the
 // column's bars carry 40 mm in (the section model of the column's code
 // above), in each plane, bent both ways.
+// The same column (13 T.m about both axes, bars 10 to 18 mm) under a
+// storey whose bars may be as small as 6 mm. The frame drawing lays a
+// space column's foot, under codes 1 and 4, over its own elements' range:
+// the bars the design judged under both moments at once (code 4: the
+// corners, 2 Ø14 a face). The cap took the whole stack's range, 6 mm up,
+// and drew 5 Ø8 a face, which carry 0.997 of the foot's bars. Now the
+// cap's starters are the foot's, in m and mm.
+TEST(StarterBarsAgree, AColumnUnderAStoreyOfSmallerBarsHasTheStartersOfItsOwnFoot) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574, kCode356})
+    for (std::uint8_t unit : {kLengthM, kLengthMm}) {
+      Case k;
+      k.code = code, k.unit = unit;
+      k.m33 = k.m22 = 13, k.largest = 7, k.upperLowest = 1;
+      SCOPED_TRACE(Describe(k));
+      const Outcome o = DesignDrawAndRedraw(k);
+      ASSERT_TRUE(o.designed);
+      ASSERT_FALSE(o.frameRefused) << o.why;
+      ASSERT_FALSE(o.capRefused) << o.why;
+      EXPECT_EQ(o.cap.parallelToY, o.frame.parallelToY);
+      EXPECT_EQ(o.cap.parallelToX, o.frame.parallelToX);
+      ASSERT_FALSE(o.frame.diameters.empty());
+      EXPECT_EQ(o.cap.diameters,
+                std::vector<int>{*std::max_element(o.frame.diameters.begin(), o.frame.diameters.end())});
+      EXPECT_GE(StartersHold(k, o), 0.999);
+    }
+}
+
 TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   struct Load {
