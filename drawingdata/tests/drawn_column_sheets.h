@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drawingdata/tests/slv_column_block.h"
 #include "membersheet/column_sections.h"
 
 namespace zeb::testing::drawn_sheets {
@@ -27,44 +28,13 @@ struct DrawnSection {
   std::vector<Bar> bars;
 };
 
-// One column row of the `.slv` as the frame drawing reads it.
-struct SlvRow {
-  int mark = 0, diameter = 0, count = 0, code = 0;
-  double start = 0, end = 0;
-};
+// One column row of the `.slv` as the frame drawing reads it, and the
+// first column block of a frame drawing data text: its segment sizes (m:
+// along the frame, across it) and its main-bar rows.
+using SlvRow = SlvBarRow;
+using SlvColumn = SlvColumnBlock;
 
-// The first column block of a frame drawing data text: its segment sizes
-// (m: along the frame, across it) and its main-bar rows.
-struct SlvColumn {
-  double along = 0, across = 0;
-  std::vector<SlvRow> rows;
-};
-
-inline SlvColumn FirstSlvColumn(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
-  SlvColumn c;
-  while (std::getline(in, line) && line.rfind("C1", 0) != 0) {
-  }
-  std::getline(in, line);  // "Cot1 ..."
-  std::getline(in, line);  // the one segment
-  {
-    std::istringstream s(line);
-    int kind = 0;
-    s >> kind >> c.along >> c.across;
-  }
-  std::getline(in, line);  // "tcl n"
-  std::istringstream head(line.substr(3));
-  int n = 0;
-  head >> n;
-  for (int i = 0; i < n && std::getline(in, line); ++i) {
-    std::istringstream s(line);
-    SlvRow r;
-    s >> r.mark >> r.diameter >> r.start >> r.end >> r.count >> r.code;
-    c.rows.push_back(r);
-  }
-  return c;
-}
+inline SlvColumn FirstSlvColumn(const std::string& text) { return FirstSlvColumnBlock(text); }
 
 inline double BarArea(double diameterMm) { return std::numbers::pi * diameterMm * diameterMm / 400; }
 

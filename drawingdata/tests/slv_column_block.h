@@ -19,6 +19,7 @@ struct SlvBarRow {
 
 struct SlvColumnBlock {
   std::string segment;  // "1 H B ..." or "2 D 0.000 ..."
+  double along = 0, across = 0;  // the segment's sizes (m): along the frame, across it
   std::vector<SlvBarRow> rows;
 };
 
@@ -30,6 +31,11 @@ inline SlvColumnBlock FirstSlvColumnBlock(const std::string& text) {
   }
   std::getline(in, line);  // "Cot1 ..."
   std::getline(in, block.segment);
+  {
+    std::istringstream sizes(block.segment);
+    int kind = 0;
+    sizes >> kind >> block.along >> block.across;
+  }
   std::getline(in, line);  // "tcl n"
   std::istringstream head(line.size() > 3 ? line.substr(3) : std::string());
   int n = 0;

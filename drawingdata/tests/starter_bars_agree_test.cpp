@@ -28,6 +28,7 @@
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/frame_fixture.h"
+#include "drawingdata/tests/slv_column_block.h"
 #include "foundation/detail_drawing.h"
 #include "foundation/foundation_report.h"
 #include "import/tests/reader_test_util.h"
@@ -129,38 +130,7 @@ void Line(std::vector<Bar>& bars, int n, double d, bool alongX, double at, doubl
 
 // ------------------------------------------------------------ the sheets
 
-struct SlvRow {
-  int mark = 0, diameter = 0, count = 0, code = 0;
-};
-
-// The main-bar rows of the first column block of the frame drawing data
-// text, and its first segment's sizes along and across the frame (m).
-std::vector<SlvRow> FirstSlvRows(const std::string& text, double& along, double& across) {
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line) && line.rfind("C1", 0) != 0) {
-  }
-  std::getline(in, line);  // "Cot1 ..."
-  std::getline(in, line);  // the segment
-  {
-    std::istringstream s(line);
-    int kind = 0;
-    s >> kind >> along >> across;
-  }
-  std::getline(in, line);  // "tcl n"
-  std::istringstream head(line.substr(3));
-  int n = 0;
-  head >> n;
-  std::vector<SlvRow> rows;
-  for (int i = 0; i < n && std::getline(in, line); ++i) {
-    std::istringstream s(line);
-    SlvRow r;
-    double start = 0, end = 0;
-    s >> r.mark >> r.diameter >> start >> end >> r.count >> r.code;
-    rows.push_back(r);
-  }
-  return rows;
-}
+using SlvRow = testing::SlvBarRow;
 
 // A layout by face in plan: bars on each face parallel to Y (left, right)
 // and parallel to X (bottom, top), corners counted on both, with diameters.
@@ -352,7 +322,9 @@ Outcome DesignDrawAndRedraw(const Case& k) {
     o.frameRefused = true;
   } else {
     double along = 0, across = 0;
-    const std::vector<SlvRow> rows = FirstSlvRows(FrameDrawingDataText(f.model), along, across);
+    const testing::SlvColumnBlock block = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model));
+    along = block.along, across = block.across;
+    const std::vector<SlvRow>& rows = block.rows;
     o.frame = FrameFoot(rows, frameAlongX, o.sx, o.sy, o.frameBars);
   }
   KMong cap;
