@@ -217,7 +217,10 @@ const TrussCategory kCategories[kTrussCategoryCount] = {
     {"Thanh cánh,Thanh đứng ,Thanh xiên ở gối truyền lực", 120, 400},
     {"Thanh của dàn phẳng", 150, 400},
     {"Thanh của KC không gian và KC  cấu trúc hàn từ thép góc đơn", 150, 400},
-    {"Thanh của KC không gian và KC cấu trúc từ thép góc đơn lkết bu lông", 400, 350},
+    // Single angles bolted into a space structure buckle under their
+    // eccentric joints as much as any pressed member of the table: held to
+    // 180 in compression (400 is a tension-size value), as the text shows.
+    {"Thanh của KC không gian và KC cấu trúc từ thép góc đơn lkết bu lông", 180, 350},
     {"Thanh cánh trên của dàn không gia cường trong qtrình lắp ráp", 200, 350},
     {"Thanh giằng, thanh sdụng giảm chiều dài ttoán của thanh khác", 150, 300},
     {"Thanh khác", 0, 0},

@@ -100,9 +100,11 @@ bool CheckIBeamStrength(KSection& s) {
   const double reduced = std::sqrt(sigma1 * sigma1 + 3 * tau1 * tau1);
   const bool combined = 1.15 * R >= reduced;
   if (reduced > s.SIGMAX) s.SIGMAX = static_cast<float>(reduced);
-  // The axial force adds to the bending stress: the largest normal stress.
+  // The axial force adds to the bending stress: the largest normal stress,
+  // the one held to GM R, and so the section's stress as reported.
   const double sigma2 = s.N / double(s.Area) + sigma;
   const bool withAxial = GM * R >= sigma2;
+  s.SIGMA = static_cast<float>(sigma2);
   if (sigma2 > s.SIGMAX) s.SIGMAX = static_cast<float>(sigma2);
   return bending && shear && combined && withAxial;
 }

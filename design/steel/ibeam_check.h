@@ -20,9 +20,10 @@ namespace zeb {
 // Modes of the design-or-check routines.
 enum SteelProblem : int { kSteelDesign = 1, kSteelCheck = 2 };
 
-// The four strength tests; sets SIGMA (M / WX + |MY| / WY, both moments'
-// stress at a flange tip), TAU, TAUMAX and SIGMAX (the largest of SIGMA, the
-// reduced stress at the web edge and N / A + SIGMA). The shear at the web
+// The four strength tests; sets SIGMA (|N| / A + M / WX + |MY| / WY: the
+// pull's and both moments' stress at a flange tip, held to GM R), TAU, TAUMAX
+// and SIGMAX (the larger of SIGMA and the reduced stress at the web edge).
+// The shear at the web
 // edge takes the static moment of one flange about the neutral axis,
 // BF DTC ZF.
 bool CheckIBeamStrength(KSection& s);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -266,6 +268,154 @@ TEST(ISectionCalculator, RolledDesignWithNoRowHoldingNamesTheLastRow) {
   EXPECT_NE(text.find(" KoĐ"), std::string::npos);
 }
 
+// The words of a calculator report's result line, the line under its
+// heading "Tiết diện(mm) ...".
+std::vector<std::string> ResultLineWords(const std::string& report) {
+  std::istringstream lines(report);
+  bool next = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (next) {
+      std::istringstream words(line);
+      std::vector<std::string> out;
+      for (std::string w; words >> w;) out.push_back(w);
+      return out;
+    }
+    next = line.find("Tiết diện(mm)") != std::string::npos;
+  }
+  return {};
+}
+
+// The result line of an I report: the fields after the section text
+// ("I30" or "Ith(400x200x8x12)", one word): USPLN, USTLN, TSXM, TSTO, KNCL,
+// ODTT, ODBB, ODBC.
+std::vector<std::string> IResultFields(const std::string& report) {
+  std::vector<std::string> out = ResultLineWords(report);
+  if (!out.empty()) out.erase(out.begin());
+  return out;
+}
+
+// A number as an engineer types it: "45,5" is 45.5.
+double TypedValue(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return std::strtod(text.c_str(), nullptr);
+}
+
+int ISectionRowNamed(const EngineeringTables& t, const std::string& name) {
+  for (std::size_t i = 1; i < t.ISectionTable.size(); ++i)
+    if (t.ISectionTable[i].Name == name) return static_cast<int>(i);
+  return 0;
+}
+
+// A rolled I30 beam (A 46.5 cm2, Wx 472 cm3) on 6 m under Mx 2 T.m, pulled by
+// 60 T (typed -60), second grade (R 22,000 T/m2): its strength is held to
+// N / A + M / Wx = 60 / 46.5e-4 + 2 / 472e-6 = 12,903 + 4,237 = 17,140 T/m2 =
+// 1,714 kG/cm2, 0.78 of R, "Đạt" (the report printed 424 and 0.19, the moment
+// alone); pulled by 100 T: 21,505 + 4,237 = 25,743 = 2,574 kG/cm2, 1.17,
+// "KoĐ" (printed 424 and 0.19 beside it).
+TEST(ISectionCalculator, ABeamReportPrintsTheStressItsVerdictTook) {
+  TablesInFolder t;
+  struct Case {
+    const char* n;
+    const char* stress;
+    const char* ratio;
+    const char* verdict;
+  };
+  for (const Case& k : {Case{"-60", "1714", "0.78", "Đạt"}, Case{"-100", "2574", "1.17", "KoĐ"}}) {
+    ISectionCalculatorInput in = IInput(t.tables, kSteelBeam, kSteelCheck, kShapeRolledI);
+    in.ISectionRow = ISectionRowNamed(t.tables, "30");
+    ASSERT_GT(in.ISectionRow, 0);
+    in.Length = "6";
+    in.Mx = "2";
+    in.N = k.n;
+    KSection s;
+    SteelContext c = t.Context();
+    std::string path;
+    {
+      InFolder here(t.folder());
+      ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+    }
+    std::string text;
+    ASSERT_TRUE(ReadFileText(path, text));
+    const std::vector<std::string> f = IResultFields(text);
+    ASSERT_EQ(f.size(), 8u) << text;
+    EXPECT_EQ(f[0], k.stress) << k.n;
+    EXPECT_EQ(f[2], k.ratio) << k.n;
+    EXPECT_EQ(f[4], k.verdict) << k.n;
+  }
+}
+
+// Both member kinds, both modes, both sections and both signs of N (a beam
+// pulled and pressed, a column pressed), typed as engineers type them: the
+// report's USPLN and TSXM are the normal stress its KNCL verdict was held to,
+// worked here from the section the report names - a rolled row's A and Wx
+// from the table, a welded section's from its plates, A = 2 b dtc + (h - 2
+// dtc) dtb, Ix = (b h^3 - (b - dtb)(h - 2 dtc)^3) / 12, Wx = 2 Ix / h - as
+// sigma = |N| / A + |M| / Wx (no shear is typed), and KNCL is "Đạt" exactly
+// when sigma <= R.
+TEST(ISectionCalculator, ReportsPrintTheStressTheirVerdictTookSweep) {
+  TablesInFolder t;
+  const double R = 22000;
+  int reports = 0;
+  for (int kind : {kSteelBeam, kSteelColumn}) {
+    for (int mode : {kSteelDesign, kSteelCheck}) {
+      for (int shape : {kShapeNonPrismatic, kShapeRolledI}) {
+        for (const char* n : {"-45,5", "0", "30", "85"}) {
+          for (const char* m : {"0,8", "6"}) {
+            const double N = TypedValue(n);
+            if (kind == kSteelColumn && N <= 0) continue;  // a column takes a compression only
+            ISectionCalculatorInput in = IInput(t.tables, kind, mode, shape);
+            in.Length = "4,5";
+            in.Mx = m;
+            in.N = n;
+            in.ISectionRow = ISectionRowNamed(t.tables, "30");
+            in.H = "0,4", in.B = "0,2", in.Dtb = "0,008", in.Dtc = "0,012";
+            const std::string where = std::string("kind ") + std::to_string(kind) + ", mode " +
+                                      std::to_string(mode) + ", shape " + std::to_string(shape) + ", N " + n +
+                                      ", Mx " + m;
+            KSection s;
+            SteelContext c = t.Context();
+            std::string path;
+            ScopedNoticeRecorder notices;
+            bool run = false;
+            {
+              InFolder here(t.folder());
+              run = RunISectionCalculator(in, s, c, t.folder().string(), path);
+            }
+            if (kind == kSteelBeam && N > 0 && mode == kSteelDesign) {
+              EXPECT_FALSE(run) << where;  // a pressed beam is checked, never designed
+              continue;
+            }
+            ASSERT_TRUE(run) << where;
+            double A = 0, W = 0;
+            if (shape == kShapeRolledI) {
+              const ktdtIdh& row = t.tables.ISectionTable[s.TableRow];
+              A = row.A * 1e-4, W = row.Wx * 1e-6;
+            } else {
+              const double h = s.Depth, b = s.TopFlangeWidth, tw = s.WebThicknessC, tf = s.FlangeThicknessC;
+              A = 2 * b * tf + (h - 2 * tf) * tw;
+              W = 2 * (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12 / h;
+            }
+            const double sigma = std::fabs(N) / A + TypedValue(m) / W;
+            std::string text;
+            ASSERT_TRUE(ReadFileText(path, text)) << where;
+            const std::vector<std::string> f = IResultFields(text);
+            ASSERT_EQ(f.size(), 8u) << where << "\n" << text;
+            EXPECT_NEAR(std::atof(f[0].c_str()), sigma / 10, 1.0) << where << "\n" << text;
+            EXPECT_NEAR(std::atof(f[2].c_str()), sigma / R, 0.0051) << where << "\n" << text;
+            if (std::fabs(sigma - R) > 5) {
+              EXPECT_EQ(f[4], sigma <= R ? "Đạt" : "KoĐ") << where << "\n" << text;
+            }
+            ++reports;
+          }
+        }
+      }
+    }
+  }
+  // Beams: 2 modes x 2 shapes x 4 forces x 2 moments less the 8 pressed
+  // designs; columns: 2 x 2 x 2 pressing forces x 2.
+  EXPECT_EQ(reports, 32 - 8 + 16);
+}
+
 // ------------------------------------------------------------ truss
 
 TrussCalculatorInput TrussInput(const EngineeringTables& t, int kind, int mode) {
@@ -281,7 +431,7 @@ TrussCalculatorInput TrussInput(const EngineeringTables& t, int kind, int mode) 
 }
 
 TEST(TrussCalculator, CategoriesShowTheCompressionLimitTheCheckUses) {
-  const std::pair<int, const char*> cases[] = {{1, "120"}, {2, "150"}, {3, "150"}, {4, "400"},
+  const std::pair<int, const char*> cases[] = {{1, "120"}, {2, "150"}, {3, "150"}, {4, "180"},
                                                {5, "200"}, {6, "150"}, {7, "175"}};
   for (auto [category, text] : cases) EXPECT_EQ(TrussLimitText(category, "175"), text) << category;
   EXPECT_EQ(TrussCategoryAt(4).LDK, 350);
@@ -379,18 +529,118 @@ TEST(TrussCalculator, DesignSearchOverEqualAnglesWithNoneHoldingReportsTheLastRo
   EXPECT_NE(text.find("KoĐ"), std::string::npos);
 }
 
-TEST(TrussCalculator, CategoryFourChecksCompressionAgainstFourHundred) {
+// The result line of a truss report: the section text ("1L80x8+BM=8", one
+// word) and USPLN, Ang, Ath, ld, TSXM, KNCL, DMCP.
+std::vector<std::string> TrussResultFields(const std::string& report) { return ResultLineWords(report); }
+
+// Bolted single angles of a space structure, pressed: 1L80x8 (A 12.29 cm2,
+// i_y0 1.57 cm) on 4 m, N -3 T, first grade (R 21,500, E 2.1e7 T/m2):
+// lambda = 400 / 1.57 = 254.8, above the standard's 180 for these members;
+// lambda_bar = 254.8 x sqrt(21500 / 2.1e7) = 8.152, phi = 332 / (8.152^2 x
+// (51 - 8.152)) = 0.11659, sigma = 3 / (12.29e-4 x 0.11659) = 20,936 T/m2 =
+// 2,094 kG/cm2, 0.97 of R: the strength holds, the slenderness fails
+// ("Đạt KoĐ", where it printed "Đạt Đạt" against 400).
+TEST(TrussCalculator, BoltedSingleAnglesOfSpaceStructuresArePressedToOneHundredEighty) {
   TablesInFolder t;
-  // 1L50x5 (row 17, ryo 0.98) on 3 m: lambda 306, above 150 but within 400.
   TrussCalculatorInput in = TrussInput(t.tables, 1, kSteelCheck);
+  const TrussSectionLists lists = TrussListsFor(1, t.tables);
+  const auto row = std::find(lists.Sections.begin(), lists.Sections.end(), "80x8");
+  ASSERT_NE(row, lists.Sections.end());
+  in.SectionChoice = static_cast<int>(row - lists.Sections.begin());
   in.Category = 4;
-  in.Length = "3";
-  in.N = "-0.1";
+  in.Limit = TrussLimitText(4, {});  // what the disabled edit shows
+  EXPECT_EQ(in.Limit, "180");
+  in.Length = "4";
+  in.N = "-3";
   KSection s;
   std::string path;
   ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
-  EXPECT_NEAR(s.LAMMAX, 306.1, 0.1);
-  EXPECT_EQ(s.OKSLENDER, 1);
+  EXPECT_NEAR(s.LAMMAX, 254.8, 0.05);
+  EXPECT_NEAR(s.SIGMA, 20936, 3);
+  EXPECT_EQ(s.OKSTRENGTH, 1);
+  EXPECT_EQ(s.OKSLENDER, 0);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  const std::vector<std::string> f = TrussResultFields(text);
+  ASSERT_EQ(f.size(), 8u) << text;
+  EXPECT_EQ(f[1], "2094");
+  EXPECT_EQ(f[4], "255");
+  EXPECT_EQ(f[5], "0.97");
+  EXPECT_EQ(f[6], "Đạt");
+  EXPECT_EQ(f[7], "KoĐ");
+}
+
+// Every category over slenderness 50 to 400, pressed and pulled, for each
+// section kind: the slenderness verdict is the standard's limit of the
+// category, worked here as the table of the standard gives it - pressed:
+// chords and support members 120, plane truss members 150, welded single
+// angles of space structures 150, bolted ones 180, top chords unbraced in
+// erection 200 (the standard's 220, held stricter), bracing 150 (its 200,
+// held stricter), others the typed limit; pulled: 400, 400, 400, 350, 350,
+// 300 and the typed limit. Lengths are typed as engineers type them ("3,3").
+// No pressed member past its limit passes; none within it is refused.
+TEST(TrussCalculator, EveryCategoryHoldsItsMembersToTheStandardsLimitsSweep) {
+  TablesInFolder t;
+  const double pressedLimit[] = {0, 120, 150, 150, 180, 200, 150, 175};
+  const double pulledLimit[] = {0, 400, 400, 400, 350, 350, 300, 175};
+  // Sampled: each side of every limit the table holds, and both ends.
+  const double targets[] = {50, 121, 149, 151, 179, 181, 201, 301, 349, 399};
+  int pressedPast = 0, checked = 0;
+  // Sampled kinds: single and double, equal and unequal angles, a channel, a
+  // pipe and a typed section.
+  const int kinds[] = {1, 4, 5, 7, 9};
+  for (int kind : kinds) {
+    TrussCalculatorInput base = TrussInput(t.tables, kind, kSteelCheck);
+    if (kind == 9) base.SectionText = "50", base.SecondText = "200";  // A 50 cm2, I 200 cm4: i 2 cm
+    // The slenderness a metre of this member has: lambda grows with the
+    // length, both factors being 1. The single equal angle's is worked by
+    // hand: 1L50x5 (row 17) has i_y0 0.98 cm, 100 / 0.98 = 102.04; the
+    // general section's 100 / 2 = 50.
+    base.Length = "1";
+    base.N = "-0,1";
+    KSection probe;
+    std::string path;
+    ASSERT_TRUE(RunTrussCalculator(base, probe, t.Context(), t.folder().string(), path)) << kind;
+    double perMetre = probe.LAMMAX;
+    if (kind == 1) {
+      EXPECT_NEAR(perMetre, 100 / 0.98, 0.05);
+    }
+    if (kind == 9) {
+      EXPECT_NEAR(perMetre, 50, 1e-3);
+    }
+    for (int category = 1; category <= kTrussCategoryCount; ++category) {
+      for (double target : targets) {
+        for (const char* n : {"-0,1", "0,1"}) {
+          TrussCalculatorInput in = base;
+          in.Category = category;
+          in.Limit = category == kTrussCategoryCount ? "175" : TrussLimitText(category, {});
+          char length[32];
+          std::snprintf(length, sizeof length, "%.4f", target / perMetre);
+          in.Length = length;
+          std::replace(in.Length.begin(), in.Length.end(), '.', ',');
+          in.N = n;
+          const bool pressed = n[0] == '-';
+          KSection s;
+          SCOPED_TRACE("kind " + std::to_string(kind) + ", category " + std::to_string(category) + ", L " +
+                       in.Length + ", N " + n);
+          ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
+          ASSERT_NEAR(s.LAMMAX, target, 0.05);
+          const double limit = pressed ? pressedLimit[category] : pulledLimit[category];
+          const bool within = s.LAMMAX <= limit;
+          EXPECT_EQ(s.OKSLENDER, within ? 1 : 0);
+          std::string text;
+          ASSERT_TRUE(ReadFileText(path, text));
+          const std::vector<std::string> f = TrussResultFields(text);
+          ASSERT_FALSE(f.empty()) << text;
+          EXPECT_EQ(f.back(), within ? "Đạt" : "KoĐ");
+          if (pressed && !within && s.OKSLENDER) ++pressedPast;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pressedPast, 0);
+  EXPECT_EQ(checked, 5 * kTrussCategoryCount * 10 * 2);
 }
 
 TEST(TrussCalculator, ZeroSizesAreRefusedAtTheirList) {

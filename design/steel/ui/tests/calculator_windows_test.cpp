@@ -139,7 +139,7 @@ TEST(AngleTrussCalculatorWindow, PipesAndBoxesCannotBeDesigned) {
   EXPECT_EQ(window.cbshMC->currentText(), "100");
   EXPECT_EQ(window.cbKieughep->currentText(), "10");
   window.cbldgh->setCurrentIndex(3);
-  EXPECT_EQ(window.edldgh->text(), "400");
+  EXPECT_EQ(window.edldgh->text(), "180");
   window.cbldgh->setCurrentIndex(6);
   EXPECT_TRUE(window.edldgh->isEnabled());
 }
