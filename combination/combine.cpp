@@ -1,5 +1,6 @@
 #include "combination/combine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -50,6 +51,22 @@ struct Run {
   int combined = 0;  // elements and shells combined
   bool withShells = false;  // the shells share the progress bar
   bool ok = true;
+  // A plane or truss reading combines Q22, M33 and N only: the elements
+  // whose output holds forces out of that plane (Q33, M22) as well, with the
+  // largest of them, and the largest force of any element read.
+  std::vector<std::pair<std::uint32_t, double>> outOfPlane{};
+  double largestForce = 0;
+
+  void NoteOutOfPlaneForces(const Kpt& element, const ElementForceRecord& w, std::size_t stations) {
+    double out = 0;
+    for (std::size_t s = 1; s <= stations; ++s) {
+      for (const ForceRow& row : w.ElementForceBuffer[s]) {
+        out = std::max({out, double(std::fabs(row[kQ33])), double(std::fabs(row[kM22]))});
+        for (float v : row) largestForce = std::max(largestForce, double(std::fabs(v)));
+      }
+    }
+    if (out > 0) outOfPlane.emplace_back(element.Number, out);
+  }
 
   void CombineElement(std::uint32_t index) {
     if (index == 0 || index > model.ElementCount()) return;
@@ -74,6 +91,7 @@ struct Run {
     const double span = withShells ? 40.0 : 70.0;
     Progress().SetPosition(20 + static_cast<int>(std::lround(span / double(model.ElementCount()) * counter)));
 
+    if (ComponentCountOf(model.ProblemKind) < 6) NoteOutOfPlaneForces(element, w, n);
     CombineStationForces(model);
     bar.Write([this](std::string& text) { BarElementRows(model, text); });
     longTerm.Write([this](std::string& text) { LongTermElementRows(model, text); });
@@ -220,6 +238,30 @@ bool GroupsFitTheForces(const Model& model, bool shells) {
   return LoadGroupsFitCases(model, cases);
 }
 
+// Tells the elements of a plane or truss reading whose output holds forces
+// out of its plane (a model whose joints all lie in one vertical plane,
+// loaded across it): those forces are neither combined nor designed, so the
+// engineer learns which members they are and how to have them read. Forces
+// below a ten-thousandth of the largest force read are the analysis' own
+// rounding, not loads.
+void TellOutOfPlaneForces(const Model& model, const std::vector<std::pair<std::uint32_t, double>>& elements,
+                          double largestForce) {
+  std::vector<std::uint32_t> numbers;
+  for (const auto& [number, force] : elements)
+    if (force > 1e-4 * largestForce) numbers.push_back(number);
+  if (numbers.empty()) return;
+  std::sort(numbers.begin(), numbers.end());
+  constexpr std::size_t kNamed = 20;
+  std::string list;
+  for (std::size_t i = 0; i < std::min(numbers.size(), kNamed); ++i)
+    list += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
+  if (numbers.size() > kNamed) list += ", ... (" + std::to_string(numbers.size()) + " phần tử)";
+  const char* kind = model.ProblemKind == kProblemTruss ? "Bài toán dàn" : "Bài toán phẳng";
+  ShowNotice(std::string(kind) + " chỉ tổ hợp Q22, M33 và N: " + kOutOfPlaneForcesText + list +
+             ". Để tổ hợp và thiết kế kiểm tra cả chúng, hãy chọn bài toán không gian (BAITOAN=KHONGGIAN trong "
+             "khối THONGTIN của tệp tin dự án .ths, hoặc trong thông tin mô hình) rồi mở lại mô hình.");
+}
+
 enum class RunOutcome { Combined, Failed, NothingRead };
 
 RunOutcome RunCombination(Model& model) {
@@ -272,6 +314,7 @@ RunOutcome RunCombination(Model& model) {
     ShowNotice("Tệp tin kết quả " + model.AnalysisDataPath + " không có nội lực của phần tử nào được tổ hợp.");
     return RunOutcome::NothingRead;
   }
+  TellOutOfPlaneForces(model, run.outOfPlane, run.largestForce);
   bool written = run.bar.Replace();
   written = run.longTerm.Replace() && written;
   written = run.plate.Replace() && written;

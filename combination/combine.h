@@ -32,7 +32,15 @@ void SetStoreyModelForceReader(StoreyModelForceReader reader);
 // failed part way, and left as it was when the output held no forces of the
 // elements (shells) being combined ("Tệp tin kết quả <path> không có nội lực
 // của phần tử nào được tổ hợp.").
+//
+// A plane or truss reading combines Q22, M33 and N only; when the output holds
+// forces out of that plane (Q33, M22) for some elements, the run names them
+// in a notice holding kOutOfPlaneForcesText followed by their numbers, and
+// says how to have them read as a space problem.
 bool CombineElementForces(Model& model);
+inline constexpr char kOutOfPlaneForcesText[] =
+    "nội lực ngoài mặt phẳng (Q33, M22) trong tệp tin kết quả không được tổ hợp và thiết kế kiểm tra, ở các phần "
+    "tử ";
 
 // Evaluates every load group at stations 1..ForceStationCount of
 // model.CombinationWork and fills its extremes, their rows and group names

@@ -493,7 +493,12 @@ TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
   TempFolder dir;
   Model m = StaadPlane(dir);
   ASSERT_TRUE(CombineElementForces(m));
-  EXPECT_TRUE(notices.notices.empty());
+  // The listing prints SHEAR-Z and MOM-Y (13, 15, ... 33, 35) for both
+  // members of this plane model: a plane reading leaves them out, and says
+  // so, naming both members; nothing else is told.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find(std::string(kOutOfPlaneForcesText) + "1, 2."), std::string::npos)
+      << notices.notices[0];
   ExpectGolden(dir.path() / "frame.th", "staad_plane_mode1.th");
   ExpectGolden(dir.path() / "frame.tt", "staad_plane_mode1.tt");
   // The work record holds member 2 as reported. A changed sign makes the

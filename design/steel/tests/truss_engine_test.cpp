@@ -57,14 +57,10 @@ struct SteelOutcome {
   std::vector<std::string> notices;
 };
 
-SteelOutcome RunTrussMember(const std::string& section, double press, double w, const char* muY) {
+// Makes element 1 of the combined model a steel truss member with those data
+// and runs the steel command.
+SteelOutcome CheckAsTrussMember(Model& model, const enginefixture::TempFolder& folder, const char* muY) {
   SteelOutcome out;
-  enginefixture::TempFolder folder;
-  enginefixture::Combined combined;
-  enginefixture::OpenAndCombine(folder, PinnedMember(section, press, w), kProject, combined);
-  EXPECT_TRUE(combined.ok);
-  if (!combined.ok) return out;
-  Model& model = combined.model;
   model.DesignCode = kCodeSteel;
   SteelForm form;
   form.lengthFactorY = muY;
@@ -86,6 +82,15 @@ SteelOutcome RunTrussMember(const std::string& section, double press, double w, 
   out.truss = FileText(SteelResultPath(model, kSteelTrussResults));
   out.notices = notices.notices;
   return out;
+}
+
+SteelOutcome RunTrussMember(const std::string& section, double press, double w, const char* muY) {
+  enginefixture::TempFolder folder;
+  enginefixture::Combined combined;
+  enginefixture::OpenAndCombine(folder, PinnedMember(section, press, w), kProject, combined);
+  EXPECT_TRUE(combined.ok);
+  if (!combined.ok) return {};
+  return CheckAsTrussMember(combined.model, folder, muY);
 }
 
 // The box 200 x 100 x 6 (walls 6 mm, depth 200 along the load), 4 m, pressed
@@ -152,6 +157,144 @@ TEST(TrussEngine, AMemberNoCheckJudgesFailsAtEveryStation) {
   bool told = false;
   for (const std::string& n : out.notices) told = told || n.find(kUncheckedMembersText) == 0;
   EXPECT_TRUE(told) << out.truss << (out.notices.empty() ? std::string("no notice") : out.notices.back());
+}
+
+// ------------------------------------------- forces out of a flat model's plane
+
+// A model whose joints all lie in the vertical plane XZ, loaded across that
+// plane too: a member or a portal of 200 x 100 x 6 boxes (depth 200 in the
+// plane), pinned so that it bends freely in both planes; each member of the
+// portal, the beam 6 m at 4 m height, is loaded wz down and wy along Y.
+std::string FlatModel(bool portal, double press, double wz, double wy) {
+  std::ostringstream t;
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\n";
+  if (portal) {
+    t << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=4\n 3 X=6 Y=0 Z=4\n 4 X=6 Y=0 Z=0\n\n"
+      << "RESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n  ADD=4  DOF=U1,U2,U3,R1,R2,R3\n\n";
+  } else {
+    t << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=4 Y=0 Z=0\n\n"
+      << "RESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1\n  ADD=2  DOF=U2,U3,R1\n\n";
+  }
+  t << "MATERIAL\nNAME=STEEL  IDES=S  M=0  W=0\nT=0  E=21000000  U=0.3  A=0\n\n"
+    << "FRAME SECTION\nNAME=TD MAT=STEEL SH=B T=0.2,0.1,0.006,0.006\n\n";
+  if (portal) t << "FRAME\n1 J=1,2 SEC=TD NSEG=2 ANG=0\n2 J=2,3 SEC=TD NSEG=2 ANG=0\n3 J=4,3 SEC=TD NSEG=2 ANG=0\n\n";
+  else t << "FRAME\n1 J=1,2 SEC=TD NSEG=2 ANG=0\n\n";
+  t << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\n";
+  if (press != 0) t << "TYPE=FORCE\nADD=2  UX=" << -press << "\n";
+  t << "TYPE=DISTRIBUTED SPAN\n";
+  const int loaded = portal ? 2 : 1;
+  if (wz != 0) t << "ADD=" << loaded << " RD=0,1 UZ=" << -wz << "\n";
+  if (wy != 0) t << "ADD=" << loaded << " RD=0,1 UY=" << wy << "\n";
+  t << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  return t.str();
+}
+
+// The element numbers a combination notice names as holding forces left out
+// of a plane reading; empty when no notice names any.
+std::vector<int> NamedOutOfPlane(const std::vector<std::string>& notices) {
+  std::vector<int> out;
+  for (const std::string& n : notices) {
+    const std::size_t at = n.find(kOutOfPlaneForcesText);
+    if (at == std::string::npos) continue;
+    std::istringstream list(n.substr(at + std::string(kOutOfPlaneForcesText).size()));
+    for (int number = 0; list >> number;) {
+      out.push_back(number);
+      char comma = 0;
+      if (!(list >> comma) || comma != ',') break;
+    }
+  }
+  return out;
+}
+
+// What a flat model gives: the combination's notices, the combined element
+// rows and the truss file after the steel check of element 1.
+struct FlatOutcome {
+  std::vector<std::string> combineNotices;
+  Model model;
+  std::string truss;
+};
+
+FlatOutcome RunFlatModel(enginefixture::TempFolder& folder, const std::string& modelText, const char* problem) {
+  FlatOutcome out;
+  enginefixture::Combined combined;
+  const std::string info = std::string("THONGTIN\r\n") + problem +
+                           " CHUONGTRINH=SAP2000\r\nTENCT=\r\nTENCQ=\r\nTENCB=\r\n\r\n";
+  const std::string project = (problem[0] ? info : std::string()) + kProject;
+  enginefixture::OpenAndCombine(folder, modelText, project, combined);
+  EXPECT_TRUE(combined.ok);
+  if (!combined.ok) return out;
+  out.combineNotices = combined.notices;
+  out.truss = CheckAsTrussMember(combined.model, folder, "1.00").truss;
+  out.model = std::move(combined.model);
+  return out;
+}
+
+// The box member of 4 m, pressed by 5 T, under wz 1.4 and wy 0.6 T/m, its
+// joints on the X axis (a plane model by its joints). By hand, at mid-span:
+//   A = 3.456e-3 m2, W33 = 1.79391e-4, W22 = I22 / 0.05 = 5.99027e-6 / 0.05 =
+//   1.19805e-4 m3; M33 = 1.4 x 16 / 8 = 2.8 T.m, M22 = 0.6 x 16 / 8 = 1.2 T.m;
+//   N / A + M33 / W33 + M22 / W22 = 1,447 + 15,608 + 10,016 = 27,071 T/m2 =
+//   1.23 R (R 22,000): the strength of TCVN 5575 fails.
+// Read as a plane the check sees 1,447 + 15,608 and printed "0.82 Đạt" with
+// no word of the 1.2 T.m it left out; now the combination names member 1.
+// Read as a space problem (the project file says so) every force reaches
+// the check, which fails it at no less than the strength's 1.23 R.
+TEST(TrussEngine, AFlatModelsForcesAcrossItsPlaneAreNamedOrChecked) {
+  ASSERT_NE(Engine(), nullptr);
+  enginefixture::TempFolder folder;
+  const std::string model = FlatModel(false, 5, 1.4, 0.6);
+  const FlatOutcome plane = RunFlatModel(folder, model, "");
+  EXPECT_EQ(plane.model.ProblemKind, kProblemPlane);
+  EXPECT_EQ(NamedOutOfPlane(plane.combineNotices), std::vector<int>{1})
+      << (plane.combineNotices.empty() ? std::string("no notice") : plane.combineNotices.back());
+  const FlatOutcome space = RunFlatModel(folder, model, "BAITOAN=KHONGGIAN");
+  EXPECT_EQ(space.model.ProblemKind, kProblemSpace);
+  EXPECT_TRUE(NamedOutOfPlane(space.combineNotices).empty());
+  const std::vector<TrussLine> lines = TrussLines(space.truss);
+  ASSERT_EQ(lines.size(), 3u) << space.truss;
+  // Mid-span: USPLN, Ang, Ath, ld, TSXM, KNCL after "Hộp 6,6,100,200".
+  ASSERT_GE(lines[1].fields.size(), 8u);
+  EXPECT_GE(std::stod(lines[1].fields[6]), 1.23) << space.truss;
+  EXPECT_EQ(lines[1].fields[7], "KoĐ") << space.truss;
+}
+
+// Plane, truss and space readings (by the joints, or as the project file
+// names them) of a flat member and a flat portal, loaded in their plane,
+// across it, or both: a plane or truss reading names exactly the members
+// that carry forces across the plane - by statics every member of the model
+// when wy is there (the portal's columns take the beam's load across to
+// their fixed feet), none without it - and a space reading names none and
+// combines them: its rows of M22 at the member's mid-span hold wy L^2 / 8 =
+// 0.6 x 16 / 8 = 1.2 T.m (sign as the engine gives it).
+TEST(TrussEngine, FlatModelsUnderLoadsAcrossTheirPlaneSweep) {
+  ASSERT_NE(Engine(), nullptr);
+  struct Loads {
+    double wz, wy;
+  };
+  for (bool portal : {false, true}) {
+    for (const Loads& l : {Loads{1.4, 0}, Loads{0, 0.6}, Loads{1.4, 0.6}}) {
+      enginefixture::TempFolder folder;  // one analysis, read four ways
+      const std::string model = FlatModel(portal, portal ? 0 : 5, l.wz, l.wy);
+      for (const char* problem : {"", "BAITOAN=PHANG", "BAITOAN=DAN", "BAITOAN=KHONGGIAN"}) {
+        SCOPED_TRACE(std::string(portal ? "portal" : "member") + ", wz " + std::to_string(l.wz) + ", wy " +
+                     std::to_string(l.wy) + ", " + (problem[0] ? problem : "by the joints"));
+        const FlatOutcome out = RunFlatModel(folder, model, problem);
+        const bool space = std::string(problem) == "BAITOAN=KHONGGIAN";
+        std::vector<int> expected;
+        if (!space && l.wy != 0) expected = portal ? std::vector<int>{1, 2, 3} : std::vector<int>{1};
+        EXPECT_EQ(NamedOutOfPlane(out.combineNotices), expected)
+            << (out.combineNotices.empty() ? std::string("no notice") : out.combineNotices.back());
+        if (space && !portal) {
+          const auto& rows = out.model.Elements[1].CombinedForces;
+          ASSERT_GE(rows.size(), 3u);
+          ASSERT_GE(rows[2].size(), 11u);
+          // Rows 9 and 10: the largest and smallest M22.
+          const double m22 = std::max(std::fabs(rows[2][9][kM22]), std::fabs(rows[2][10][kM22]));
+          EXPECT_NEAR(m22, 0.6 * 16 / 8 * (l.wy != 0), 1e-3);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
