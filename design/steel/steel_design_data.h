@@ -35,6 +35,16 @@ struct SteelGradeTexts {
 };
 SteelGradeTexts SteelGradeFields(const KThep& grade, int lengthUnit, int forceUnit);
 
+// What the out-of-plane factor is taken over, said under its edit and as its
+// tooltip: LY = MuyY x the element's own length, so an element that is only
+// part of a length unbraced sideways (a haunch modelled as its own member, a
+// rafter cut at a joint with no brace) needs MuyY = the unbraced length over
+// its own length.
+inline constexpr char kLengthFactorYNote[] =
+    "LY = MuyY x chiều dài của chính phần tử. Phần tử chỉ là một đoạn của đoạn không có giằng ngoài mặt phẳng "
+    "(nách khung mô hình thành phần tử riêng, xà cắt tại nút không có giằng): MuyY = chiều dài không giằng / "
+    "chiều dài phần tử.";
+
 // The grade chosen when the dialog opens: the table's second.
 inline constexpr int kDefaultSteelGrade = 2;
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,6 +37,11 @@ TfrmSLDamThep::TfrmSLDamThep(Model& model, const EngineeringTables& tables, int 
   form->addRow(QStringLiteral("Hệ số điều kiện làm việc (Gm)"), factor_);
   form->addRow(QStringLiteral("Hệ số chiều dài tính toán trong mặt phẳng (MuyX)"), lengthX_);
   form->addRow(QStringLiteral("Hệ số chiều dài tính toán ngoài mặt phẳng (MuyY)"), lengthY_);
+  lengthY_->setToolTip(QString::fromUtf8(kLengthFactorYNote));
+  auto* lengthYNote = new QLabel(QString::fromUtf8(kLengthFactorYNote), this);
+  lengthYNote->setObjectName("lbMuyYNote");
+  lengthYNote->setWordWrap(true);
+  form->addRow(lengthYNote);
   form->addRow(QStringLiteral("Độ mảnh giới hạn kéo"), tension_);
   form->addRow(QStringLiteral("Độ mảnh giới hạn nén"), compression_);
   form->addRow(QStringLiteral("Mác thép"), grade_);

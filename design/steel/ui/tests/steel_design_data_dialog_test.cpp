@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "core/notice.h"
@@ -101,6 +102,25 @@ TEST(SteelDesignDataDialog, RefusedValueKeepsTheDialogOpenWithTheFocusOnIt) {
   EXPECT_EQ(m.ElementBuffer.LengthFactorY, 1.2f);
   EXPECT_EQ(m.ElementBuffer.TensionSlenderness, 0.0f);
   EXPECT_EQ(m.ElementBuffer.SteelStrength, 2200.0f);
+}
+
+// A haunch modelled as its own 1.5 m member of a rafter unbraced over 6 m is
+// checked for lateral buckling over LY = MuyY x 1.5 m: the dialog says, under
+// the factor and as its tooltip, that LY is taken over the element's own
+// length, so that the engineer types MuyY = 6 / 1.5 = 4 for it.
+TEST(SteelDesignDataDialog, TheOutOfPlaneFactorSaysItIsTakenOverTheElementsOwnLength) {
+  const EngineeringTables tables = PlateTables();
+  Model m;
+  for (int kind : {kMemberColumn, kMemberBeam, kMemberTruss}) {
+    TfrmSLDamThep d(m, tables, kind);
+    const auto* note = d.findChild<QLabel*>("lbMuyYNote");
+    ASSERT_NE(note, nullptr) << kind;
+    EXPECT_EQ(note->text(), QString::fromUtf8(kLengthFactorYNote));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("chiều dài của chính phần tử")));
+    const auto* edit = d.findChild<QLineEdit*>("edmuyY");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toolTip(), note->text());
+  }
 }
 
 }  // namespace
