@@ -164,11 +164,16 @@ TEST(TrussEngine, AMemberNoCheckJudgesFailsAtEveryStation) {
 // A model whose joints all lie in the vertical plane XZ, loaded across that
 // plane too: a member or a portal of 200 x 100 x 6 boxes (depth 200 in the
 // plane), pinned so that it bends freely in both planes; each member of the
-// portal, the beam 6 m at 4 m height, is loaded wz down and wy along Y.
-std::string FlatModel(bool portal, double press, double wz, double wy) {
+// portal, the beam 6 m at 4 m height, is loaded wz down and wy along Y. With
+// `alongY` the portal stands in the plane YZ instead, its beam along Y and
+// wy along X.
+std::string FlatModel(bool portal, double press, double wz, double wy, bool alongY = false) {
   std::ostringstream t;
   t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\n";
-  if (portal) {
+  if (portal && alongY) {
+    t << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=4\n 3 X=0 Y=6 Z=4\n 4 X=0 Y=6 Z=0\n\n"
+      << "RESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n  ADD=4  DOF=U1,U2,U3,R1,R2,R3\n\n";
+  } else if (portal) {
     t << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=4\n 3 X=6 Y=0 Z=4\n 4 X=6 Y=0 Z=0\n\n"
       << "RESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n  ADD=4  DOF=U1,U2,U3,R1,R2,R3\n\n";
   } else {
@@ -184,7 +189,7 @@ std::string FlatModel(bool portal, double press, double wz, double wy) {
   t << "TYPE=DISTRIBUTED SPAN\n";
   const int loaded = portal ? 2 : 1;
   if (wz != 0) t << "ADD=" << loaded << " RD=0,1 UZ=" << -wz << "\n";
-  if (wy != 0) t << "ADD=" << loaded << " RD=0,1 UY=" << wy << "\n";
+  if (wy != 0) t << "ADD=" << loaded << " RD=0,1 " << (alongY ? "UX=" : "UY=") << wy << "\n";
   t << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
   return t.str();
 }
@@ -259,29 +264,43 @@ TEST(TrussEngine, AFlatModelsForcesAcrossItsPlaneAreNamedOrChecked) {
 }
 
 // Plane, truss and space readings (by the joints, or as the project file
-// names them) of a flat member and a flat portal, loaded in their plane,
+// names them) of a flat member and flat portals, loaded in their plane,
 // across it, or both: a plane or truss reading names exactly the members
-// that carry forces across the plane - by statics every member of the model
+// that carry forces it leaves out - by statics every member of the model
 // when wy is there (the portal's columns take the beam's load across to
-// their fixed feet), none without it - and a space reading names none and
-// combines them: its rows of M22 at the member's mid-span hold wy L^2 / 8 =
-// 0.6 x 16 / 8 = 1.2 T.m (sign as the engine gives it).
+// their fixed feet), none without it in the plane XZ; in the plane YZ the
+// columns (local axis 2 along X, 3 along Y) bend in the frame's own plane
+// about their axis 2, so their M22 and Q33 are named under wz, while the
+// beam's load along X bends them about their axis 3, into the M33 the plane
+// reading keeps, and names the beam alone - and a space reading names none
+// and combines them: its rows of M22
+// at the member's mid-span hold wy L^2 / 8 = 0.6 x 16 / 8 = 1.2 T.m (sign as
+// the engine gives it).
 TEST(TrussEngine, FlatModelsUnderLoadsAcrossTheirPlaneSweep) {
   ASSERT_NE(Engine(), nullptr);
   struct Loads {
     double wz, wy;
   };
-  for (bool portal : {false, true}) {
+  enum Shape { kMember, kPortalXZ, kPortalYZ };
+  for (Shape shape : {kMember, kPortalXZ, kPortalYZ}) {
+    const bool portal = shape != kMember;
     for (const Loads& l : {Loads{1.4, 0}, Loads{0, 0.6}, Loads{1.4, 0.6}}) {
       enginefixture::TempFolder folder;  // one analysis, read four ways
-      const std::string model = FlatModel(portal, portal ? 0 : 5, l.wz, l.wy);
+      const std::string model = FlatModel(portal, portal ? 0 : 5, l.wz, l.wy, shape == kPortalYZ);
       for (const char* problem : {"", "BAITOAN=PHANG", "BAITOAN=DAN", "BAITOAN=KHONGGIAN"}) {
-        SCOPED_TRACE(std::string(portal ? "portal" : "member") + ", wz " + std::to_string(l.wz) + ", wy " +
-                     std::to_string(l.wy) + ", " + (problem[0] ? problem : "by the joints"));
+        SCOPED_TRACE(std::string(shape == kMember ? "member" : shape == kPortalXZ ? "portal XZ" : "portal YZ") +
+                     ", wz " + std::to_string(l.wz) + ", wy " + std::to_string(l.wy) + ", " +
+                     (problem[0] ? problem : "by the joints"));
         const FlatOutcome out = RunFlatModel(folder, model, problem);
         const bool space = std::string(problem) == "BAITOAN=KHONGGIAN";
         std::vector<int> expected;
-        if (!space && l.wy != 0) expected = portal ? std::vector<int>{1, 2, 3} : std::vector<int>{1};
+        if (!space && shape != kPortalYZ && l.wy != 0) {
+          expected = portal ? std::vector<int>{1, 2, 3} : std::vector<int>{1};
+        }
+        if (!space && shape == kPortalYZ) {
+          if (l.wz != 0) expected = {1, 3};
+          if (l.wy != 0) expected.insert(expected.begin() + (expected.empty() ? 0 : 1), 2);
+        }
         EXPECT_EQ(NamedOutOfPlane(out.combineNotices), expected)
             << (out.combineNotices.empty() ? std::string("no notice") : out.combineNotices.back());
         if (space && !portal) {
