@@ -52,8 +52,8 @@ struct Run {
   bool withShells = false;  // the shells share the progress bar
   bool ok = true;
   // A plane or truss reading combines Q22, M33 and N only: the elements
-  // whose output holds forces out of that plane (Q33, M22) as well, with the
-  // largest of them, and the largest force of any element read.
+  // whose output holds Q33 or M22 as well, with the largest of them, and the
+  // largest force of any element read.
   std::vector<std::pair<std::uint32_t, double>> outOfPlane{};
   double largestForce = 0;
 
@@ -238,10 +238,11 @@ bool GroupsFitTheForces(const Model& model, bool shells) {
   return LoadGroupsFitCases(model, cases);
 }
 
-// Tells the elements of a plane or truss reading whose output holds forces
-// out of its plane (a model whose joints all lie in one vertical plane,
-// loaded across it): those forces are neither combined nor designed, so the
-// engineer learns which members they are and how to have them read. Forces
+// Tells the elements of a plane or truss reading whose output holds Q33 or
+// M22 (a model whose joints all lie in one vertical plane, loaded across it,
+// or standing in the plane YZ, where the columns bend about their axis 2):
+// those forces are neither combined nor designed, so the engineer learns
+// which members they are and how to have them read. Forces
 // below a ten-thousandth of the largest force read are the analysis' own
 // rounding, not loads.
 void TellOutOfPlaneForces(const Model& model, const std::vector<std::pair<std::uint32_t, double>>& elements,

@@ -34,13 +34,14 @@ void SetStoreyModelForceReader(StoreyModelForceReader reader);
 // của phần tử nào được tổ hợp.").
 //
 // A plane or truss reading combines Q22, M33 and N only; when the output holds
-// forces out of that plane (Q33, M22) for some elements, the run names them
-// in a notice holding kOutOfPlaneForcesText followed by their numbers, and
-// says how to have them read as a space problem.
+// Q33 or M22 for some elements (forces across the plane, or the bending of a
+// column whose local axis 2 lies in the plane), the run names them in a
+// notice holding kOutOfPlaneForcesText followed by their numbers, and says
+// how to have them read as a space problem.
 bool CombineElementForces(Model& model);
 inline constexpr char kOutOfPlaneForcesText[] =
-    "nội lực ngoài mặt phẳng (Q33, M22) trong tệp tin kết quả không được tổ hợp và thiết kế kiểm tra, ở các phần "
-    "tử ";
+    "nội lực Q33, M22 (uốn quanh trục 2 của phần tử) trong tệp tin kết quả không được tổ hợp và thiết kế kiểm "
+    "tra, ở các phần tử ";
 
 // Evaluates every load group at stations 1..ForceStationCount of
 // model.CombinationWork and fills its extremes, their rows and group names
