@@ -128,4 +128,27 @@ void UnmatchedCases::Tell(const std::string& table) {
   names_.clear();
 }
 
+void TellMissingRows(const Model& model, const std::string& table, const std::vector<std::string>& labels,
+                     const std::vector<std::vector<bool>>& filled) {
+  std::size_t cases = 0;
+  for (const auto& f : filled) cases = std::max(cases, f.size());
+  std::vector<bool> written(cases, false);
+  for (const auto& f : filled)
+    for (std::size_t c = 1; c < f.size(); ++c) written[c] = written[c] || f[c];
+  std::string text;
+  for (std::size_t c = 1; c < cases; ++c) {
+    if (!written[c]) continue;
+    std::string where;
+    for (std::size_t i = 0; i < filled.size() && i < labels.size(); ++i) {
+      if (c < filled[i].size() && !filled[i][c]) where += (where.empty() ? "" : ", ") + labels[i];
+    }
+    if (where.empty()) continue;
+    const std::string name = c < model.LoadCaseNames.size() ? model.LoadCaseNames[c].Name : std::to_string(c);
+    text += (text.empty() ? "" : "; ") + name + " tại " + where;
+  }
+  if (text.empty()) return;
+  ShowNotice("Bảng " + table + " thiếu dòng kết quả của trường hợp tải: " + text +
+             ". Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy đủ.");
+}
+
 }  // namespace zeb

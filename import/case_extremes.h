@@ -65,6 +65,14 @@ void CompleteOtherExtremes(Cells& cells, Filled& filled, const std::vector<int>&
   }
 }
 
+// Tells, by case, table and label, the rows a result table lacks: a case
+// the table writes at some of its labels (supports, say) but not at
+// others, whose values there stay 0. labels[i] names the position whose
+// cases filled[i] marks (entry 0 of each unused). A case written nowhere
+// in the table is not told here.
+void TellMissingRows(const Model& model, const std::string& table, const std::vector<std::string>& labels,
+                     const std::vector<std::vector<bool>>& filled);
+
 // Names of result rows whose case the list does not hold, told once per
 // table with the case and the table.
 class UnmatchedCases {

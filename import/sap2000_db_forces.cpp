@@ -34,19 +34,18 @@ int CaseCount(const Model& model) {
   return n < listed ? n : listed;
 }
 
-// The cases the case tables name but this program does not combine (modal,
-// time-history, buckling): their result rows are passed over without a
-// word. Any other name a result row gives is told, a static case too (linear
-// or not) that the model's list lacks: its forces are loads the design must
-// hold.
+// The cases the case tables name that give no forces (modal, buckling):
+// their result rows are passed over without a word. Any other name a result
+// row gives is told, a static case too (linear or not) that the model's list
+// lacks, and a case of a type this program does not know: its forces are
+// loads the design must hold.
 std::set<std::string> CasesNotCombined(db::Database& database) {
   std::set<std::string> names;
   if (!database.HasTable("Analysis Case Definitions")) return names;
   if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
-    const bool typed = table->ColumnPosition("Type") >= 0;
+    if (table->ColumnPosition("Type") < 0) return names;
     for (table->First(); !table->AtEnd(); table->Next()) {
-      const std::string type = typed ? table->Text("Type").value_or("") : "";
-      if (type == "LinStatic" || type == "NonStatic" || type == "LinRespSpec") continue;
+      if (AnalysisCaseUseOf(table->Text("Type").value_or("")) != AnalysisCaseUse::NoForces) continue;
       names.insert(table->Text("Case").value_or(""));
     }
   }
@@ -59,7 +58,11 @@ RowCases RowCasesOf(const Model& model, const db::Table& table, const std::strin
                     const std::set<std::string>& notCombined, UnmatchedCases& unmatched) {
   const CaseStep step = StepOf(table.Text("StepType").value_or(""));
   const RowCases found = FindRowCases(model, outputCase, step);
-  if (found.first == 0 && !notCombined.count(outputCase)) unmatched.Add(outputCase);
+  // A V8 database has no case table; its rows name their case's type.
+  if (found.first == 0 && !notCombined.count(outputCase) &&
+      AnalysisCaseUseOf(table.Text("CaseType").value_or("")) != AnalysisCaseUse::NoForces) {
+    unmatched.Add(outputCase);
+  }
   return found;
 }
 
@@ -322,6 +325,9 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
   }
   const std::vector<int> other = OtherExtremes(model);
   for (std::size_t j = 0; j < joints_.size(); ++j) CompleteOtherExtremes(joints_[j].Rows, rowFilled[j], other);
+  std::vector<std::string> labels;
+  for (const GatheredJoint& j : joints_) labels.push_back("nút " + std::to_string(j.Number));
+  TellMissingRows(model, kReactions, labels, rowFilled);
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kReactions) + " có " + std::to_string(twiceLabels.size()) +
                " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + LabelList(twiceLabels) +
