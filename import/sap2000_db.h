@@ -50,6 +50,10 @@ std::uint8_t DetectDatabaseSource(const std::filesystem::path& path, std::uint8_
 // any other known type gives forces this program does not combine (its rows
 // are told by name); a word it does not know is told when the cases are
 // read.
+// The Type word of a response spectrum, the one case type whose results act
+// with either sign.
+inline constexpr const char* kSpectrumCaseType = "LinRespSpec";
+
 enum class AnalysisCaseUse { Static, TwoExtremes, NoForces, NotCombined, Unknown };
 AnalysisCaseUse AnalysisCaseUseOf(const std::string& type);
 
@@ -156,6 +160,7 @@ class Sap2000DbResultReader {
   std::uint32_t calls_ = 0;
   std::vector<std::uint32_t> passedOver_;
   std::set<std::string> notCombined_;  // cases the case tables name and no group combines
+  std::set<std::string> spectra_;      // cases that act with either sign (response spectra)
   UnmatchedCases unmatched_;           // told when the table closes
   std::vector<GatheredElement> frames_;  // in the order the table first names them
   // One support's reaction rows, gathered before the first is delivered.

@@ -243,7 +243,7 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
 
 AnalysisCaseUse AnalysisCaseUseOf(const std::string& type) {
   if (type == "LinStatic") return AnalysisCaseUse::Static;
-  if (type == "LinRespSpec" || type == "LinModHist" || type == "NonModHist" || type == "LinDirHist" ||
+  if (type == kSpectrumCaseType || type == "LinModHist" || type == "NonModHist" || type == "LinDirHist" ||
       type == "NonDirHist") {
     return AnalysisCaseUse::TwoExtremes;
   }

@@ -771,3 +771,63 @@ TEST(ReadSap2000DbJointReactions, AMissingRowIsToldByCaseTableAndJoint) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// An envelope ENV of DEAD and COMB1 at supports 1 and 2 (Max F3 26.4, Min
+// 13.2 at each), its Min row missing at joint 1, or at both. An envelope
+// does not act with either sign: its missing Min is told by case, table
+// and joint and left 0, never taken as -26.4. Before, joint 1's ENV Min
+// read -26.4 with no word (a foundation's smallest load 13.2 T became
+// -26.4 T, uplift). A spectrum's Max row alone still gives its Min as the
+// other sign (SPECX 3.0 and -3.0), untold.
+TEST(ReadSap2000DbJointReactions, AnEnvelopesMissingExtremeIsToldAndNeverTheOtherNegated) {
+  for (const bool both : {false, true}) {
+    SCOPED_TRACE(both ? "Min missing at both joints" : "Min missing at joint 1");
+    std::vector<Row> rows;
+    for (int j = 1; j <= 2; ++j) {
+      rows.push_back(Row{j, "DEAD", "LinStatic", db::Param(), 0.0, 0.0, 13.2, 0.0, 0.0, 0.0});
+      rows.push_back(Row{j, "ENV", "Combination", "Max", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0});
+      if (j == 2 && !both) rows.push_back(Row{j, "ENV", "Combination", "Min", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0});
+      rows.push_back(Row{j, "SPECX", "LinRespSpec", "Max", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0});
+    }
+    DbFixture f(both ? "env_min_gone_both" : "env_min_gone_one");
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Joint Reactions", kStepReactionColumns, rows);
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    notices.notices.clear();
+    Sap2000DbResultReader reader(f.Path());
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    for (int j = 1; j <= 2; ++j) {
+      ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+      const auto& r = model.JointReactionBuffer.JointReactions;
+      const bool gone = j == 1 || both;
+      EXPECT_FLOAT_EQ(r[4][2], 26.4f);                    // ENV Max
+      EXPECT_FLOAT_EQ(r[5][2], gone ? 0.0f : 13.2f);      // ENV Min: missing, not -26.4
+      EXPECT_FLOAT_EQ(r[6][2], 3.0f);                     // SPECX Max
+      EXPECT_FLOAT_EQ(r[7][2], -3.0f);                    // SPECX Min: the other sign
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find(std::string("Bảng Joint Reactions thiếu dòng kết quả của trường hợp tải: ENV "
+                                                  "Min tại nút 1") + (both ? ", nút 2." : "." )),
+              std::string::npos)
+        << notices.notices[0];
+  }
+}
+
+}  // namespace
+}  // namespace zeb
