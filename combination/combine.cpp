@@ -233,8 +233,8 @@ struct Run {
 // Tells the user and returns false when a group names a load case that the
 // force buffers do not hold, or the long-term group does not exist.
 bool GroupsFitTheForces(const Model& model, bool shells) {
-  int cases = model.LoadCaseCount + model.CombinationCount;
-  if (shells) cases = std::min(cases, kMaxShellLoadCases);
+  const int cases = model.LoadCaseCount + model.CombinationCount;
+  if (shells) return LoadGroupsFitHeldCases(model, cases, kMaxShellLoadCases, "nội lực tấm");
   return LoadGroupsFitCases(model, cases);
 }
 

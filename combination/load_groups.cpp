@@ -739,6 +739,32 @@ bool LoadGroupsFitCases(const Model& model, int lastCase) {
   return true;
 }
 
+bool LoadGroupsFitHeldCases(const Model& model, int delivered, int held, const std::string& what) {
+  if (!LoadGroupsFitCases(model, delivered)) return false;
+  if (delivered <= held) return true;
+  std::vector<int> beyond;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+      const int c = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+      if (c > held && std::find(beyond.begin(), beyond.end(), c) == beyond.end()) beyond.push_back(c);
+    }
+  }
+  if (beyond.empty()) return true;
+  std::sort(beyond.begin(), beyond.end());
+  std::string names;
+  for (int c : beyond) {
+    const std::string name =
+        static_cast<std::size_t>(c) < model.LoadCaseNames.size() ? model.LoadCaseNames[static_cast<std::size_t>(c)].Name : "";
+    names += (names.empty() ? "" : ", ") + name + " (mục " + std::to_string(c) + ")";
+  }
+  ShowNotice("Danh sách có " + std::to_string(delivered) + " mục (" + std::to_string(model.LoadCaseCount) +
+             " trường hợp tải và " + std::to_string(delivered - model.LoadCaseCount) + " tổ hợp hoặc cực trị); " +
+             what + " chỉ giữ được " + std::to_string(held) + " mục đầu. Các nhóm tải dùng mục vượt quá: " + names +
+             ". Hãy bớt tổ hợp xuất ra từ chương trình phân tích, hoặc bỏ các mục này khỏi nhóm tải.");
+  return false;
+}
+
 namespace {
 
 // Whether load case lc is an entry of the list.

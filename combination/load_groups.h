@@ -53,6 +53,13 @@ void NameLoadGroup(Knhomtai& group);
 // long-term group exists; otherwise says which does not and returns false.
 bool LoadGroupsFitCases(const Model& model, int lastCase);
 
+// The same, where the buffer a reading fills holds only the first `held`
+// entries of the `delivered` ones (30 for support reactions, 28 for shell
+// forces; `what` names that reading): a group naming an entry beyond it is
+// told with the count of entries, the limit, and each entry beyond it by
+// name and number.
+bool LoadGroupsFitHeldCases(const Model& model, int delivered, int held, const std::string& what);
+
 // Whether the group can give a force: some term has a factor other than 0
 // (a term of the root-sum part also needs the part's own factor). A group
 // of factors 0 only, such as an analysis program's combination row left

@@ -198,15 +198,8 @@ bool GroupsFitTheReactions(const Model& model) {
     return false;
   };
   if (model.LoadCaseCount > kMaxReactionCases) return refuse(model.LoadCaseCount);
-  const int delivered = model.LoadCaseCount + model.CombinationCount;
-  if (!LoadGroupsFitCases(model, delivered)) return false;
-  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
-    const Knhomtai& group = model.LoadGroups[g];
-    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
-      if (group.Terms[static_cast<std::size_t>(t)].LoadCase > kMaxReactionCases) return refuse(delivered);
-    }
-  }
-  return true;
+  return LoadGroupsFitHeldCases(model, model.LoadCaseCount + model.CombinationCount, kMaxReactionCases,
+                                "phản lực");
 }
 
 bool Run(Model& model) {

@@ -110,6 +110,17 @@ std::vector<int> OtherExtremes(const Model& model) {
   return other;
 }
 
+std::vector<int> SignedOtherExtremes(const Model& model, const std::set<std::string>& eitherSign) {
+  std::vector<int> other = OtherExtremes(model);
+  for (std::size_t c = 1; c < other.size(); ++c) {
+    if (other[c] == 0) continue;
+    const std::string& name = model.LoadCaseNames[c].Name;
+    const std::size_t cut = EndsWith(name, kMaxSuffix) ? std::string(kMaxSuffix).size() : std::string(kMinSuffix).size();
+    if (!eitherSign.count(name.substr(0, name.size() - cut))) other[c] = 0;
+  }
+  return other;
+}
+
 std::vector<int> ChoosableLoadCases(const Model& model) {
   const std::vector<int> other = OtherExtremes(model);
   const int listed = std::min(static_cast<int>(other.size()) - 1, kMaxListed);
@@ -126,6 +137,34 @@ void UnmatchedCases::Tell(const std::string& table) {
   ShowNotice("Bảng " + table + " có kết quả của trường hợp tải không có trong danh sách trường hợp tải (" + list +
              "); các dòng này không được đọc.");
   names_.clear();
+}
+
+void TellMissingRows(const Model& model, const std::string& table, const std::vector<std::string>& labels,
+                     const std::vector<std::vector<bool>>& filled, const std::vector<int>& other) {
+  std::size_t cases = 0;
+  for (const auto& f : filled) cases = std::max(cases, f.size());
+  std::vector<bool> written(cases, false);
+  for (const auto& f : filled)
+    for (std::size_t c = 1; c < f.size(); ++c) written[c] = written[c] || f[c];
+  const std::vector<bool> own = written;
+  for (std::size_t c = 1; c < cases && c < other.size(); ++c) {
+    const std::size_t o = static_cast<std::size_t>(other[c]);
+    if (o != 0 && o < cases && own[o]) written[c] = true;
+  }
+  std::string text;
+  for (std::size_t c = 1; c < cases; ++c) {
+    if (!written[c]) continue;
+    std::string where;
+    for (std::size_t i = 0; i < filled.size() && i < labels.size(); ++i) {
+      if (c < filled[i].size() && !filled[i][c]) where += (where.empty() ? "" : ", ") + labels[i];
+    }
+    if (where.empty()) continue;
+    const std::string name = c < model.LoadCaseNames.size() ? model.LoadCaseNames[c].Name : std::to_string(c);
+    text += (text.empty() ? "" : "; ") + name + " tại " + where;
+  }
+  if (text.empty()) return;
+  ShowNotice("Bảng " + table + " thiếu dòng kết quả của trường hợp tải: " + text +
+             ". Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy đủ.");
 }
 
 }  // namespace zeb

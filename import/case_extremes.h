@@ -48,6 +48,11 @@ RowCases FindRowCases(const Model& model, const std::string& name, CaseStep step
 // named "... Max" and "... Min" are two loads, never one case's extremes.
 std::vector<int> OtherExtremes(const Model& model);
 
+// OtherExtremes kept for the cases that act with either sign (response
+// spectra, named in `eitherSign`): an envelope's or a time history's
+// extreme that the table lacks is missing, never the other one negated.
+std::vector<int> SignedOtherExtremes(const Model& model, const std::set<std::string>& eitherSign);
+
 // The entries of the case list a load group may take, in list order: every
 // analysis load case and each extreme of a case of two, which the list holds
 // after the analysis program's own combinations; not those combinations.
@@ -64,6 +69,15 @@ void CompleteOtherExtremes(Cells& cells, Filled& filled, const std::vector<int>&
     filled[o] = true;
   }
 }
+
+// Tells, by case, table and label, the rows a result table lacks: a case
+// the table writes at some of its labels (supports, say) but not at
+// others, whose values there stay 0. labels[i] names the position whose
+// cases filled[i] marks (entry 0 of each unused). A case written nowhere
+// in the table is not told here, unless its other extreme (`other`) is
+// written: an envelope's Min rows all missing are told too.
+void TellMissingRows(const Model& model, const std::string& table, const std::vector<std::string>& labels,
+                     const std::vector<std::vector<bool>>& filled, const std::vector<int>& other = {});
 
 // Names of result rows whose case the list does not hold, told once per
 // table with the case and the table.

@@ -356,12 +356,16 @@ bool ReadEtabsControlData(db::Database& database, Model& model) {
       any = true;
     }
     if (any) {
+      TrimBlanks(units);
       UpperText(units);
-      FixedFields parts = SplitFields(units, '-', 2);
-      // The words of every database reader; a word no unit answers to was
-      // told when the source was detected, and leaves its unit.
-      if (const int f = ForceUnitOfWord(parts[1]); f > 0) model.ForceUnit = static_cast<std::uint8_t>(f);
-      if (const int l = LengthUnitOfWord(parts[2]); l > 0) model.LengthUnit = static_cast<std::uint8_t>(l);
+      // The words of every database reader; a word no unit answers to, or a
+      // text that cannot be taken apart, was told when the source was
+      // detected, and leaves its unit.
+      std::string forceWord, lengthWord;
+      if (SplitDatabaseUnits(units, forceWord, lengthWord)) {
+        if (const int f = ForceUnitOfWord(forceWord); f > 0) model.ForceUnit = static_cast<std::uint8_t>(f);
+        if (const int l = LengthUnitOfWord(lengthWord); l > 0) model.LengthUnit = static_cast<std::uint8_t>(l);
+      }
     }
   }
   return true;
@@ -790,6 +794,11 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
   TellRepeatedRows("Support Reactions", "nút", repeated);
   const std::vector<int> other = OtherExtremes(model);
   for (std::size_t i = 1; i < t.Reactions.size(); ++i) CompleteOtherExtremes(t.Reactions[i].Rows, filled[i], other);
+  std::vector<std::string> labels(1);
+  for (std::size_t i = 1; i < t.Reactions.size(); ++i) {
+    labels.push_back("nút " + t.Reactions[i].PointLabel + " (" + t.Reactions[i].StoreyName + ")");
+  }
+  TellMissingRows(model, "Support Reactions", labels, filled);
   Progress().SetPosition(100);
   return true;
 }

@@ -42,6 +42,21 @@ std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUn
 std::uint8_t DetectDatabaseSource(const std::filesystem::path& path, std::uint8_t& lengthUnit,
                                   std::uint8_t& forceUnit, bool* unitsHeld = nullptr);
 
+// What this program does with an analysis case of a given Type word (the
+// case table's "Type", a V8 result row's "CaseType"): a linear static case
+// is a load case; a response spectrum or a time history gives two extremes
+// (its Max and Min rows), listed after the combinations; a modal or
+// buckling case gives shapes, no forces, and is passed over without a word;
+// any other known type gives forces this program does not combine (its rows
+// are told by name); a word it does not know is told when the cases are
+// read.
+// The Type word of a response spectrum, the one case type whose results act
+// with either sign.
+inline constexpr const char* kSpectrumCaseType = "LinRespSpec";
+
+enum class AnalysisCaseUse { Static, TwoExtremes, NoForces, NotCombined, Unknown };
+AnalysisCaseUse AnalysisCaseUseOf(const std::string& type);
+
 // The load cases ("Load Case Definitions", V8; the linear static cases of
 // "Analysis Case Definitions", V9/10) and the program's own combinations.
 // Sets LoadCaseNames, LoadCaseCount and CombinationCount; false when the
@@ -145,6 +160,7 @@ class Sap2000DbResultReader {
   std::uint32_t calls_ = 0;
   std::vector<std::uint32_t> passedOver_;
   std::set<std::string> notCombined_;  // cases the case tables name and no group combines
+  std::set<std::string> spectra_;      // cases that act with either sign (response spectra)
   UnmatchedCases unmatched_;           // told when the table closes
   std::vector<GatheredElement> frames_;  // in the order the table first names them
   // One support's reaction rows, gathered before the first is delivered.

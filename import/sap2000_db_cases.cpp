@@ -21,23 +21,35 @@ constexpr int kMaxListedCases = 255;
 
 std::string StoredText(const db::Table& table, int position) { return table.Text(position).value_or(""); }
 
+// The question put when a database's units cannot be read: the file's own
+// text (or why there is none) and the units the model would be read in, those
+// the project file or the model information gave. Yes reads the model in
+// them; no leaves it unread.
+bool AskUnitsToUse(const std::string& what, std::uint8_t lengthUnit, std::uint8_t forceUnit) {
+  return AskQuestion(what + ". Mô hình sẽ được đọc theo đơn vị lực " + ForceUnitWord(forceUnit) + ", chiều dài " +
+                     LengthUnitWord(lengthUnit) +
+                     " của tệp tin dự án hoặc thông tin mô hình; mọi số liệu của cơ sở dữ liệu được coi là lập theo "
+                     "các đơn vị này. Đọc mô hình theo các đơn vị này?");
+}
+
 // "KN-M": the part before the first "-" is the force unit, the part after it
 // the length unit ("Tonf, m, C" is cut at its commas the same way). The
 // database's units are the model's: a project file's or the model
 // information's that differ are told. A word this program cannot hold (FT,
 // LB) or does not know is told, leaves both units as they were, and gives
-// false: the model is not to be read in a unit its numbers are not in.
+// false: the model is not to be read in a unit its numbers are not in. A
+// text that cannot be taken apart at all ("TONM", "Ton/m", empty) names no
+// unit: the user is asked whether the units already held are the file's.
 bool TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
   TrimBlanks(text);
   UpperText(text);
-  const char cut = text.find('-') == std::string::npos && text.find(',') != std::string::npos ? ',' : '-';
-  FixedFields parts = SplitFields(text, cut, 2);
-  std::string force = parts[1];
-  std::string length = parts[2];
-  if (cut == ',') length = SplitFields(length, ',', 2)[1];  // "m, C": the temperature follows
-  TrimBlanks(force);
-  TrimBlanks(length);
-  if (force.empty() && length.empty()) return true;
+  std::string force, length;
+  if (!SplitDatabaseUnits(text, force, length)) {
+    return AskUnitsToUse(text.empty() ? std::string("Cơ sở dữ liệu không ghi đơn vị")
+                                      : "Cơ sở dữ liệu ghi đơn vị \"" + text +
+                                            "\" mà chương trình không tách được thành đơn vị lực và chiều dài",
+                         lengthUnit, forceUnit);
+  }
   const int f = ForceUnitOfWord(force), l = LengthUnitOfWord(length);
   if (f > 0 && l > 0) {
     TakeFileUnit(forceUnit, f, false, "cơ sở dữ liệu");
@@ -52,16 +64,38 @@ bool TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUn
   return true;
 }
 
-constexpr const char* kSpectrumType = "LinRespSpec";
+// The leading whole number of a version text: 10 for "10.0.1", 14 for
+// "14.2.2", -1 when it does not begin with a digit.
+int MajorVersion(const std::string& version) {
+  int major = -1;
+  for (char c : version) {
+    if (c < '0' || c > '9') break;
+    major = (major < 0 ? 0 : major * 10) + (c - '0');
+    if (major > 10000) break;
+  }
+  return major;
+}
 
-// The response spectra of the case table, in its order.
-std::vector<std::string> SpectrumCases(db::Database& database) {
+// The cases of two extremes of the case table (response spectra, time
+// histories), in its order; each case whose Type word this program does
+// not know is told once, by name, with its word.
+std::vector<std::string> TwoExtremeCases(db::Database& database) {
   std::vector<std::string> names;
   if (!database.HasTable("Analysis Case Definitions")) return names;
+  std::string unknown;
   if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
     for (table->First(); !table->AtEnd(); table->Next()) {
-      if (table->Text("Type").value_or("") == kSpectrumType) names.push_back(table->Text("Case").value_or(""));
+      const std::string type = table->Text("Type").value_or("");
+      const std::string name = table->Text("Case").value_or("");
+      const AnalysisCaseUse use = AnalysisCaseUseOf(type);
+      if (use == AnalysisCaseUse::TwoExtremes) names.push_back(name);
+      if (use == AnalysisCaseUse::Unknown) unknown += (unknown.empty() ? "" : ", ") + name + " (\"" + type + "\")";
     }
+  }
+  if (!unknown.empty()) {
+    ShowNotice("Bảng Analysis Case Definitions có trường hợp tải với loại (Type) mà chương trình không biết: " +
+               unknown + ". Các trường hợp này không được đọc; hãy kiểm tra loại của chúng trong chương trình "
+               "phân tích và xuất lại cơ sở dữ liệu.");
   }
   return names;
 }
@@ -82,13 +116,14 @@ void ForEachResultRow(db::Database& database, const char* column, RowFn row) {
 
 // A V8 database's case table lists its static load cases only; its result
 // rows name their case's type in CaseType as V9's do. The response spectra
-// are the cases those rows give as LinRespSpec, in the order they first
-// appear, so that they are read as V9 reads its spectra (two extremes, the
-// Max row taken with either sign) and not passed over as unlisted.
-std::vector<std::string> SpectrumCasesOfResults(db::Database& database) {
+// and time histories are the cases those rows give such a type, in the
+// order they first appear, so that they are read as V9 reads them (two
+// extremes, a spectrum's Max row taken with either sign) and not passed
+// over as unlisted.
+std::vector<std::string> TwoExtremeCasesOfResults(db::Database& database) {
   std::vector<std::string> names;
   ForEachResultRow(database, "CaseType", [&names](db::Table& table) {
-    if (table.Text("CaseType").value_or("") != kSpectrumType) return;
+    if (AnalysisCaseUseOf(table.Text("CaseType").value_or("")) != AnalysisCaseUse::TwoExtremes) return;
     const std::string c = table.Text("OutputCase").value_or("");
     if (!c.empty() && std::find(names.begin(), names.end(), c) == names.end()) names.push_back(c);
   });
@@ -162,16 +197,15 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   for (table->First(); !table->AtEnd(); table->Next()) {
     std::string name;
     if (v9) {
-      // Only the linear static cases here: the response spectra are listed
-      // after the combinations (their forces act with either sign); modal,
-      // time-history and nonlinear cases give no forces this program
-      // combines.
+      // Only the linear static cases here: the response spectra and time
+      // histories are listed after the combinations as their two extremes;
+      // the other types are told where their rows are met.
       std::string type;
       if (!GetText(*table, "Type", type)) {
         ok = false;
         break;
       }
-      if (type != "LinStatic") continue;
+      if (AnalysisCaseUseOf(type) != AnalysisCaseUse::Static) continue;
     }
     if (!GetText(*table, v9 ? "Case" : "LoadCase", name)) {
       ok = false;
@@ -191,7 +225,7 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   table.reset();
   if (!ok) return false;
   ReadCombinationNames(database, model);
-  std::vector<std::string> spectra = v9 ? SpectrumCases(database) : SpectrumCasesOfResults(database);
+  std::vector<std::string> spectra = v9 ? TwoExtremeCases(database) : TwoExtremeCasesOfResults(database);
   // A spectrum the static list names already (a V8 load case of that name)
   // is split where it stands, not listed twice.
   spectra.erase(std::remove_if(spectra.begin(), spectra.end(),
@@ -207,36 +241,69 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
 
 }  // namespace
 
+AnalysisCaseUse AnalysisCaseUseOf(const std::string& type) {
+  if (type == "LinStatic") return AnalysisCaseUse::Static;
+  if (type == kSpectrumCaseType || type == "LinModHist" || type == "NonModHist" || type == "LinDirHist" ||
+      type == "NonDirHist") {
+    return AnalysisCaseUse::TwoExtremes;
+  }
+  if (type == "LinModal" || type == "LinBuckling") return AnalysisCaseUse::NoForces;
+  if (type == "NonStatic" || type == "LinMoving" || type == "LinSteady" || type == "LinPSD" ||
+      type == "NonStaged" || type == "LinHyperStatic" || type == "HyperStatic") {
+    return AnalysisCaseUse::NotCombined;
+  }
+  return AnalysisCaseUse::Unknown;
+}
+
 std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit,
                                   bool* unitsHeld) {
   std::uint8_t kind = kSourceNone;
   std::string units;
   bool haveUnits = false;
+  // Why no units text was read from a control table the database has; empty
+  // when one was read or the database has no control table at all.
+  std::string noUnits;
   if (database.HasTable("Program Control")) {
     auto table = OpenDbTable(database, "Program Control");
-    if (table && table->First()) {
+    if (table && table->First() && !table->AtEnd()) {
       // As stored: a name with blanks around it is not recognised here.
       std::string program = StoredText(*table, 0);
       std::string version = StoredText(*table, 1);
-      if (program == "SAP2000" && (version.rfind("10", 0) == 0 || version.rfind("9", 0) == 0)) {
+      const int major = program == "SAP2000" ? MajorVersion(version) : -1;
+      if (major >= 9) {
+        // Versions after 10 export the V9/10 tables; where their control
+        // table has moved its units column, the column's name finds it.
         kind = kSourceSap2000V9;
-        units = StoredText(*table, 7);
+        const int named = major >= 11 ? table->ColumnPosition("CurrUnits") : -1;
+        units = StoredText(*table, named >= 0 ? named : 7);
         haveUnits = true;
-      } else if (program == "SAP2000" && version.rfind("8", 0) == 0) {
+      } else if (major == 8) {
         kind = kSourceSap2000V8;
         units = StoredText(*table, 3);
         haveUnits = true;
+      } else {
+        noUnits = "Bảng Program Control của cơ sở dữ liệu ghi chương trình \"" + program + "\" phiên bản \"" +
+                  version + "\" mà chương trình không nhận ra, nên không đọc được đơn vị";
       }
+    } else if (table) {
+      noUnits = "Bảng Program Control của cơ sở dữ liệu không có dòng nào, nên không đọc được đơn vị";
     }
   } else if (database.HasTable("Control Parameters")) {
     auto table = OpenDbTable(database, "Control Parameters");
-    if (table && table->First()) {
+    if (table && table->First() && !table->AtEnd()) {
       if (TrimmedUpper(StoredText(*table, 0)) == "ETABS") kind = kSourceEtabs;
       units = StoredText(*table, 2);
       haveUnits = true;
+    } else if (table) {
+      noUnits = "Bảng Control Parameters của cơ sở dữ liệu không có dòng nào, nên không đọc được đơn vị";
     }
   }
-  const bool held = !haveUnits || TakeUnits(units, lengthUnit, forceUnit);
+  bool held = true;
+  if (haveUnits) {
+    held = TakeUnits(units, lengthUnit, forceUnit);
+  } else if (!noUnits.empty()) {
+    held = AskUnitsToUse(noUnits, lengthUnit, forceUnit);
+  }
   if (unitsHeld != nullptr) *unitsHeld = held;
   return kind;
 }

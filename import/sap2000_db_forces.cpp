@@ -34,20 +34,33 @@ int CaseCount(const Model& model) {
   return n < listed ? n : listed;
 }
 
-// The cases the case tables name but this program does not combine (modal,
-// time-history, buckling): their result rows are passed over without a
-// word. Any other name a result row gives is told, a static case too (linear
-// or not) that the model's list lacks: its forces are loads the design must
-// hold.
+// The cases the case tables name that give no forces (modal, buckling):
+// their result rows are passed over without a word. Any other name a result
+// row gives is told, a static case too (linear or not) that the model's list
+// lacks, and a case of a type this program does not know: its forces are
+// loads the design must hold.
 std::set<std::string> CasesNotCombined(db::Database& database) {
   std::set<std::string> names;
   if (!database.HasTable("Analysis Case Definitions")) return names;
   if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
-    const bool typed = table->ColumnPosition("Type") >= 0;
+    if (table->ColumnPosition("Type") < 0) return names;
     for (table->First(); !table->AtEnd(); table->Next()) {
-      const std::string type = typed ? table->Text("Type").value_or("") : "";
-      if (type == "LinStatic" || type == "NonStatic" || type == "LinRespSpec") continue;
+      if (AnalysisCaseUseOf(table->Text("Type").value_or("")) != AnalysisCaseUse::NoForces) continue;
       names.insert(table->Text("Case").value_or(""));
+    }
+  }
+  return names;
+}
+
+// The response spectra the case table names: only they act with either
+// sign (a V8 database's are found on their rows' CaseType as they are read).
+std::set<std::string> SpectrumCasesOf(db::Database& database) {
+  std::set<std::string> names;
+  if (!database.HasTable("Analysis Case Definitions")) return names;
+  if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+    if (table->ColumnPosition("Type") < 0) return names;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      if (table->Text("Type").value_or("") == kSpectrumCaseType) names.insert(table->Text("Case").value_or(""));
     }
   }
   return names;
@@ -56,10 +69,16 @@ std::set<std::string> CasesNotCombined(db::Database& database) {
 // The entries a row fills, from its OutputCase and, where the table has one,
 // its StepType; a name the list lacks is noted unless the case tables name it.
 RowCases RowCasesOf(const Model& model, const db::Table& table, const std::string& outputCase,
-                    const std::set<std::string>& notCombined, UnmatchedCases& unmatched) {
+                    const std::set<std::string>& notCombined, UnmatchedCases& unmatched,
+                    std::set<std::string>& spectra) {
   const CaseStep step = StepOf(table.Text("StepType").value_or(""));
+  if (table.Text("CaseType").value_or("") == kSpectrumCaseType) spectra.insert(outputCase);
   const RowCases found = FindRowCases(model, outputCase, step);
-  if (found.first == 0 && !notCombined.count(outputCase)) unmatched.Add(outputCase);
+  // A V8 database has no case table; its rows name their case's type.
+  if (found.first == 0 && !notCombined.count(outputCase) &&
+      AnalysisCaseUseOf(table.Text("CaseType").value_or("")) != AnalysisCaseUse::NoForces) {
+    unmatched.Add(outputCase);
+  }
   return found;
 }
 
@@ -145,6 +164,7 @@ bool Sap2000DbResultReader::Open(Kind kind, std::string_view table, const char* 
   }
   table_->First();
   notCombined_ = CasesNotCombined(*database_);
+  spectra_ = SpectrumCasesOf(*database_);
   return true;
 }
 
@@ -212,7 +232,7 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
     }
     std::string outputCase;
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
-    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_);
     if (found.first == 0) continue;
     StationRow row;
     row.LoadCase = found.first;
@@ -304,7 +324,7 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
     }
     std::string outputCase;
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
-    const RowCases rowCases = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    const RowCases rowCases = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_);
     // A split case written without its step: its second row is its other
     // extreme.
     const int c = rowCases.second != 0 && rowCases.first <= kMaxReactionLoadCases &&
@@ -320,8 +340,11 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
     }
     if (!ReadValues(*table_, kReactionColumns, joints_[slot->second].Rows[c])) return false;
   }
-  const std::vector<int> other = OtherExtremes(model);
+  const std::vector<int> other = SignedOtherExtremes(model, spectra_);
   for (std::size_t j = 0; j < joints_.size(); ++j) CompleteOtherExtremes(joints_[j].Rows, rowFilled[j], other);
+  std::vector<std::string> labels;
+  for (const GatheredJoint& j : joints_) labels.push_back("nút " + std::to_string(j.Number));
+  TellMissingRows(model, kReactions, labels, rowFilled, OtherExtremes(model));
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kReactions) + " có " + std::to_string(twiceLabels.size()) +
                " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + LabelList(twiceLabels) +
@@ -394,7 +417,7 @@ bool Sap2000DbResultReader::GatherShellRows(Model& model) {
         break;
       }
     }
-    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_);
     Filled& filled = cellFilled[slot->second];
     // A split case written without its step: its second row at a corner is
     // its other extreme.

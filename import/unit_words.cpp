@@ -2,6 +2,7 @@
 
 #include "core/model.h"
 #include "core/notice.h"
+#include "core/text.h"
 #include "import/information.h"
 
 namespace zeb {
@@ -24,6 +25,19 @@ int ForceUnitOfWord(const std::string& w) {
   if (w == "KIP") return kForceKip;
   if (w == "LB") return 0;
   return -1;
+}
+
+bool SplitDatabaseUnits(const std::string& text, std::string& force, std::string& length) {
+  const bool dash = text.find('-') != std::string::npos;
+  if (!dash && text.find(',') == std::string::npos) return false;
+  const char cut = dash ? '-' : ',';
+  FixedFields parts = SplitFields(text, cut, 2);
+  force = parts[1];
+  length = parts[2];
+  if (cut == ',') length = length.substr(0, length.find(','));  // "M, C": the temperature follows
+  TrimBlanks(force);
+  TrimBlanks(length);
+  return true;
 }
 
 std::string LengthUnitWord(int unit) {

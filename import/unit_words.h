@@ -15,6 +15,12 @@ namespace zeb {
 int LengthUnitOfWord(const std::string& upperWord);
 int ForceUnitOfWord(const std::string& upperWord);
 
+// Cuts a database's units text, trimmed and upper-cased, into its force and
+// length words: "KN-M" at its first "-", "KN, M, C" at its commas (the
+// temperature after the second is dropped). False when the text holds
+// neither cut ("TONM", "TON/M", empty): it cannot be taken apart.
+bool SplitDatabaseUnits(const std::string& upperText, std::string& force, std::string& length);
+
 // "m", "cm", "mm", "in"; "T", "kG", "g", "kN", "N", "kip".
 std::string LengthUnitWord(int unit);
 std::string ForceUnitWord(int unit);

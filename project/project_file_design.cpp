@@ -242,23 +242,66 @@ constexpr std::array<const char*, 2> kSteelHeaderNames = {"", "TCVN5575-91"};
 // through take, with its element list and the whole line; faults learns
 // the line's number in the file. A header naming a code the file never
 // writes is told.
+// A header given again (a block pasted twice) is told, and the lines
+// after it are read too, as a later line of the same block: the save then
+// writes every member it names, where it would drop them unread.
 template <std::size_t N>
 void ForEachBlockLine(const std::vector<std::string>& lines, std::string_view keyword,
                       const std::array<const char*, N>& headerNames, NumberFaults& faults,
                       const std::function<void(const std::string&, const std::string&)>& take) {
-  const std::size_t at = FindBlock(lines, keyword);
-  if (at < lines.size()) {
+  for (std::size_t at = FindBlock(lines, keyword), seen = 0; at < lines.size();
+       at = FindBlock(lines, keyword, at + 1), ++seen) {
     std::string name = TrimmedUpper(lines[at]).substr(keyword.size());
     TrimBlanks(name);
     faults.AtLine(at + 1);
     if (!name.empty() && WordIndex(headerNames, name) == 0) faults.Note(name, std::string(keyword));
+    if (seen > 0) faults.Note(std::string(keyword), "dòng đầu khối ghi lại lần nữa");
+    for (std::size_t i = at + 1; i < lines.size(); ++i) {
+      const std::string line = TrimmedUpper(lines[i]);
+      if (line.empty() || IsComment(line)) continue;
+      if (EndsRows(line)) break;
+      faults.AtLine(i + 1);
+      take(line.substr(0, line.find(' ')), line);
+    }
   }
-  for (std::size_t i = at + 1; i < lines.size(); ++i) {
+}
+
+// The design blocks' headers, in the order the file writes them.
+constexpr std::array<std::string_view, 7> kDesignBlockKeywords = {
+    "TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT", "KTDAMTHEP", "KTCOTTHEP", "KTDANTHEP"};
+
+// A member line no block reads (its block's header deleted, or a line put
+// between THIETKE and the first header) is told: the save would write the
+// file without it.
+void NoteLinesOfNoBlock(const std::vector<std::string>& lines, NumberFaults& faults) {
+  const std::size_t thietke = FindBlock(lines, "THIETKE");
+  if (thietke >= lines.size()) return;
+  // Inside a design block, or another block's (information, combination)
+  // whose own reader takes its lines.
+  bool inBlock = false;
+  for (std::size_t i = thietke + 1; i < lines.size(); ++i) {
     const std::string line = TrimmedUpper(lines[i]);
     if (line.empty() || IsComment(line)) continue;
-    if (EndsRows(line)) break;
+    const std::string word = line.substr(0, line.find(' '));
+    if (std::find(kDesignBlockKeywords.begin(), kDesignBlockKeywords.end(), word) != kDesignBlockKeywords.end()) {
+      inBlock = true;
+      continue;
+    }
+    if (word == "KETTHUC") break;
+    if (EndsRows(line)) {
+      inBlock = word == "TOHOP" || word == "THONGTIN";
+      continue;
+    }
+    if (inBlock) continue;
+    // A word that is no member list nor key has been told as a word no
+    // reader knows.
+    static constexpr std::array<std::string_view, 6> kListWords = {"TC", "OX", "OY", "OZ", "NC", "ND"};
+    if (std::isalpha(static_cast<unsigned char>(word[0])) && word.find('=') == std::string::npos &&
+        std::find(kListWords.begin(), kListWords.end(), word) == kListWords.end()) {
+      continue;
+    }
     faults.AtLine(i + 1);
-    take(line.substr(0, line.find(' ')), line);
+    faults.Note(word, "dòng không thuộc khối thiết kế nào");
   }
 }
 
@@ -415,9 +458,24 @@ void ReadSteelSettings(const std::string& line, LineNumbers& n, Kpt& s) {
   s.LengthFactorY = positive("MUYY=", 1.0f);
   s.TensionSlenderness = positive("LDK=", 400.0f);
   s.CompressionSlenderness = positive("LDN=", 120.0f);
-  s.SteelModulus = positive("E=", 21000000.0f);
-  s.SteelStrength = positive("R=", 22000.0f);
-  s.SteelShearStrength = positive("RC=", 18000.0f);
+  // 0 when missing or 0: the caller puts the default in the model's units.
+  s.SteelModulus = positive("E=", 0.0f);
+  s.SteelStrength = positive("R=", 0.0f);
+  s.SteelShearStrength = positive("RC=", 0.0f);
+}
+
+// The steel a member without its own modulus and strengths is checked with:
+// E 2,100,000, R 2,200 and RC 1,800 kG/cm2 (21,000,000, 22,000 and 18,000
+// T/m2), the same steel in whatever units the model is read.
+Kpt DefaultSteelInModelUnits(const Model& m) {
+  double stress = 1;
+  if (m.ForceUnit != 0) stress *= ForceUnitFactor(kForceT, m.ForceUnit);
+  if (m.LengthUnit != 0) stress /= LengthUnitFactor(kLengthM, m.LengthUnit) * LengthUnitFactor(kLengthM, m.LengthUnit);
+  Kpt d;
+  d.SteelModulus = static_cast<float>(21000000.0 * stress);
+  d.SteelStrength = static_cast<float>(22000.0 * stress);
+  d.SteelShearStrength = static_cast<float>(18000.0 * stress);
+  return d;
 }
 
 using NamedMembers = std::map<std::size_t, std::size_t>;
@@ -625,9 +683,15 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaul
                     {{"GM="}, {"MUYX="}, {"MUYY="}, {"LDK="}, {"LDN="}, {"E="}, {"R="}, {"RC="}}, keyword, faults);
     Kpt settings;
     ReadSteelSettings(line, numbers, settings);
-    settings.SteelModulus = static_cast<float>(settings.SteelModulus * scale.stress);
-    settings.SteelStrength = static_cast<float>(settings.SteelStrength * scale.stress);
-    settings.SteelShearStrength = static_cast<float>(settings.SteelShearStrength * scale.stress);
+    // A value typed in the project file is in its units; a default is the
+    // same steel in every unit system, put straight into the model's.
+    const Kpt fallback = DefaultSteelInModelUnits(m);
+    const auto inModelUnits = [&scale](float typed, float otherwise) {
+      return typed > 0 ? static_cast<float>(typed * scale.stress) : otherwise;
+    };
+    settings.SteelModulus = inModelUnits(settings.SteelModulus, fallback.SteelModulus);
+    settings.SteelStrength = inModelUnits(settings.SteelStrength, fallback.SteelStrength);
+    settings.SteelShearStrength = inModelUnits(settings.SteelShearStrength, fallback.SteelShearStrength);
     for (std::size_t i : SelectElements(m, list, "ND", faults, named)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
@@ -822,6 +886,7 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn, named, scale);
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss, named, scale);
   NoteWordsOfNoBlock(lines, faults);
+  NoteLinesOfNoBlock(lines, faults);
   TellNumberFaults(faults, path);
   // What the save asks about: every damage told at the opening but the
   // combination block's, which its own reading marks.

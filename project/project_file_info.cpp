@@ -34,9 +34,12 @@ constexpr std::array<const char*, 8> kProgramTexts = {
     " CHUONGTRINH=SAP2000V8 ",
     " CHUONGTRINH=ETABSV8   ",
     " CHUONGTRINH=SAP2000V9 "};
-constexpr std::array<const char*, 6> kForceTexts = {"", " DONVI=T", " DONVI=KG", " DONVI=G",
-                                                    " DONVI=KN", " DONVI=N"};
-constexpr std::array<const char*, 4> kLengthTexts = {"", ",M", ",CM", ",MM"};
+// Every unit a model is read in, kip and inch too: a project file beside a
+// kip-inch model that named none would have its covers and strengths taken
+// in whatever units the next model is read.
+constexpr std::array<const char*, 7> kForceTexts = {"", " DONVI=T", " DONVI=KG", " DONVI=G",
+                                                    " DONVI=KN", " DONVI=N", " DONVI=KIP"};
+constexpr std::array<const char*, 5> kLengthTexts = {"", ",M", ",CM", ",MM", ",IN"};
 
 template <std::size_t N>
 const char* Pick(const std::array<const char*, N>& table, int code) {
@@ -96,8 +99,8 @@ void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int model
     // part still gives its force.
     const std::size_t comma = units->find(',');
     const std::string force = units->substr(0, comma);
-    static constexpr std::array<const char*, 6> kForces = {"", "T", "KG", "G", "KN", "N"};
-    static constexpr std::array<const char*, 4> kLengths = {"", "M", "CM", "MM"};
+    static constexpr std::array<const char*, 7> kForces = {"", "T", "KG", "G", "KN", "N", "KIP"};
+    static constexpr std::array<const char*, 5> kLengths = {"", "M", "CM", "MM", "IN"};
     if (const int k = WordIndex(kForces, force)) {
       m.ForceUnit = static_cast<std::uint8_t>(k);
     } else {

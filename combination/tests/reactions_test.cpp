@@ -605,3 +605,46 @@ TEST(CombineSupportReactions, AnOutputWithoutReactionsIsToldAndChangesNothing) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// An export with many combinations: 2 load cases, then the program's own
+// combinations and a spectrum's Max and Min listed after them, 31 to 40
+// entries in all, the groups naming the spectrum's two (the last two
+// entries). The reaction buffer holds 30 entries: the refusal says how many
+// entries the list holds (2 load cases and the rest combinations or
+// extremes, not "N load cases") and names each entry a group uses beyond
+// the 30, by name and number. Before: "Mô hình có 35 trường hợp tải" for a
+// model of 2.
+TEST(CombineSupportReactions, AGroupOnAnEntryBeyondTheThirtyHeldIsToldByNameAndNumber) {
+  for (const int entries : {31, 32, 35, 40}) {
+    SCOPED_TRACE(entries);
+    TempFolder dir;
+    Model m = PlaneFrameWithProgramCombination(dir);
+    m.CombinationCount = static_cast<std::uint8_t>(entries - m.LoadCaseCount);
+    m.LoadCaseNames.resize(static_cast<std::size_t>(entries) + 1);
+    for (int c = m.LoadCaseCount + 1; c <= entries - 2; ++c) {
+      m.LoadCaseNames[static_cast<std::size_t>(c)] = TLCom{"DCON" + std::to_string(c), 1, 1};
+    }
+    m.LoadCaseNames[static_cast<std::size_t>(entries - 1)] = TLCom{"SPECX Max", 1, 1};
+    m.LoadCaseNames[static_cast<std::size_t>(entries)] = TLCom{"SPECX Min", 1, 1};
+    m.LoadGroups.push_back(Group({{entries - 1, 1}}, ""));
+    m.LoadGroups.push_back(Group({{entries, 1}}, ""));
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    EXPECT_FALSE(CombineSupportReactions(m));
+    DropLeftOutNotices(notices.notices);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    // With 31 entries SPECX Max is entry 30, still held.
+    const std::string beyond = (entries - 1 > 30 ? "SPECX Max (mục " + std::to_string(entries - 1) + "), " : "") +
+                               "SPECX Min (mục " + std::to_string(entries) + ")";
+    EXPECT_EQ(notices.notices[0],
+              "Danh sách có " + std::to_string(entries) + " mục (2 trường hợp tải và " + std::to_string(entries - 2) +
+                  " tổ hợp hoặc cực trị); phản lực chỉ giữ được 30 mục đầu. Các nhóm tải dùng mục vượt quá: " +
+                  beyond + ". Hãy bớt tổ hợp xuất ra từ chương trình phân tích, hoặc bỏ các mục này khỏi nhóm tải.");
+  }
+}
+
+}  // namespace
+}  // namespace zeb

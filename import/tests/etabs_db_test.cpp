@@ -155,7 +155,12 @@ TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
                                                "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0.",
                                                "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết "
                                                "diện:\nSection=NOSECTION không có trong bảng Frame Section "
-                                               "Properties: B1 (STORY2)"}));
+                                               "Properties: B1 (STORY2)",
+                                               // Support 2 has DEAD's row only; support 1 has LIVE and COMB1 too.
+                                               "Bảng Support Reactions thiếu dòng kết quả của trường hợp tải: LIVE "
+                                               "tại nút 2 (BASE); COMB1 Max tại nút 2 (BASE); COMB1 Min tại nút 2 "
+                                               "(BASE). Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này "
+                                               "đầy đủ."}));
   EXPECT_EQ(model.LoadCaseCount, 2);
   EXPECT_EQ(model.CombinationCount, 2);
   EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1 Max");
@@ -574,6 +579,54 @@ TEST(Etabs, AStaticCaseWrittenTwiceAtOnePlaceIsToldWithItsCaseTableAndPlace) {
         << told;
     // COMB1's two rows at 0 of B1 are its two extremes, not a repeat.
     EXPECT_EQ(told.find("COMB1 tại"), std::string::npos) << told;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// ETABS: support 2 of BASE under DEAD (FZ 13.2 T) and LIVE (6.0), support 3
+// the same, each of support 2's rows deleted in turn (the building's COMB1
+// is split into its extremes by its beam rows, so only the load cases). The row is told by case, table and support (point
+// and storey); the rest read as written. Before, support 2 took 0 for the
+// case (24.48 T of a foundation's load could fall to 8.64) with no word.
+TEST(Etabs, AMissingSupportReactionRowIsToldByCaseTableAndSupport) {
+  const char* cases[] = {"DEAD", "LIVE"};
+  const double fz[] = {13.2, 6.0};
+  for (int missing = 0; missing < 2; ++missing) {
+    SCOPED_TRACE(cases[missing]);
+    DbFixture f = Building("etabs_missing" + std::to_string(missing));
+    std::vector<Row> rows;
+    for (const char* point : {"2", "3"}) {
+      for (int c = 0; c < 2; ++c) {
+        if (std::string(point) == "2" && c == missing) continue;
+        rows.push_back(Row{"BASE", point, cases[c], 0.0, 0.0, fz[c], 0.0, 0.0, 0.0});
+      }
+    }
+    f.Table("Support Reactions", kReactionColumns, rows);
+    Model model;
+    EtabsTables tables;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadExport(f, model, tables));
+    ASSERT_EQ(tables.ReactionCount(), 2u);
+    for (std::size_t r = 1; r <= 2; ++r) {
+      for (int c = 0; c < 2; ++c) {
+        const int entry = CaseNumber(model, cases[c]);
+        ASSERT_NE(entry, 0);
+        const bool gone = tables.Reactions[r].PointLabel == "2" && c == missing;
+        EXPECT_FLOAT_EQ(tables.Reactions[r].Rows[static_cast<std::size_t>(entry)][2],
+                        gone ? 0.0f : static_cast<float>(fz[c]));
+      }
+    }
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    EXPECT_NE(told.find("Bảng Support Reactions thiếu dòng kết quả của trường hợp tải: " + std::string(cases[missing]) +
+                        " tại nút 2 (BASE)"),
+              std::string::npos)
+        << told;
   }
 }
 

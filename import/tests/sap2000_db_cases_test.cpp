@@ -29,7 +29,9 @@ TEST(DetectDatabaseSource, ProgramVersionAndUnits) {
       {"SAP2000", "9.0.3", "KG-CM", "TON-M", 7, 1, 1},
       {"SAP2000", "8.3.5", "KG-CM", "KN-M", 5, 2, 2},
       {"SAP2000", "8.3.5", "N-MM", "", 5, 3, 5},
-      {"SAP2000", "11.0.0", "KN-M", "KN-M", 0, 9, 9},
+      // A later version's export is read as V9/10's: before, kind 0 and the
+      // dialog's units (9) in place of the file's KN-M.
+      {"SAP2000", "11.0.0", "KG-CM", "KN-M", 7, 1, 4},
       {" SAP2000", "9.0.3", "KN-M", "KN-M", 0, 9, 9},   // as stored, not trimmed
       {"ETABS", "9.0.0", "KN-M", "KN-M", 0, 9, 9},      // ETABS is looked for elsewhere
       // Every unit word the program writes that this program holds is read:
@@ -55,6 +57,89 @@ TEST(DetectDatabaseSource, ProgramVersionAndUnits) {
     EXPECT_EQ(DetectDatabaseSource(*database, length, force), c.kind) << c.program << " " << c.version;
     EXPECT_EQ(length, c.length) << c.version << " " << c.units7;
     EXPECT_EQ(force, c.force) << c.version << " " << c.units7;
+  }
+}
+
+// A units text the reader cannot take apart, or none at all, is never read
+// in silence as the units already held: the user is told the file's text and
+// the units that would be used, and asked. Yes keeps those units; no leaves
+// the database unread. Before, every row here was read in the held T, m with
+// no word (a T-m file beside a kN project: 12.24 T·m taken as 12.24 kN·m).
+TEST(DetectDatabaseSource, UnitsTextItCannotTakeApartIsToldAndAsked) {
+  struct Case {
+    bool etabs;
+    const char* version;
+    const char* units;  // nullptr: the control table has no row
+    const char* told;   // what the question quotes
+  } cases[] = {
+      {false, "10.0.1", "TONM", "\"TONM\""},
+      {false, "10.0.1", "TON M", "\"TON M\""},
+      {false, "9.0.3", "Ton/m", "\"TON/M\""},
+      {false, "10.0.1", "", "không ghi đơn vị"},
+      {false, "10.0.1", nullptr, "không có dòng nào"},
+      {false, "7.42", "KN-M", "phiên bản \"7.42\""},
+      {true, "9.7.4", "TONM", "\"TONM\""},
+      {true, "9.7.4", "", "không ghi đơn vị"},
+      {true, "9.7.4", nullptr, "không có dòng nào"},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    for (const bool answer : {true, false}) {
+      SCOPED_TRACE(std::string(c.etabs ? "ETABS " : "SAP2000 ") + c.version + " " + (c.units ? c.units : "(no row)"));
+      DbFixture f("units_asked" + std::to_string(i++));
+      if (c.etabs) {
+        std::vector<Row> rows;
+        if (c.units) rows.push_back(Row{"ETABS", c.version, c.units});
+        f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"}, rows);
+      } else {
+        std::vector<Row> rows;
+        if (c.units) rows.push_back(Row{"SAP2000", c.version, "Advanced", "", "x", "y", "No", c.units});
+        f.Table("Program Control", kProgramControl, rows);
+      }
+      ScopedNoticeRecorder notices;
+      notices.answer = answer;
+      std::uint8_t length = kLengthM, force = kForceT;
+      bool held = !answer;
+      auto database = f.Open();
+      DetectDatabaseSource(*database, length, force, &held);
+      ASSERT_EQ(notices.questions.size(), 1u);
+      EXPECT_NE(notices.questions[0].find(c.told), std::string::npos) << notices.questions[0];
+      // The units that will be used are named: the held T and m.
+      EXPECT_NE(notices.questions[0].find("lực T, chiều dài m"), std::string::npos) << notices.questions[0];
+      EXPECT_EQ(held, answer);
+      EXPECT_EQ(length, kLengthM);
+      EXPECT_EQ(force, kForceT);
+    }
+  }
+}
+
+// A later version's control table, its units column moved: the column's
+// name finds it. 14.2.2 in Kgf-cm reads kG and cm, told of nothing but the
+// change from the held units.
+TEST(DetectDatabaseSource, LaterVersionsAreReadAsV9WithTheirNamedUnitsColumn) {
+  const std::vector<std::string> later = {"ProgramName", "Version", "ProgLevel", "LicenseNum", "LicenseOS",
+                                          "LicenseSC",   "LicenseBR", "LicenseHT", "CurrUnits",  "SteelCode"};
+  struct Case {
+    const char* version;
+    const char* units;
+    std::uint8_t length, force;
+  } cases[] = {{"14.2.2", "Kgf, cm, C", kLengthCm, kForceKg},
+               {"11.0.0", "KN-M", kLengthM, kForceKn},
+               {"25.3.1", "Tonf, m, C", kLengthM, kForceT}};
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    DbFixture f("later" + std::to_string(i++));
+    f.Table("Program Control", later, {Row{"SAP2000", c.version, "Ultimate", "1", "2", "3", "4", "5", c.units, "AISC"}});
+    ScopedNoticeRecorder notices;
+    std::uint8_t length = 9, force = 9;
+    bool held = false;
+    auto database = f.Open();
+    EXPECT_EQ(DetectDatabaseSource(*database, length, force, &held), kSourceSap2000V9);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(notices.questions.empty());
+    EXPECT_EQ(length, c.length);
+    EXPECT_EQ(force, c.force);
   }
 }
 
@@ -92,7 +177,9 @@ TEST(ReadSap2000LoadCases, V9TakesLinearStaticCasesAndMergesOnlyConsecutiveCombi
   Model model;
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(ReadSap2000V9LoadCases(f.Path(), model));
-  EXPECT_TRUE(notices.notices.empty());
+  // "linstatic" is no Type word SAP2000 writes: WIND is told, not read.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("WIND (\"linstatic\")"), std::string::npos) << notices.notices[0];
   EXPECT_EQ(model.LoadCaseCount, 2);
   EXPECT_EQ(model.CombinationCount, 3);
   ASSERT_EQ(model.LoadCaseNames.size(), 6u);

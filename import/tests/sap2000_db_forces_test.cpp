@@ -252,10 +252,13 @@ TEST(ReadSap2000DbJointReactions, OneJointPerCallAndTheEndOfTheTable) {
   }
   const auto& r = model.JointReactionBuffer.JointReactions;
   EXPECT_EQ(r[2], (ReactionRow{521, 522, 523, 524, 525, 526}));
-  EXPECT_EQ(r[1], ReactionRow{});  // joint 5 has no DEAD row
+  EXPECT_EQ(r[1], ReactionRow{});  // joint 5 has no DEAD row: told, with joint 3's missing LIVE row
   EXPECT_EQ(notices.notices,
-            std::vector<std::string>{"Bảng Joint Reactions có kết quả của 1 nút không có trong sơ đồ (40); các kết "
-                                     "quả này không được đọc."});
+            (std::vector<std::string>{"Bảng Joint Reactions thiếu dòng kết quả của trường hợp tải: DEAD tại nút 5; "
+                                      "LIVE tại nút 3. Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy "
+                                      "đủ.",
+                                      "Bảng Joint Reactions có kết quả của 1 nút không có trong sơ đồ (40); các kết "
+                                      "quả này không được đọc."}));
   EXPECT_FALSE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
 
   DbFixture none("no_reactions");
@@ -599,8 +602,8 @@ TEST(ReadSap2000DbShellForces, EachShellTakesEveryCaseWhateverTheRowOrder) {
 namespace zeb {
 namespace {
 
-// Only the cases this program cannot combine (modal, time history, buckling)
-// are passed over in silence. A static case the case table names but the
+// Only the cases that give no forces (modal, buckling) are passed over in
+// silence. A static case the case table names but the
 // model's list lacks (WIND, analysed after the list was read) and a
 // nonlinear static case (PDEAD, dead load with P-delta, whose forces are
 // loads like DEAD's) carry forces the design must hold: their rows are told
@@ -621,9 +624,209 @@ TEST(ReadSap2000FrameForces, RowsOfAStaticCaseTheListLacksAreToldThoughTheCaseTa
   ScopedNoticeRecorder notices;
   ASSERT_NO_FATAL_FAILURE(ReadFrameForces(f, model));
   EXPECT_FLOAT_EQ(model.CombinationWork.ElementForceBuffer[1][1][1], 10016.0f);
+  // TH, a time history, is read as its two extremes when the case list is
+  // read from the case table; this list, made by hand, lacks it, so its row
+  // is told like WIND's.
   EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của trường hợp tải "
-                                                      "không có trong danh sách trường hợp tải (PDEAD, WIND); các "
+                                                      "không có trong danh sách trường hợp tải (PDEAD, TH, WIND); các "
                                                       "dòng này không được đọc."});
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Every Type word of the case table, read as SAP2000 V9/10 (and a later
+// version, which exports the same tables) writes it, and as V8 writes the
+// same case on its rows' CaseType. A time history THX written as its Max and
+// Min rows at joint 1 (F3 +9 and -9) is a case of two extremes: "THX Max" 9
+// and "THX Min" -9 after the combinations, as a spectrum is. Before, every
+// time-history type was passed over in silence (no case, no word) where a
+// NonStatic case in the same file was told. A word this program does not
+// know (LinStatiX, empty) is told by case and word when the cases are read,
+// and its rows by case and table; a modal case gives no forces and is
+// passed over without a word.
+TEST(ReadSap2000DbJointReactions, EveryCaseTypeIsReadAsTwoExtremesOrToldByName) {
+  enum Outcome { kTwoExtremes, kToldUnknown, kToldRows, kSilent };
+  const struct {
+    const char* type;
+    Outcome outcome;
+  } types[] = {
+      {"LinModHist", kTwoExtremes}, {"NonModHist", kTwoExtremes}, {"LinDirHist", kTwoExtremes},
+      {"NonDirHist", kTwoExtremes}, {"LinStatiX", kToldUnknown},  {"", kToldUnknown},
+      {"NonStatic", kToldRows},     {"LinMoving", kToldRows},     {"LinModal", kSilent},
+  };
+  int i = 0;
+  for (const auto& t : types) {
+    for (const bool v8 : {false, true}) {
+      SCOPED_TRACE(std::string(v8 ? "V8 " : "V9 ") + t.type);
+      DbFixture f("case_type" + std::to_string(i++));
+      if (v8) {
+        f.Table("Load Case Definitions", {"LoadCase", "DesignType", "SelfWtMult"},
+                {Row{"DEAD", "DEAD", 1.0}, Row{"LIVE", "LIVE", 0.0}});
+      } else {
+        f.Table("Analysis Case Definitions", {"Case", "Type"},
+                {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"THX", t.type}});
+      }
+      f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+              {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2}});
+      f.Table("Joint Reactions", kStepReactionColumns,
+              {Reaction("DEAD", "LinStatic", db::Param(), 13.2), Reaction("LIVE", "LinStatic", db::Param(), 6.0),
+               Reaction("THX", t.type, "Max", 9.0), Reaction("THX", t.type, "Min", -9.0)});
+      Model model = ForceModel();
+      ScopedNoticeRecorder notices;
+      {
+        auto database = f.Open();
+        ASSERT_TRUE(v8 ? ReadSap2000V8LoadCases(*database, model) : ReadSap2000V9LoadCases(*database, model));
+      }
+      const std::size_t caseNotices = notices.notices.size();
+      ReadReactions(f, model);
+      const auto& r = model.JointReactionBuffer.JointReactions;
+      EXPECT_FLOAT_EQ(r[1][2], 13.2f);  // DEAD as written
+      EXPECT_FLOAT_EQ(r[2][2], 6.0f);   // LIVE as written
+      const auto told = [&](const std::string& part) {
+        for (const std::string& n : notices.notices)
+          if (n.find(part) != std::string::npos) return true;
+        return false;
+      };
+      const bool rowsTold = told("(THX); các dòng này không được đọc");
+      if (t.outcome == kTwoExtremes) {
+        ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "THX Max", "THX Min"}));
+        EXPECT_FLOAT_EQ(r[4][2], 9.0f);   // THX Max
+        EXPECT_FLOAT_EQ(r[5][2], -9.0f);  // THX Min
+        EXPECT_FALSE(rowsTold);
+        continue;
+      }
+      ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1"}));
+      if (t.outcome == kSilent) {
+        EXPECT_TRUE(notices.notices.empty());
+        continue;
+      }
+      // The rows are told with the case and the table.
+      EXPECT_TRUE(rowsTold);
+      // An unknown word is told when the V9 case table is read, by case and word.
+      if (t.outcome == kToldUnknown && !v8) {
+        ASSERT_GE(caseNotices, 1u);
+        EXPECT_NE(notices.notices[0].find(std::string("THX (\"") + t.type + "\")"), std::string::npos)
+            << notices.notices[0];
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Two supports, 1 and 2, under DEAD (F3 13.2 and 11.28 T), LIVE (6.0 and
+// 4.56) and COMB1 = 1.1 DEAD + 1.2 LIVE (joint 1: 14.52 + 7.2 = 21.72;
+// joint 2: 12.408 + 5.472 = 17.88), each row deleted in turn. The row's
+// case and joint are told with the table, and every other row reads as
+// written. Before, the foundation under the missing row took 0 for that
+// case (joint 1's COMB1 21.72 -> 0) with no word, where a missing force row
+// is told.
+TEST(ReadSap2000DbJointReactions, AMissingRowIsToldByCaseTableAndJoint) {
+  const char* cases[] = {"DEAD", "LIVE", "COMB1"};
+  const double f3[2][3] = {{13.2, 6.0, 21.72}, {11.28, 4.56, 17.88}};
+  for (int missing = 0; missing < 6; ++missing) {
+    const int mj = missing / 3, mc = missing % 3;
+    SCOPED_TRACE(std::string(cases[mc]) + " at joint " + std::to_string(mj + 1));
+    std::vector<Row> rows;
+    for (int j = 0; j < 2; ++j) {
+      for (int c = 0; c < 3; ++c) {
+        if (j == mj && c == mc) continue;
+        rows.push_back(Row{j + 1, cases[c], c == 2 ? "Combination" : "LinStatic", db::Param(), 0.0, 0.0, f3[j][c],
+                           0.0, 0.0, 0.0});
+      }
+    }
+    DbFixture f("reaction_missing" + std::to_string(missing));
+    f.Table("Joint Reactions", kStepReactionColumns, rows);
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    Sap2000DbResultReader reader(f.Path());
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    for (int j = 0; j < 2; ++j) {
+      ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+      const auto& r = model.JointReactionBuffer.JointReactions;
+      const int number = std::stoi(model.JointReactionBuffer.JointLabel);
+      for (int c = 0; c < 3; ++c) {
+        const bool gone = number == mj + 1 && c == mc;
+        EXPECT_FLOAT_EQ(r[static_cast<std::size_t>(c + 1)][2], gone ? 0.0f : static_cast<float>(f3[number - 1][c]))
+            << "joint " << number << " " << cases[c];
+      }
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find("Bảng Joint Reactions thiếu dòng kết quả của trường hợp tải: " +
+                                      std::string(cases[mc]) + " tại nút " + std::to_string(mj + 1)),
+              std::string::npos)
+        << notices.notices[0];
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// An envelope ENV of DEAD and COMB1 at supports 1 and 2 (Max F3 26.4, Min
+// 13.2 at each), its Min row missing at joint 1, or at both. An envelope
+// does not act with either sign: its missing Min is told by case, table
+// and joint and left 0, never taken as -26.4. Before, joint 1's ENV Min
+// read -26.4 with no word (a foundation's smallest load 13.2 T became
+// -26.4 T, uplift). A spectrum's Max row alone still gives its Min as the
+// other sign (SPECX 3.0 and -3.0), untold.
+TEST(ReadSap2000DbJointReactions, AnEnvelopesMissingExtremeIsToldAndNeverTheOtherNegated) {
+  for (const bool both : {false, true}) {
+    SCOPED_TRACE(both ? "Min missing at both joints" : "Min missing at joint 1");
+    std::vector<Row> rows;
+    for (int j = 1; j <= 2; ++j) {
+      rows.push_back(Row{j, "DEAD", "LinStatic", db::Param(), 0.0, 0.0, 13.2, 0.0, 0.0, 0.0});
+      rows.push_back(Row{j, "ENV", "Combination", "Max", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0});
+      if (j == 2 && !both) rows.push_back(Row{j, "ENV", "Combination", "Min", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0});
+      rows.push_back(Row{j, "SPECX", "LinRespSpec", "Max", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0});
+    }
+    DbFixture f(both ? "env_min_gone_both" : "env_min_gone_one");
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Joint Reactions", kStepReactionColumns, rows);
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    notices.notices.clear();
+    Sap2000DbResultReader reader(f.Path());
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    for (int j = 1; j <= 2; ++j) {
+      ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+      const auto& r = model.JointReactionBuffer.JointReactions;
+      const bool gone = j == 1 || both;
+      EXPECT_FLOAT_EQ(r[4][2], 26.4f);                    // ENV Max
+      EXPECT_FLOAT_EQ(r[5][2], gone ? 0.0f : 13.2f);      // ENV Min: missing, not -26.4
+      EXPECT_FLOAT_EQ(r[6][2], 3.0f);                     // SPECX Max
+      EXPECT_FLOAT_EQ(r[7][2], -3.0f);                    // SPECX Min: the other sign
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find(std::string("Bảng Joint Reactions thiếu dòng kết quả của trường hợp tải: ENV "
+                                                  "Min tại nút 1") + (both ? ", nút 2." : "." )),
+              std::string::npos)
+        << notices.notices[0];
+  }
 }
 
 }  // namespace

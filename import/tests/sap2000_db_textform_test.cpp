@@ -190,11 +190,13 @@ TEST(DatabaseReadersOnTextForm, WhatTheNewerTablesDoNotGive) {
   fs::path b = RealModel("test.$2k");
   if (a.empty() || b.empty()) GTEST_SKIP() << "real models not found";
   TextFormAsExport database(db::OpenTextTables(a));
-  // Versions after 10 are not among the sources, and "Kip, in, F" is not a
-  // unit text of the form FORCE-LENGTH.
+  // A later version (25.2.0) exports the V9/10 tables and is read as
+  // V9/10; its units text "Kip, in, F" gives kip and inch. Before, kind 0
+  // and the units left as they were (9), with no word.
   std::uint8_t length = 9, force = 9;
-  EXPECT_EQ(DetectDatabaseSource(database, length, force), 0);
-  EXPECT_EQ(length, 9);
+  EXPECT_EQ(DetectDatabaseSource(database, length, force), kSourceSap2000V9);
+  EXPECT_EQ(length, kLengthInch);
+  EXPECT_EQ(force, kForceKip);
   // Grid lines are read by position: without the identifier column the
   // third column is the coordinate and the fourth the line type.
   Model model;

@@ -326,3 +326,56 @@ TEST(StaadOutput, RealOutputWithoutForceListings) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The shipped STAAD example, read as the combination reads it. Its beam,
+// member 3 (6 m, dead 2.4 T/m, live 1.2, their sum 3.6), has end forces at
+// joint 3 of V 7.2 and M 7.2 under dead load (hogging positive, the
+// listing's own convention, which its columns' sections follow too). Its
+// section moments must follow from those by statics in the same
+// convention: M(x) = M1 - V1 x + w x^2 / 2.
+//   dead, x = 1.5: 7.2 - 7.2 x 1.5 + 2.4 x 2.25 / 2 = 7.2 - 10.8 + 2.7 = -0.9
+//   dead, x = 3.0: 7.2 - 21.6 + 2.4 x 9 / 2 = -3.6 (sagging, wL^2/24)
+//   sum,  x = 3.0: 10.8 - 32.4 + 3.6 x 9 / 2 = -5.4
+// Before, the example printed them sagging-positive (+3.6 at mid-span), and
+// the beam's mid-span was designed as hogging.
+TEST(StaadOutput, TheShippedExamplesSectionMomentsFollowItsEndForcesByStatics) {
+  const std::filesystem::path anl = std::filesystem::path(ZEB_SOURCE_DIR) / "examples/staad-frame/KHUNG.ANL";
+  ScopedNoticeRecorder notices;
+  Model model;
+  model.ProblemKind = kProblemPlane;
+  model.StationCount = 5;
+  model.LoadCaseCount = 2;
+  model.CombinationCount = 1;
+  ForceFile file;
+  ASSERT_TRUE(file.Open(anl.string()));
+  StaadForceOutput out;
+  OpenStaadForceOutput(model, file, out);
+  const std::vector<ElementForceRecord> members = ReadMembers(model, out);
+  ASSERT_EQ(members.size(), 3u);
+  const double length[] = {0, 3.5, 3.5, 6.0};
+  const double load[] = {0, 2.4, 1.2, 3.6};  // member 3's, by case; the columns carry none
+  for (int m = 1; m <= 3; ++m) {
+    const ElementForceRecord& w = members[static_cast<std::size_t>(m - 1)];
+    for (int c = 1; c <= 3; ++c) {
+      SCOPED_TRACE("member " + std::to_string(m) + ", case " + std::to_string(c));
+      const double m1 = w.ElementForceBuffer[1][static_cast<std::size_t>(c)][kM33];
+      const double v1 = w.ElementForceBuffer[1][static_cast<std::size_t>(c)][kQ22];
+      const double q = m == 3 ? load[c] : 0.0;
+      for (int k = 2; k <= 4; ++k) {
+        const double x = w.StationPositions[static_cast<std::size_t>(k)] * length[m];
+        EXPECT_NEAR(w.ElementForceBuffer[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)][kM33],
+                    m1 - v1 * x + q * x * x / 2, 0.002)
+            << "at " << x << " m";
+      }
+    }
+  }
+  // Member 3 at mid-span, by hand above: -3.6 dead, -5.4 their sum.
+  EXPECT_NEAR(members[2].ElementForceBuffer[3][1][kM33], -3.6, 0.001);
+  EXPECT_NEAR(members[2].ElementForceBuffer[3][3][kM33], -5.4, 0.001);
+}
+
+}  // namespace
+}  // namespace zeb

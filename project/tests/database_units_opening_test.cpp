@@ -86,6 +86,70 @@ TEST_F(DatabaseUnitsOpening, UnitsTheProgramCannotHoldLeaveThePreviousModelOpen)
   }
 }
 
+// A units text the reader cannot take apart, none at all, a control table
+// with no row, or a SAP2000 version it does not know: the engineer is asked,
+// the text and the units to be used (the model information's T and m)
+// named. Yes opens the model in them, joint 2 at 20 m as the file's numbers
+// stand; no leaves the model that was open. Before, each opened in T and m
+// with no word. A later version (14.2.2, 11.0.0) is read as V9/10, KN-M
+// taken from the file, with no question. (The ETABS control table's texts
+// are asked the same way; the reader's own tests hold them.)
+TEST_F(DatabaseUnitsOpening, UnitsItCannotReadAreToldAndAsked) {
+  const struct {
+    bool etabs;
+    const char* units;
+    const char* version;
+    bool asked;
+  } cases[] = {
+      {false, "TONM", "10.0.1", true},   {false, "TON M", "10.0.1", true}, {false, "Ton/m", "9.0.3", true},
+      {false, "", "10.0.1", true},       {false, "KN-M", "6.0", true},     {false, "KN-M", "11.0.0", false},
+      {false, "KN-M", "14.2.2", false},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    for (const bool answer : {true, false}) {
+      SCOPED_TRACE(std::string(c.units) + " " + c.version + (answer ? " yes" : " no"));
+      DbFixture f("units_asked" + std::to_string(i++));
+      if (c.etabs) {
+        f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"}, {Row{"ETABS", c.version, c.units}});
+      } else {
+        f.Table("Program Control", kProgramControl,
+                {Row{"SAP2000", c.version, "Advanced", "", "x", "y", "No", c.units}});
+      }
+      f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"},
+              {Row{"DEAD", "LinStatic", "Zero"}, Row{"LIVE", "LinStatic", "Zero"}});
+      f.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
+              {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}, Row{2, "GLOBAL", "Cartesian", 0.0, 0.0, 20.0}});
+      const fs::path path = models.path() / (f.Path().stem().string() + ".mdb");
+      fs::copy_file(f.Path(), path, fs::copy_options::overwrite_existing);
+      Model m;
+      m.ProjectName = "the model that was open";
+      notices.questions.clear();
+      notices.answer = answer;
+      const OpeningResult result = Open(m, path, c.etabs);
+      if (!c.asked) {
+        EXPECT_TRUE(notices.questions.empty());
+        ASSERT_TRUE(result.opened());
+        EXPECT_EQ(m.LengthUnit, kLengthM);
+        EXPECT_EQ(m.ForceUnit, kForceKn);
+        continue;
+      }
+      ASSERT_EQ(notices.questions.size(), 1u);
+      EXPECT_NE(notices.questions[0].find("lực T, chiều dài m"), std::string::npos) << notices.questions[0];
+      EXPECT_EQ(result.opened(), answer);
+      if (answer) {
+        EXPECT_EQ(m.LengthUnit, kLengthM);
+        EXPECT_EQ(m.ForceUnit, kForceT);
+        ASSERT_GE(m.NodeCount(), 2u);
+        EXPECT_DOUBLE_EQ(m.Nodes[2].Z, 20.0);
+      } else {
+        EXPECT_EQ(m.ProjectName, "the model that was open");
+        EXPECT_EQ(m.NodeCount(), 0u);
+      }
+    }
+  }
+}
+
 // Units it holds are the model's, over the model information's: 20 ft
 // would be refused above, 20 m and 2000 cm open as written.
 TEST_F(DatabaseUnitsOpening, UnitsTheProgramHoldsAreTheModels) {

@@ -210,8 +210,10 @@ TEST_F(ProjectFileTest, ProjectInfoLineIsWrittenAsDocumented) {
 TEST_F(ProjectFileTest, ProjectInfoRoundTripsEveryUnitAndKind) {
   for (int problem = 1; problem <= 3; ++problem) {
     for (int program = 1; program <= 7; ++program) {
-      for (int force = 1; force <= 5; ++force) {
-        for (int length = 0; length <= 3; ++length) {
+      // Every unit a reader accepts, kip and inch included (before, a kip
+      // or inch model's file named no units and read back as 0 and 2).
+      for (int force = 1; force <= 6; ++force) {
+        for (int length = 0; length <= 4; ++length) {
           Model m;
           m.ProblemKind = static_cast<std::uint8_t>(problem);
           m.SourceProgram = static_cast<std::uint8_t>(program);
@@ -910,6 +912,186 @@ TEST_F(ProjectFileTest, SteelValueDefaultsAndKeysInAnyOrder) {
     EXPECT_EQ(e.SteelModulus, c.e);
     EXPECT_EQ(e.SteelStrength, c.r);
     EXPECT_EQ(e.SteelShearStrength, c.rc);
+  }
+}
+
+// A steel member with no modulus or strengths of its own (written as E=0
+// R=0 RC=0, or an older line without the keys) is checked with the same
+// steel in whatever units the model is read: E 2,100,000, R 2,200, RC 1,800
+// kG/cm2. Before, the T/m2 numbers 21,000,000 / 22,000 / 18,000 were scaled
+// from the file's units as if typed in them: R 2,200 kG/cm2 beside a m/T
+// model from a KG,CM file (22,000 T/m2 / 1000 kG/T x 10,000 cm2/m2 = 220,000
+// for 22,000), 22,000 kG/cm2 in a cm/kG model, 224 in m/kN.
+TEST_F(ProjectFileTest, SteelDefaultsAreTheSameSteelInEveryUnitSystem) {
+  // R = 2,200 kG/cm2 = 22,000 T/m2 in each model's units, by hand:
+  //   T, m:   22,000
+  //   kG, cm: 2,200
+  //   kN, m:  22,000 x 9.80665 = 215,746.3
+  //   kN, mm: 215,746.3 / 1,000,000 = 0.2157463
+  //   N, mm:  0.2157463 x 1000 = 215.7463
+  //   kip, in: 2,200 kG/cm2 x 9.80665 N/kG = 21,574.63 N/cm2; x 6.4516 cm2/in2
+  //            = 139,191.7 N/in2; / 4,448 N/kip = 31.2931
+  // E and RC are the same steel times 21,000,000/22,000 and 18,000/22,000.
+  const struct {
+    int force, length;
+    const char* donvi;
+    double r;
+  } models[] = {
+      {kForceT, kLengthM, "T,M", 22000.0},          {kForceKg, kLengthCm, "KG,CM", 2200.0},
+      {kForceKn, kLengthM, "KN,M", 215746.3},       {kForceKn, kLengthMm, "KN,MM", 0.2157463},
+      {kForceN, kLengthMm, "N,MM", 215.7463},       {kForceKip, kLengthInch, "KIP,IN", 31.2931},
+  };
+  const char* lines[] = {"OZ GM=0 MUYX=0 MUYY=0 LDK=0 LDN=0 E=0 R=0 RC=0", "OZ GM=1", "OZ"};
+  for (const auto& model : models) {
+    for (const auto& file : models) {
+      for (const char* line : lines) {
+        SCOPED_TRACE(std::string("model ") + model.donvi + ", file " + file.donvi + ": " + line);
+        WriteText(std::string("THONGTIN\r\nBAITOAN=PHANG DONVI=") + file.donvi +
+                  "\r\nTENCT=\r\nTENCQ=\r\nTENCB=\r\n\r\nTHIETKE 2\r\nKTDANTHEP TCVN5575-91\r\n" + line +
+                  "\r\nKETTHUC\r\n");
+        Model m = FrameModel({1, 2}, {false, true});
+        m.ForceUnit = static_cast<std::uint8_t>(model.force);
+        m.LengthUnit = static_cast<std::uint8_t>(model.length);
+        ASSERT_TRUE(ReadDesignBlocks(m, path_));
+        const Kpt& e = m.Elements[2];
+        EXPECT_EQ(e.DesignKind, kDesignSteel);
+        EXPECT_NEAR(e.SteelStrength, model.r, model.r * 2e-5);
+        EXPECT_NEAR(e.SteelModulus, model.r * 21000000.0 / 22000.0, model.r * 21000000.0 / 22000.0 * 2e-5);
+        EXPECT_NEAR(e.SteelShearStrength, model.r * 18000.0 / 22000.0, model.r * 18000.0 / 22000.0 * 2e-5);
+      }
+    }
+  }
+  // A strength typed in the file is still in the file's units: R=2200 in
+  // a KG,CM file beside a T, m model is 2,200 x 10 = 22,000 T/m2.
+  WriteText("THONGTIN\r\nBAITOAN=PHANG DONVI=KG,CM\r\nTENCT=\r\nTENCQ=\r\nTENCB=\r\n\r\nTHIETKE 2\r\n"
+            "KTDANTHEP TCVN5575-91\r\nOZ R=2200\r\nKETTHUC\r\n");
+  Model m = FrameModel({1, 2}, {false, true});
+  m.ForceUnit = kForceT;
+  m.LengthUnit = kLengthM;
+  ASSERT_TRUE(ReadDesignBlocks(m, path_));
+  EXPECT_NEAR(m.Elements[2].SteelStrength, 22000.0, 0.05);
+}
+
+// A project file saved beside a kip-inch model names its units, so a 4 cm
+// cover saved as 1.5748 in comes back as 4 cm beside the same building read
+// in kG and cm (1.5748 x 2.54 = 4.0000), 40 mm in mm, 0.04 m in m, and as
+// 1.5748 beside the kip-inch model again. Before, the file named no units
+// and the cover came back as 1.5748 cm, mm or m.
+TEST_F(ProjectFileTest, AKipInchProjectFileIsReadInItsOwnUnitsBesideAnyModel) {
+  Model m = FrameModel({7});
+  m.ForceUnit = kForceKip;
+  m.LengthUnit = kLengthInch;
+  m.ProblemKind = 2;
+  m.DesignCode = 1;
+  SetDesign(m.Elements[1], Beam(4, 1.0f, 1.5748f, 0.001f));
+  ASSERT_TRUE(WriteDesignDataFile(m, path_));
+  EXPECT_NE(FileText().find("DONVI=KIP,IN"), std::string::npos) << FileText();
+  const struct {
+    int force, length;
+    double cover;
+  } besides[] = {{kForceKip, kLengthInch, 1.5748},
+                 {kForceKg, kLengthCm, 4.0},
+                 {kForceKn, kLengthMm, 40.0},
+                 {kForceT, kLengthM, 0.04}};
+  for (const auto& b : besides) {
+    SCOPED_TRACE(std::to_string(b.force) + "/" + std::to_string(b.length));
+    Model r = BareCopy(m);
+    r.ForceUnit = static_cast<std::uint8_t>(b.force);
+    r.LengthUnit = static_cast<std::uint8_t>(b.length);
+    ASSERT_TRUE(ReadDesignBlocks(r, path_));
+    EXPECT_NEAR(r.Elements[1].CoverA1, b.cover, b.cover * 1e-5);
+    EXPECT_NEAR(r.Elements[1].CoverA2, b.cover, b.cover * 1e-5);
+    // The project file's own units come back as written.
+    Model info;
+    ASSERT_TRUE(ReadProjectInfo(info, path_, 0));
+    EXPECT_EQ(info.ForceUnit, kForceKip);
+    EXPECT_EQ(info.LengthUnit, kLengthInch);
+  }
+}
+
+// Each design block's header, as the program writes the file, given twice
+// (pasted again between the block's lines) or deleted, for a model of
+// concrete frames and shells and one of steel frames. Twice: every member
+// is read as written (before, the lines after the second header were read
+// by no block: the members there lost their design data) and the header is
+// told. Deleted (the first block's): the lines under it are told, by line.
+// Either way the save asks before it writes the file (before, those members
+// were dropped and the save wrote the file without them).
+TEST_F(ProjectFileTest, ADesignBlockHeaderGivenTwiceOrDeletedLosesNoMemberInSilence) {
+  Model concrete = DesignedFrameModel(1);
+  concrete.ReadShellsSwitch = true;
+  concrete.ReadFramesSwitch = true;
+  for (std::uint32_t n : {1u, 2u, 3u, 4u}) {
+    KShell sh;
+    sh.Number = n;
+    sh.ShellKind = n % 2 ? kShellSlab : kShellWall;
+    sh.HasDesignData = 1;
+    sh.ConcreteGrade = 3;
+    sh.ConcreteFactor = sh.ConcreteFactor2 = 0.9f;
+    sh.MainSteelGroup = 2;
+    sh.StirrupSteelGroup = 1;
+    sh.StirrupLegs = 2;
+    sh.StirrupDiameter = 8;
+    sh.BarDiameter1 = 10;
+    sh.BarValue1 = 0.2f * static_cast<float>(n);
+    sh.CoverA1 = 0.015f;
+    sh.CoverA2 = 0.02f;
+    sh.MinSteelRatio = 0.1f;
+    concrete.AppendShell(sh, 0);
+  }
+  const Model steel = DesignedFrameModel(kCodeSteel);
+  for (const Model* source : std::vector<const Model*>{&concrete, &steel}) {
+    Model m = *source;
+    ASSERT_TRUE(WriteDesignDataFile(m, path_));
+    const std::string written = FileText();
+    for (const char* header : {"TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT", "KTDAMTHEP", "KTCOTTHEP",
+                               "KTDANTHEP"}) {
+      const std::size_t at = written.find(std::string(header) + " ");
+      if (at == std::string::npos) continue;
+      const std::size_t headerEnd = written.find("\r\n", at) + 2;
+      const std::string headerLine = written.substr(at, headerEnd - at);
+      const std::size_t firstDataEnd = written.find("\r\n", headerEnd) + 2;
+      // A header deleted leaves its lines to no block only where no block
+      // comes before it (the first after THIETKE); deeper in the file they
+      // fall under the block before it (see the report of this change).
+      const bool first = written.rfind("THIETKE", at) != std::string::npos &&
+                         written.find("\r\n", written.rfind("THIETKE", at)) + 2 == at;
+      for (const bool twice : {true, false}) {
+        if (!twice && !first) continue;
+        SCOPED_TRACE(std::string(header) + (twice ? " given twice" : " deleted"));
+        std::string damaged = written;
+        if (twice) {
+          damaged.insert(firstDataEnd, headerLine);
+        } else {
+          damaged.erase(at, headerEnd - at);
+        }
+        WriteText(damaged);
+        Model r = BareCopy(m);
+        r.ReadShellsSwitch = m.ReadShellsSwitch;
+        r.ReadFramesSwitch = m.ReadFramesSwitch;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(ReadDesignBlocks(r, path_));
+        ASSERT_EQ(notices.notices.size(), 1u);
+        EXPECT_NE(notices.notices[0].find(twice ? "dòng đầu khối ghi lại lần nữa" : "dòng không thuộc khối thiết kế nào"),
+                  std::string::npos)
+            << notices.notices[0];
+        if (twice) {
+          for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectFrameDesignEqual(r.Elements[i], m.Elements[i]);
+          }
+          for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectShellDesignEqual(r.Shells[i], m.Shells[i]);
+          }
+        }
+        // The save asks before it writes over the file; no leaves it.
+        notices.answer = false;
+        EXPECT_FALSE(WriteDesignDataFile(r, path_));
+        EXPECT_EQ(FileText(), damaged);
+        EXPECT_FALSE(notices.questions.empty());
+      }
+    }
   }
 }
 
