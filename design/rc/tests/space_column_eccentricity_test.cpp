@@ -177,6 +177,34 @@ TEST(SpaceColumnEccentricity, TheDrawnBarsCarryEachPlaneAtItsStandardEccentricit
   }
 }
 
+// A 40 x 40 column, 3 m pinned at both ends, N 48.24 T with 9.9 T.m about
+// each axis at mid-height, code 4 (B20, AII), bars 12 to 25 mm. The design
+// lays eight 20 mm bars (25.13 cm2: three a face), judged under both
+// moments at once: 1.028 by the judge (e0 = max(9.9 / 48.24 = 20.5 cm, 40 /
+// 25 = 1.6 cm) = 20.5 cm in each plane). A column steel factor of 1.2 typed
+// in Drawings > Frame asks 1.2 times each face; the frame drawing laid the
+// lightest bars that hold that, four 25 mm corners (19.63 cm2), which
+// carry 0.912 of the pair. The drawn bars are now judged
+// against every station's rows and raised until they carry: sixteen 16 mm
+// bars (32.17 cm2), 1.157.
+TEST(SpaceColumnEccentricity, AColumnSteelFactorNeverDrawsBarsCarryingLess) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const struct {
+    float factor;
+    int bars;
+    double steel;
+  } cases[] = {{1.0f, 8, 25.13}, {1.1f, 8, 25.13}, {1.2f, 16, 32.17}};  // 1.2 was 4 bars, 19.63 cm2
+  for (const auto& c : cases) {
+    SCOPED_TRACE("steel factor " + std::to_string(c.factor));
+    const Outcome o = DesignDrawAndJudge(Column{kCode356, 0.4, 0.4, 3, 48.24, 9.9, 9.9, "m", "25", c.factor});
+    ASSERT_TRUE(o.designed);
+    ASSERT_TRUE(o.drawn) << o.why;
+    EXPECT_EQ(o.bars, c.bars);
+    EXPECT_NEAR(o.steel, c.steel, 0.01);
+    EXPECT_GE(o.least, 0.995);  // was 0.912 at 1.2
+  }
+}
+
 // Sections 25 x 25 to 60 x 100, each way round, 3 to 9 m, codes 1 and 4,
 // both moments of both signs from light to heavy, N from light to near the
 // squash load, in m, cm and mm, bars to 18 or 25 mm (a sample of the
