@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
@@ -404,12 +406,12 @@ bool CarriesEveryRow(ConcreteStandard standard, const RcMaterialsChoice& c, cons
       }
       pairs = {std::pair{eta33 * n * e33, eta22 * m22}, std::pair{eta33 * m33, eta22 * n * e22}};
     }
-    for (const auto& [p33, p22] : pairs) {
-      // Held to the tenth of a per cent the bars' rounded table areas differ by.
-      if (ColumnStrainCapacityRatio(section, n, turned ? p33 : p22, turned ? p22 : p33) < 1.001) {
-        shortRow = k;
-        return false;
-      }
+    std::vector<std::pair<double, double>> across;  // each pair as the arrangement's width and depth take it
+    for (const auto& [p33, p22] : pairs) across.emplace_back(turned ? p33 : p22, turned ? p22 : p33);
+    // Held to the tenth of a per cent the bars' rounded table areas differ by.
+    if (ColumnStrainCapacityRatio(section, n, across) < 1.001) {
+      shortRow = k;
+      return false;
     }
   }
   return true;

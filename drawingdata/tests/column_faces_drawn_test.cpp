@@ -402,7 +402,7 @@ TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
 TEST(ColumnFacesDrawn, TheSameColumnInEveryLengthUnitIsDrawnAlike) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   Case space;
-  space.largest = 7;
+  space.largest = 8;  // 20 mm: under code 1 bars to 18 mm no longer carry it (the first test)
   Case turned;
   turned.problem = kProblemPlane, turned.width = 0.35f, turned.depth = 0.5f, turned.angle = 90;
   turned.n = 60, turned.m33 = 20, turned.m22 = 0, turned.largest = 7;
