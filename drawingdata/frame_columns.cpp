@@ -7,6 +7,7 @@
 #include "core/column_axes.h"
 #include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
+#include "design/rc/column_both_moments.h"
 #include "design/rc/column_arrangement.h"
 #include "drawingdata/frame_bars.h"
 #include "drawingdata/frame_drawing_data.h"
@@ -27,6 +28,14 @@ struct FaceNeeds {
   float across = 0, along = 0;
 };
 
+// Whether the pair of a rectangle's faces the frame cuts across is the
+// pair M33 bends: that pair is as long as the frame's section Width, the
+// section's own Width when its Width runs across the frame.
+bool AcrossAreM33(const Model& m, const Kpt& k) {
+  const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
+  return planeAlongY == ColumnWidthAlongX(k.AxisAngle);
+}
+
 FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& section, const StationDesignResult& d,
                           const StationDesignResult& d2) {
   const Model& m = w.model;
@@ -34,11 +43,8 @@ FaceNeeds ColumnFaceNeeds(const FrameWork& w, std::uint32_t e, const KSection& s
   const ColumnStationFaces faces =
       ColumnFacesOfStation(m, m.Elements[e], section, d, d2, factor > 0 ? factor : 1.0f);
   if (faces.eitherPair) return {faces.m33Faces, faces.m22Faces};
-  // The pair the frame cuts across is as long as the frame's section
-  // Width: the section's own Width when its Width runs across the frame.
-  const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
-  const bool acrossAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
-  return acrossAreM33 ? FaceNeeds{faces.m33Faces, faces.m22Faces} : FaceNeeds{faces.m22Faces, faces.m33Faces};
+  return AcrossAreM33(m, m.Elements[e]) ? FaceNeeds{faces.m33Faces, faces.m22Faces}
+                                        : FaceNeeds{faces.m22Faces, faces.m33Faces};
 }
 
 // Whether the design run refused a station of a column element: in the
@@ -289,8 +295,47 @@ void BuildColumnSegments(FrameWork& w) {
           highest = i == first ? k.MaxBarIndex : std::max<int>(highest, k.MaxBarIndex);
           nearer = i == first ? c : std::min(nearer, c);
         }
-        seg.Bars = ArrangeRectColumnBars(m.LengthUnit, lowest, highest, seg.RequiredArea, seg.SideArea,
-                                         seg.Section.Width, seg.Section.Depth, BarLayout{}, nearer);
+        // The faces' largest areas come from different stations, times the
+        // steel factor: the bars laid for them may carry less of a
+        // station's two moments together than the bars that station was
+        // judged with. They are judged against every station's rows of
+        // the segment as the design judges a station, and the faces raised
+        // together in 2 % steps until they carry (as the design raises a
+        // station's); bars no raise within fourfold lays are refused.
+        const auto lay = [&](double f) {
+          return ArrangeRectColumnBars(m.LengthUnit, lowest, highest, f * seg.RequiredArea, f * seg.SideArea,
+                                       seg.Section.Width, seg.Section.Depth, BarLayout{}, nearer);
+        };
+        const auto carried = [&](const BarLayout& bars) {
+          for (std::size_t i = first; i <= last; ++i) {
+            const Kpt& k = m.Elements[stack.Elements[i]];
+            if (!HasRcDesign(k, 3)) continue;  // a column no design run reached
+            for (int j = 1; j <= static_cast<int>(k.StationCount); ++j)
+              if (!ColumnBarsCarryStation(m, k, j, bars, !AcrossAreM33(m, k))) return false;
+          }
+          return true;
+        };
+        // Bars that do not hold the faces are refused as such below.
+        const auto holds = [&](const BarLayout& bars, double f) {
+          return bars.Kind != 0 && bars.Area >= 0.99 * f * seg.RequiredArea &&
+                 DepthFaceArea(bars) >= 0.999 * f * seg.SideArea;
+        };
+        seg.Bars = lay(1);
+        if (holds(seg.Bars, 1) && !carried(seg.Bars)) {
+          double raised = 1;
+          BarLayout bars;
+          bool carries = false;
+          do {
+            raised = std::min(raised * 1.02, 4.0);
+            bars = lay(raised);
+            carries = holds(bars, raised) && carried(bars);
+          } while (!carries && holds(bars, raised) && raised < 4);
+          // Raised until carried, or refused at the faces no bars of the
+          // range lay (or that fourfold does not carry).
+          seg.RequiredArea = static_cast<float>(seg.RequiredArea * raised);
+          seg.SideArea = static_cast<float>(seg.SideArea * raised);
+          seg.Bars = carries ? bars : BarLayout{};
+        }
       } else if (seg.Section.Shape == kShapeRectangle)
         seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover);

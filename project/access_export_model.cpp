@@ -133,11 +133,15 @@ ColumnSteelAlong LargestAlong(const Kpt& e, bool bothAxes) {
   for (std::size_t s = 1; s <= e.StationCount; ++s) {
     const StationDesignResult& r3 = r.StationResults[s];
     if (bothAxes) {
-      const StationDesignResult& r2 = r.StationResults2[s];
-      const float faces[4] = {RcResultValue(r2, RcQuantity::ColumnRightFace),
-                              RcResultValue(r2, RcQuantity::ColumnLeftFace),
-                              RcResultValue(r3, RcQuantity::ColumnRightFace),
-                              RcResultValue(r3, RcQuantity::ColumnLeftFace)};
+      // The axis-2 design is the plane of M33 (StationResults, the result
+      // file of the steel along axis 2), the axis-3 design that of M22,
+      // which a plane model's design leaves empty.
+      const StationDesignResult none{};
+      const StationDesignResult& r2 = r.StationResults2.size() > s ? r.StationResults2[s] : none;
+      const float faces[4] = {RcResultValue(r3, RcQuantity::ColumnRightFace),
+                              RcResultValue(r3, RcQuantity::ColumnLeftFace),
+                              RcResultValue(r2, RcQuantity::ColumnRightFace),
+                              RcResultValue(r2, RcQuantity::ColumnLeftFace)};
       for (std::size_t k = 0; k < 4; ++k) a.faces[k] = std::max(a.faces[k], faces[k]);
     }
     a.total = std::max(a.total, RcResultValue(r3, RcQuantity::ColumnTotal));
@@ -198,8 +202,7 @@ bool Export::WriteColumnSteelsTable() {
     const int shape = e.Sections.size() > 1 ? e.Sections[1].Shape : int{kShapeRectangle};
     const bool bothAxes = shape == kShapeRectangle && bothAxesCode;
     const bool total = !bothAxes && (shape == kShapeRound || !bothAxesCode);
-    const bool plane2 = e.RcResults->StationResults2.size() > e.StationCount;
-    if (bothAxes ? plane2 : total) {
+    if (bothAxes || total) {
       if (AnyStationRefused(e)) {
         steelLeftOut.push_back(e.Number);
         t.Item("Chuyển thép Cột: " + std::to_string(e.Number), ItemPercent(i, n));
@@ -211,7 +214,6 @@ bool Export::WriteColumnSteelsTable() {
       for (const std::size_t o : BarRunOf(model, i, columnsAt, beamAt)) {
         const Kpt& x = model.Elements[o];
         if (o == i || !HasRcResults(x) || AnyStationRefused(x)) continue;
-        if (bothAxes && x.RcResults->StationResults2.size() <= x.StationCount) continue;
         const ColumnSteelAlong more = LargestAlong(x, bothAxes);
         for (std::size_t k = 0; k < 4; ++k) along.faces[k] = std::max(along.faces[k], more.faces[k]);
         along.total = std::max(along.total, more.total);

@@ -284,6 +284,13 @@ double Export::ColumnSlenderness(const Kpt& e) const {
   return radius > 0 ? static_cast<double>(e.LengthFactorX) * e.Length / radius : 0.0;
 }
 
+// The tie spacing (cm) station s of a column asks in a direction: the
+// plane's own, which its result file prints beside the plane's steel.
+double TieSpacingAt(const Kpt& e, int direction, std::size_t s) {
+  const std::vector<float>& own = direction == 3 ? e.RcResults->StirrupSpacing2 : e.RcResults->StirrupSpacing;
+  return s < own.size() ? own[s] : e.RcResults->StirrupSpacing[s];
+}
+
 // direction 2 or 3: the table of the steel laid along that local axis.
 bool Export::WriteRcColumnTable(int direction) {
   const bool dir2 = direction == 2;
@@ -337,7 +344,7 @@ bool Export::WriteRcColumnTable(int direction) {
         }
         row.insert(row.begin(), {RowLabel(e, s, failing), static_cast<double>(e.Positions[s])});
         row.insert(row.end(),
-                   {e.RcResults->StirrupSpacing[s] * 10.0,
+                   {TieSpacingAt(e, direction, s) * 10.0,
                     static_cast<double>(e.StirrupDiameter), f.moment * mf, f.axial * ff, f.shear * ff,
                     TextOrNull(ColumnSectionText(section)), TextOrNull(arrangement), TextOrNull(grade),
                     TextOrNull(NameAt(tables.RebarGroupNames, e.MainSteelGroup)),

@@ -40,13 +40,19 @@ Eccentric SetUp(const RcMaterialsChoice& choice, const ColumnSection& s, const C
   e.M = f.M * u.Moment();
   e.Ml = f.Ml * u.Moment();
   const double e1 = e.N > 0 ? std::fabs(e.M / e.N) : 0;
-  e.e0 = std::max(e.h / 25, 2.0) + e1;
+  e.e0 = AccidentalEccentricity(e.h) + e1;
   e.face1InTension = e.M > 0;
   e.at = (e.face1InTension ? s.cover1 : s.cover2) * u.length;
   e.ac = (e.face1InTension ? s.cover2 : s.cover1) * u.length;
   e.h0 = e.h - e.at;
   return e;
 }
+
+}  // namespace
+
+double AccidentalEccentricity(double hCm) { return std::max(hCm / 25, 2.0); }
+
+namespace {
 
 EtaInput EtaOf(const Eccentric& e, double muT) {
   return {e.b, e.h, e.l0, e.ac, e.at, muT, e.Nl, e.Ml, e.N, e.M, e.e0, e.h0};

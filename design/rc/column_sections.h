@@ -94,6 +94,10 @@ ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& 
 // phi of centric compression by l0/b.
 double CentricPhiRect(double slenderness);
 
+// The accidental eccentricity (cm) of a section hCm deep in the plane of
+// bending: h/25, never below 2 cm.
+double AccidentalEccentricity(double hCm);
+
 inline ColumnSteel DesignSymmetricRectColumn5574(const RcMaterialsChoice& c, const ColumnSection& s,
                                                  const ColumnForces& f, double minArea) {
   return DesignSymmetricRectColumn(ConcreteStandard::k5574, c, s, f, minArea);

@@ -72,8 +72,12 @@ Forces SectionForces(const StrainColumnSection& s, double omega, double cu, doub
 
 double ColumnStrainCapacityRatio(const StrainColumnSection& s, double n, double mAcrossWidth,
                                  double mAcrossDepth) {
+  return ColumnStrainCapacityRatio(s, n, {{mAcrossWidth, mAcrossDepth}});
+}
+
+double ColumnStrainCapacityRatio(const StrainColumnSection& s, double n,
+                                 const std::vector<std::pair<double, double>>& pairs) {
   const double omega = 0.85 - 0.008 * s.materials.Rn * kMpaPerKgCm2;
-  const double mu = std::fabs(mAcrossWidth), mv = std::fabs(mAcrossDepth);
   // The moment pair reached at N for each direction of compression.
   std::array<std::array<double, 2>, kAngles> reached{};
   for (int k = 0; k < kAngles; ++k) {
@@ -87,22 +91,27 @@ double ColumnStrainCapacityRatio(const StrainColumnSection& s, double n, double 
     const Forces f = SectionForces(s, omega, cu, cv, deep);
     reached[k] = {f.mu, f.mv};
   }
-  const double applied = std::hypot(mu, mv);
-  if (applied == 0) return 1e9;
-  // The chord the applied direction passes through: its two ends lie on
-  // either side of that direction, ahead of the centre.
-  const double du = mu / applied, dv = mv / applied;
-  double along = 0;
-  for (int k = 0; k < kAngles; ++k) {
-    const auto& p = reached[k];
-    const auto& q = reached[(k + 1) % kAngles];
-    const double sp = du * p[1] - dv * p[0], sq = du * q[1] - dv * q[0];
-    if (sp * sq > 0 || sp == sq) continue;
-    const double t = sp / (sp - sq);
-    const double hit = (p[0] + t * (q[0] - p[0])) * du + (p[1] + t * (q[1] - p[1])) * dv;
-    if (hit > 0) along = along == 0 ? hit : std::min(along, hit);
+  double least = 1e9;
+  for (const auto& [mAcrossWidth, mAcrossDepth] : pairs) {
+    const double mu = std::fabs(mAcrossWidth), mv = std::fabs(mAcrossDepth);
+    const double applied = std::hypot(mu, mv);
+    if (applied == 0) continue;
+    // The chord the applied direction passes through: its two ends lie on
+    // either side of that direction, ahead of the centre.
+    const double du = mu / applied, dv = mv / applied;
+    double along = 0;
+    for (int k = 0; k < kAngles; ++k) {
+      const auto& p = reached[k];
+      const auto& q = reached[(k + 1) % kAngles];
+      const double sp = du * p[1] - dv * p[0], sq = du * q[1] - dv * q[0];
+      if (sp * sq > 0 || sp == sq) continue;
+      const double t = sp / (sp - sq);
+      const double hit = (p[0] + t * (q[0] - p[0])) * du + (p[1] + t * (q[1] - p[1])) * dv;
+      if (hit > 0) along = along == 0 ? hit : std::min(along, hit);
+    }
+    least = std::min(least, along / applied);
   }
-  return along / applied;
+  return least;
 }
 
 }  // namespace zeb

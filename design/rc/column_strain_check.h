@@ -4,6 +4,7 @@
 // concrete standards under its axial force and both moments at once: the
 // bars where the drawings lay them, the neutral axis at any angle.
 
+#include <utility>
 #include <vector>
 
 #include "core/materials.h"
@@ -34,5 +35,9 @@ struct StrainColumnSection {
 // large number where no moment is applied and N is within them.
 double ColumnStrainCapacityRatio(const StrainColumnSection& section, double n, double mAcrossWidth,
                                  double mAcrossDepth);
+// The least of those ratios over several pairs of moments (mAcrossWidth,
+// mAcrossDepth) under the same N, the capacity traced once.
+double ColumnStrainCapacityRatio(const StrainColumnSection& section, double n,
+                                 const std::vector<std::pair<double, double>>& pairs);
 
 }  // namespace zeb

@@ -55,9 +55,6 @@ struct FrameDesignWorkspace {
   std::array<float, kMaxRows + 1> TiesShear{};
   std::array<bool, kMaxRows + 1> Computed{};
   std::array<bool, kMaxRows + 1> Refused{};
-  // Each row's eta in the plane of M33, kept while the plane of M22 of the
-  // same station is designed (Clear leaves it).
-  std::array<float, kMaxRows + 1> EtaFirstPlane{};
   // Whether a station of the element in hand kept a refused row (its areas
   // 0): set by the workers, cleared by the run before each element.
   bool StationRefused = false;

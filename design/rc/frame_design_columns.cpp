@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
+#include "design/rc/column_both_moments.h"
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/column_arrangement.h"
+#include "design/rc/column_sections.h"
 #include "design/rc/column_strain_check.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/frame_design_support.h"
@@ -310,8 +314,6 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
       w.Computed[k] = true;
     }
   }
-  if (rect && !second)
-    for (int k = 1; k <= rows; ++k) w.EtaFirstPlane[k] = w.Rows[k].Eta;
   const PlaneLists lists = ListsOf(e.RcResults, second);
   if (!rect) {
     KeepTotalStation(e, j, rows, w, !pass.truss, false, lists);
@@ -343,26 +345,71 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   }
 }
 
+// The eccentricity (cm) a compressed section hCm deep is designed for in
+// one plane where N acts e1 cm from its centre: TCVN 5574-91 adds the
+// accidental eccentricity to e1; TCXDVN 356:2005 takes the larger of the
+// two in a statically indeterminate frame, as a building's frame is.
+double PlaneEccentricity(ConcreteStandard standard, double e1, double hCm) {
+  const double ea = AccidentalEccentricity(hCm);
+  return standard == ConcreteStandard::k356 ? std::max(e1, ea) : e1 + ea;
+}
+
 // Whether the bars `bars` carry every row of station j with N and both
-// moments at once, each moment grown by the eta its own plane's design
-// took for that row (a pull's by none); the first row they do not carry in
-// `shortRow`. The bars' faces as long as the arrangement's width are those
-// M33 bends, or `turned`, those M22 bends (as long as the section's depth).
-bool CarriesEveryRow(const RcMaterialsChoice& c, const DesignMaterials& m, const Kpt& e, int j, int rows,
-                     const std::array<float, FrameDesignWorkspace::kMaxRows + 1>& eta33,
-                     const FrameDesignWorkspace& w, const BarLayout& bars, bool turned, int& shortRow) {
+// moments at once; the first row they do not carry in `shortRow`. A
+// compressed row is judged twice, each time with one plane's moment taken
+// at that plane's eccentricity by the standard (the accidental part each
+// plane's own design adds) and the other's as it acts, each grown by its
+// plane's eta, formed as the standard forms it for these bars: the steel
+// of the plane's two faces and the eccentricity of the row in that plane.
+// A pull's moments count as they act. The bars' faces as long as the
+// arrangement's width are those M33 bends, or `turned`, those M22 bends (as
+// long as the section's depth).
+bool CarriesEveryRow(ConcreteStandard standard, const RcMaterialsChoice& c, const DesignMaterials& m, const Kpt& e,
+                     int j, int rows, const BarLayout& bars, bool turned, int& shortRow) {
   const KSection& s = e.Sections[j];
   const RcUnits u = RcUnitsOf(c);
   const double width = (turned ? s.Depth : s.Width) * u.length, depth = (turned ? s.Width : s.Depth) * u.length;
   const StrainColumnSection section{width, depth, ArrangedColumnBars(bars, width, depth), m};
+  // Each plane's section (b across, h in the plane, cm) and the bars on
+  // the two faces it bends (a second row counts with its face): M33 bends
+  // the faces across the section's Depth, M22 those across its Width.
+  const double B = s.Width * u.length, H = s.Depth * u.length;
+  double alongDepth = 0, alongWidth = 0;  // bars on the faces at either end of the arrangement's depth, width
+  for (const ArrangedBar& bar : section.bars) {
+    if (std::fabs(bar.v) >= depth / 2 - kColumnSecondRowCm - 1e-6) alongDepth += bar.area;
+    if (std::fabs(bar.u) >= width / 2 - kColumnSecondRowCm - 1e-6) alongWidth += bar.area;
+  }
+  const double steel33 = turned ? alongWidth : alongDepth, steel22 = turned ? alongDepth : alongWidth;
+  const double l0 = e.LengthFactorX * e.Length * u.length;
+  const double cover1 = e.CoverA1 * u.length, cover2 = e.CoverA2 * u.length;
+  const ForceRow longTerm = LongTermAt(e, j);
+  const double nl = std::fabs(longTerm[kN]) * u.force;
+  // The eta of one plane (b x h, its faces' steel) at the eccentricity e0;
+  // 0 where N reaches the critical force.
+  const auto etaOf = [&](double b, double h, double steel, double ml, double n, double moment, double e0) {
+    const EtaInput in{b, h, l0, cover1, cover2, steel / (b * h), nl, ml, n, moment, e0, h - std::max(cover1, cover2)};
+    const ColumnEta eta = ComputeColumnEta(standard, m, in);
+    return eta.buckles ? 0.0 : std::max(1.0, eta.eta);
+  };
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& q = RowAt(e, j, k);
-    const bool pushed = q[kN] < 0;
-    const double eta3 = pushed ? std::max(1.0, double(eta33[k])) : 1.0;
-    const double eta2 = pushed ? std::max(1.0, double(w.Rows[k].Eta)) : 1.0;
+    const double n = -q[kN] * u.force;  // compression positive
+    const double m33 = std::fabs(q[kM33] * u.Moment()), m22 = std::fabs(q[kM22] * u.Moment());
+    std::array<std::pair<double, double>, 2> pairs{std::pair{m33, m22}, std::pair{m33, m22}};
+    if (n > 0) {
+      const double e33 = PlaneEccentricity(standard, m33 / n, H), e22 = PlaneEccentricity(standard, m22 / n, B);
+      const double eta33 = etaOf(B, H, steel33, std::fabs(longTerm[kM33] * u.Moment()), n, m33, e33);
+      const double eta22 = etaOf(H, B, steel22, std::fabs(longTerm[kM22] * u.Moment()), n, m22, e22);
+      if (eta33 == 0 || eta22 == 0) {
+        shortRow = k;
+        return false;
+      }
+      pairs = {std::pair{eta33 * n * e33, eta22 * m22}, std::pair{eta33 * m33, eta22 * n * e22}};
+    }
+    std::vector<std::pair<double, double>> across;  // each pair as the arrangement's width and depth take it
+    for (const auto& [p33, p22] : pairs) across.emplace_back(turned ? p33 : p22, turned ? p22 : p33);
     // Held to the tenth of a per cent the bars' rounded table areas differ by.
-    const double m22 = eta2 * q[kM22] * u.Moment(), m33 = eta3 * q[kM33] * u.Moment();
-    if (ColumnStrainCapacityRatio(section, -q[kN] * u.force, turned ? m33 : m22, turned ? m22 : m33) < 1.001) {
+    if (ColumnStrainCapacityRatio(section, n, across) < 1.001) {
       shortRow = k;
       return false;
     }
@@ -416,7 +463,7 @@ void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesi
       const BarLayout bars = arrange(f33, f22, turned);
       if (!laid(bars, turned ? f22 * a22 : f33 * a33, turned ? f33 * a33 : f22 * a22)) continue;
       anyLaid = true;
-      if (!CarriesEveryRow(c, m, e, j, rows, w.EtaFirstPlane, w, bars, turned, shortRow)) return false;
+      if (!CarriesEveryRow(standard, c, m, e, j, rows, bars, turned, shortRow)) return false;
     }
     return anyLaid;
   };
@@ -546,6 +593,16 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
 }
 
 }  // namespace
+
+bool ColumnBarsCarryStation(const Model& model, const Kpt& e, int j, const BarLayout& bars, bool turned) {
+  const FrameDesignWorkspace w(model);
+  const RcMaterialsChoice c = ChoiceOf(e, w);
+  const ConcreteStandard standard = ConcreteStandardOfCode(model.DesignCode);
+  DesignMaterials m;
+  if (j < 1 || static_cast<std::size_t>(j) >= e.Sections.size() || !LookUpRcMaterials(standard, c, m)) return false;
+  int shortRow = 0;
+  return CarriesEveryRow(standard, c, m, e, j, RowsAt(e, j, w.ColumnRows), bars, turned, shortRow);
+}
 
 FrameWorkerOutcome DesignColumnElement5574(Kpt& element, FrameDesignWorkspace& work) {
   return DesignColumnPlanes({ConcreteStandard::k5574, false}, element, work);

@@ -267,13 +267,19 @@ void ExpectBothMomentsCarried(const Drawn& d, const Materials& mat, const Case& 
 // the four 18 mm corners alone). The design now raises both planes' faces
 // together until the bars drawn for them carry N with both moments at once:
 // 10.24 and 10.27 cm2 a face, 5 18 mm bars on each face across the frame and
-// 3 between the corners of each along it (16 bars), 1.05 and 1.08.
+// 3 between the corners of each along it (16 bars), 1.05 and 1.08. Under
+// code 1 the check now takes each plane in turn at e0 = 20 / 150 = 13.3 cm
+// + 2 cm of accidental eccentricity, as the plane's own design does: no
+// raise of bars to 18 mm carries that, and the run refuses the column
+// there; it is designed and drawn with bars to 20 mm. Under code 4 (e0 the
+// larger of 13.3 and 2 cm) nothing changes.
 TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode356}) {
     Case k;
     k.code = code;
     k.largest = 7;  // 18 mm: two corner bars hold 2 x 2.54 = 5.09 cm2
+    if (code == kCode5574) k.largest = 8;  // 20 mm: see above
     SCOPED_TRACE(Describe(k));
     FrameFixture f;
     const std::uint32_t c = f.Column(0, 0, 3);
@@ -396,7 +402,7 @@ TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
 TEST(ColumnFacesDrawn, TheSameColumnInEveryLengthUnitIsDrawnAlike) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   Case space;
-  space.largest = 7;
+  space.largest = 8;  // 20 mm: under code 1 bars to 18 mm no longer carry it (the first test)
   Case turned;
   turned.problem = kProblemPlane, turned.width = 0.35f, turned.depth = 0.5f, turned.angle = 90;
   turned.n = 60, turned.m33 = 20, turned.m22 = 0, turned.largest = 7;

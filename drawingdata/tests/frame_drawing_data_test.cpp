@@ -662,6 +662,12 @@ TEST(ColumnSegments, ASpaceColumnIsDrawnWithEachPairOfFacesHoldingItsOwnPlane) {
           // A station the run itself could not design is refused as such.
           if (why.find("không đủ khả năng chịu lực") != std::string::npos) {
             ++notDesigned;
+            // Under codes 1 and 4 only 20 T.m about both axes at once under
+            // 100 T: each plane alone asks (eta 1), at e0 = 20 + 2 cm about the 35
+            // depth (code 1), N e - Rn b x (h0 - x/2) over Ra (h0 - a') =
+            // (100000 x 35.5 - 110 x 50 x 18.2 x 21.9) / (2800 x 27) = 18.0
+            // cm2 a face, and both at once ask more than the largest ratio.
+            if (code == kCode5574 || code == kCode356) EXPECT_TRUE(m33 == 20 && m22 == 20) << why;
             continue;
           }
           if (!why.empty()) {
@@ -686,7 +692,9 @@ TEST(ColumnSegments, ASpaceColumnIsDrawnWithEachPairOfFacesHoldingItsOwnPlane) {
         }
   EXPECT_EQ(refused, 0);
   EXPECT_GT(drawn, 0);
-  EXPECT_LT(notDesigned, drawn);
+  // Was fewer than those drawn: the 20 T.m pair under codes 1 and 4 is now
+  // refused by the design (6 each), as are 18 each under codes 3 and 5.
+  EXPECT_LE(notDesigned, drawn);
 }
 
 // The first beam of the fixture, 0.3 x 0.6 m, given the data of a concrete

@@ -192,8 +192,10 @@ TEST_F(ExportTest, ModelTablesOfAPlaneFrameInMetres) {
   EXPECT_EQ(Dump(o.TargetPath, "BeamSteels"),
             "20|0|3000|125|250|8|150\n20|1000|3000|250|250|8|150\n"
             "20|2000|3000|375|250|8|150\n20|3000|3000|500|250|8|150\n");
-  // Column: its end stations only; axis 2 (faces 5, 6 cm2) then axis 3 (3, 4).
-  EXPECT_EQ(Dump(o.TargetPath, "ColumnSteels"), "10|0|500|600|300|400|1|8|150\n10|3000|500|600|300|400|1|8|150\n");
+  // Column: its end stations only; the axis-2 design (the plane of M33,
+  // faces 3, 4 cm2) then the axis-3 design (of M22, 5, 6), as the result
+  // files put them (was 500|600|300|400, the planes the wrong way round).
+  EXPECT_EQ(Dump(o.TargetPath, "ColumnSteels"), "10|0|300|400|500|600|1|8|150\n10|3000|300|400|500|600|1|8|150\n");
   EXPECT_EQ(progress.lines[2], "Tổng số bản ghi: 2");
   EXPECT_EQ(progress.lines[3], "Hoàn thành chuyển dữ liệu.");
 }
@@ -259,12 +261,12 @@ TEST_F(ExportTest, AColumnRunOfSeveralElementsWritesEveryEndWithTheRunsLargestAr
           o.TargetPath = d / "x.sqlite";
           ASSERT_TRUE(ExportToAccess(m, kExportModel, o, kTemplates, Names()));
           const bool faces = code == kCode5574 || code == kCode356;
-          // Faces: axis 2 (1 cm2 = 100) then axis 3 (9 cm2 = 900); a total:
-          // 2 x 9 = 18 cm2 = 1800.
+          // Faces: axis 2, the plane of M33 (9 cm2 = 900), then axis 3 (1
+          // cm2 = 100); a total: 2 x 9 = 18 cm2 = 1800.
           const auto row = [&](int number, int mm, float area) {
             const std::string a = std::to_string(static_cast<int>(std::lround(area * 100)));
             return std::to_string(number) + "|" + std::to_string(mm) + "|" +
-                   (faces ? "100|100|" + a + "|" + a : std::to_string(static_cast<int>(std::lround(2 * area * 100))) +
+                   (faces ? a + "|" + a + "|100|100" : std::to_string(static_cast<int>(std::lround(2 * area * 100))) +
                                                            "|0|0|0") +
                    "|1|8|150\n";
           };

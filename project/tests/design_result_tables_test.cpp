@@ -329,9 +329,12 @@ TEST_F(DesignTables, ColumnFacesUnderCode1AsymmetricBars) {
   EXPECT_EQ(Dump(file, "Cot BTCT phuong 2"),
             "'5'|0|6|0.02|5|0.02|150|8|2|-40|0.5|'CN,300,400'|'KDX2'|'200#'|'AII'|'AI'|18.1865|1.1\n"
             "'*'|3|6|0.025|5|0.02|150|8|2|-40|0.5|'CN,300,400'|'KDX2'|'200#'|'AII'|'AI'|18.1865|1.1\n");
+  // Each table shows its own plane's ties, as the plane's result file
+  // prints them: the plane of M22 asks 99 cm here (was 150, the other
+  // plane's 15 cm).
   EXPECT_EQ(Dump(file, "Cot BTCT phuong 3"),
-            "'5'|0|4|0.01|3|0.01|150|8|1|-30|0.5|'CN,300,400'|'KDX 3'|'200#'|'AII'|'AI'|18.1865|1.2\n"
-            "''|3|4|0.01|3|0.01|150|8|1|-30|0.5|'CN,300,400'|'KDX 3'|'200#'|'AII'|'AI'|18.1865|1.2\n");
+            "'5'|0|4|0.01|3|0.01|990|8|1|-30|0.5|'CN,300,400'|'KDX 3'|'200#'|'AII'|'AI'|18.1865|1.2\n"
+            "''|3|4|0.01|3|0.01|990|8|1|-30|0.5|'CN,300,400'|'KDX 3'|'200#'|'AII'|'AI'|18.1865|1.2\n");
   EXPECT_EQ(progress.lines[1], "Chuẩn bị chuyển dữ liệu thép Cột phương 3.");
 }
 

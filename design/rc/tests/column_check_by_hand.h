@@ -23,6 +23,30 @@ inline double PhiByHand(double l) {
   return 0.4;
 }
 
+// The standard's eta = 1 / (1 - N/Ncr) of a section b x h (cm, h in the
+// plane of bending) at the eccentricity e0 (cm), l0 cm long, bars at covers
+// at and ac holding the total ratio muT of both faces, under TCVN 5574-91
+// or TCXDVN 356:2005 (Nl, Ml the long-term parts, kG and kG.cm); 1 where
+// l0 is 0, 0 where N reaches Ncr.
+inline double EtaByHand(bool is356, const DesignMaterials& m, double b, double h, double l0, double at, double ac,
+                        double muT, double Nl, double Ml, double N, double M, double e0) {
+  if (l0 <= 0) return 1;
+  N = std::fabs(N);
+  const double h0 = h - at;
+  const double share = (std::fabs(Ml) + std::fabs(Nl) * h / 2) / (std::fabs(M) + N * h / 2);
+  const double J = b * h * h * h / 12, Ja = muT * b * h0 * (h / 2 - at) * (h / 2 - ac);
+  double concrete = 0;
+  if (is356) {
+    const double de = std::max(e0 / h, 0.5 - 0.01 * l0 / h - 0.01 * m.Rn * 0.0980665);
+    concrete = (0.11 / (0.1 + de) + 0.1) / std::min(1 + share, 2.0);
+  } else {
+    concrete = (e0 < 0.05 * h ? 0.84 : e0 > 5 * h ? 0.122 : 0.11 / (0.1 + e0 / h) + 0.1) / (1 + share);
+  }
+  const double Ncr = 6.4 * (concrete * m.Eb * J + m.Ea * Ja) / (l0 * l0);
+  if (N >= Ncr) return 0;
+  return std::max(1.0, 1 / (1 - N / Ncr));
+}
+
 // Whether faces f1 (tension under M > 0, cover c1) and f2 carry the
 // compression N with M: the centric rule with phi of l0/b, and the
 // eccentric one with eta = 1 / (1 - N/Ncr) of TCVN 5574-91 or TCXDVN
@@ -37,21 +61,8 @@ inline bool ColumnCarriesByHand(bool is356, const DesignMaterials& m, double b, 
   const double h0 = h - at, Rn = m.Rn, Ra = m.Ra, a0 = m.Alpha0, tol = 1 + 1e-6;
   if (N > PhiByHand(l0 / b) * (Rn * b * h + Ra * (Fa + Fc)) * tol) return false;
   const double e0 = std::max(h / 25, 2.0) + std::fabs(M / N);
-  double eta = 1;
-  if (l0 > 0) {
-    const double share = (std::fabs(Ml) + std::fabs(Nl) * h / 2) / (std::fabs(M) + N * h / 2);
-    const double J = b * h * h * h / 12, Ja = (Fa + Fc) / (b * h) * b * h0 * (h / 2 - at) * (h / 2 - ac);
-    double concrete = 0;
-    if (is356) {
-      const double de = std::max(e0 / h, 0.5 - 0.01 * l0 / h - 0.01 * Rn * 0.0980665);
-      concrete = (0.11 / (0.1 + de) + 0.1) / std::min(1 + share, 2.0);
-    } else {
-      concrete = (e0 < 0.05 * h ? 0.84 : e0 > 5 * h ? 0.122 : 0.11 / (0.1 + e0 / h) + 0.1) / (1 + share);
-    }
-    const double Ncr = 6.4 * (concrete * m.Eb * J + m.Ea * Ja) / (l0 * l0);
-    if (N >= Ncr) return false;
-    eta = 1 / (1 - N / Ncr);
-  }
+  const double eta = EtaByHand(is356, m, b, h, l0, at, ac, (Fa + Fc) / (b * h), Nl, Ml, N, M, e0);
+  if (eta == 0) return false;
   const double ee = eta * e0, e = ee + h / 2 - at, eBars = ee - h / 2 + ac;
   double x = (N + Ra * Fa - Ra * Fc) / (Rn * b);
   if (x < 2 * ac) return Ra * Fa * (h0 - ac) * tol >= N * eBars;

@@ -81,9 +81,11 @@ void ColumnData(RcFrameForm& f, int code, const char* unit) {
 //
 // The steel the ends must carry for the bars that run the column: that of
 // mid-height, worked by hand in the judge.
-//  - Codes 1 and 4: the face areas of each plane (the axis-3 design, the
-//    plane of M33, in columns 5 and 6; the axis-2 design, of M22, in 3 and
-//    4), each checked by the standard's equilibrium (column_check_by_hand.h)
+//  - Codes 1 and 4: the face areas of each plane (the axis-2 design, the
+//    plane of M33 that the result file of the steel along axis 2 shows, in
+//    columns 3 and 4; the axis-3 design, of M22, in 5 and 6: they were
+//    written the other way round, 3.6 T.m's faces where 1.8 T.m's stand),
+//    each checked by the standard's equilibrium (column_check_by_hand.h)
 //    at N 20,000 kG and its plane's M (360,000 or 180,000 kG.cm), l0 = 360
 //    cm, covers 4 cm, all of it long-term (the one case is dead load). The
 //    ends alone ask the minimum, 0.1 % x 30 x (30 - 4) = 0.78 cm2 a face,
@@ -148,16 +150,20 @@ TEST(ColumnSteelsExport, EachEndCarriesTheLargestSteelAlongTheColumn) {
           DesignMaterials m;
           RcMaterialsChoice choice = is356 ? rc_test::ClassB20AII() : rc_test::Grade250AII();
           ASSERT_TRUE(LookUpRcMaterials(is356 ? ConcreteStandard::k356 : ConcreteStandard::k5574, choice, m));
-          const double f1 = row[4] / 100, f2 = row[5] / 100;
+          const double f1 = row[2] / 100, f2 = row[3] / 100;
           EXPECT_NEAR(std::max(f1, f2), largest33, 1e-3);
           EXPECT_TRUE(rc_test::ColumnCarriesByHand(is356, m, 30, 30, 360, 4, 4, N, M33, N, M33, f1, f2))
               << f1 << " " << f2;
           EXPECT_FALSE(rc_test::ColumnCarriesByHand(is356, m, 30, 30, 360, 4, 4, N, M33, N, M33, 0.78, 0.78));
           if (space) {
-            const double g1 = row[2] / 100, g2 = row[3] / 100;
+            const double g1 = row[4] / 100, g2 = row[5] / 100;
             EXPECT_NEAR(std::max(g1, g2), largest22, 1e-3);
             EXPECT_TRUE(rc_test::ColumnCarriesByHand(is356, m, 30, 30, 360, 4, 4, N, M22, N, M22, g1, g2))
                 << g1 << " " << g2;
+          } else {
+            // A plane model's column is designed in the plane of M33 alone.
+            EXPECT_EQ(row[4], 0);
+            EXPECT_EQ(row[5], 0);
           }
         }
       }

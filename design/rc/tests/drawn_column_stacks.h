@@ -35,11 +35,13 @@ inline void AppendFramingBeam(Model& model, std::uint32_t head, std::uint32_t nu
   model.AppendElement(beam, 0);
 }
 
-// Drawings > Frame on the plane XZ through y = 0, steel factors 1.
-inline void PrepareFrame(Model& model) {
+// Drawings > Frame on the plane XZ through y = 0, steel factors 1 (the
+// columns' `columnSteelFactor` where given).
+inline void PrepareFrame(Model& model, float columnSteelFactor = 1) {
   FrameDrawingSpec spec;
   spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
-  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  spec.BeamSteelFactor = 1;
+  spec.ColumnSteelFactor = columnSteelFactor;
   model.FrameSpecs = {FrameDrawingSpec{}, spec};
   PrepareFrameDrawingData(model);
 }
@@ -47,7 +49,8 @@ inline void PrepareFrame(Model& model) {
 // Each column's stack by its element number. The beams take the column's
 // section, or `beamSection` where one is given (the frame drawing draws
 // rectangular beams only).
-inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length, const KSection* beamSection = nullptr) {
+inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length, const KSection* beamSection = nullptr,
+                                                 float columnSteelFactor = 1) {
   const std::size_t columns = model.ElementCount();
   model.Nodes = {KNode{}};
   const auto joint = [&](double x, double z) {
@@ -65,7 +68,7 @@ inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length, co
     AppendFramingBeam(model, e.JointJ, static_cast<std::uint32_t>(columns + i), length,
                       beamSection ? *beamSection : e.Sections[1]);
   }
-  PrepareFrame(model);
+  PrepareFrame(model, columnSteelFactor);
   std::map<std::uint32_t, KCot> out;
   for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
     const KCot& stack = model.ColumnStacks[c];

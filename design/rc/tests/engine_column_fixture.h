@@ -51,6 +51,9 @@ struct ColumnCase {
   // along Y at mid-height.
   bool space = false;
   double midY = 0;
+  // Where along the column (a share of its length from its foot) `midX`
+  // and `midY` push it: at mid-height unless given.
+  double atX = 0.5, atY = 0.5;
   bool round = false;  // a solid round section of diameter h
   const char* unit = "m";  // "m", "cm" or "mm": the length unit the model is written in
 };
@@ -82,8 +85,10 @@ inline std::string ColumnModelText(const ColumnCase& c) {
   t << "FRAME\n1 J=1,2 SEC=COT NSEG=" << c.segments << " ANG=0\n\n"
     << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\n";
   if (c.headX != 0 || c.headZ != 0) t << "TYPE=FORCE\nADD=2  UX=" << c.headX << " UZ=" << c.headZ << "\n";
-  if (c.midX != 0 || c.midY != 0)
-    t << "TYPE=CONCENTRATED SPAN\nADD=1  RD=0.5  UX=" << c.midX << " UY=" << c.midY << "\n";
+  if (c.atX == c.atY && (c.midX != 0 || c.midY != 0))
+    t << "TYPE=CONCENTRATED SPAN\nADD=1  RD=" << c.atX << "  UX=" << c.midX << " UY=" << c.midY << "\n";
+  if (c.atX != c.atY && c.midX != 0) t << "TYPE=CONCENTRATED SPAN\nADD=1  RD=" << c.atX << "  UX=" << c.midX << "\n";
+  if (c.atX != c.atY && c.midY != 0) t << "TYPE=CONCENTRATED SPAN\nADD=1  RD=" << c.atY << "  UY=" << c.midY << "\n";
   t << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
   return t.str();
 }
