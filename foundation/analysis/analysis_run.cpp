@@ -52,6 +52,23 @@ bool ColumnHasAFoot(const KMong& f) {
   return false;
 }
 
+constexpr const char* kColumnWithoutHeight =
+    "Khối cột của móng có chiều cao 0: tải trọng chân cột và trọng lượng đài không đặt được lên đài, không phân "
+    "tích được; cần khai báo chiều cao khối cột.";
+
+// Whether some block that carries the column's loads has no height: the
+// model would stand nothing on the cap and carry nothing.
+bool LoadedColumnWithoutHeight(const KMong& f) {
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    const Kcotmong& block = f.ColumnBlocks[b];
+    if (block.BlockHeight > 0) continue;
+    for (const ForceRow& row : block.BlockLoads)
+      for (float v : row)
+        if (v != 0) return true;
+  }
+  return false;
+}
+
 constexpr const char* kTurnsAboutALine =
     "Đài chỉ tựa trên các lò xo nằm trên một đường thẳng (hệ số nền bằng 0): đài xoay quanh đường đó, không phân "
     "tích được.";
@@ -229,6 +246,7 @@ class AnalysisRun {
     // A model that cannot stand is not handed to the engine, nor one whose
     // column's loads would reach nothing.
     if (fault_.empty() && !ColumnHasAFoot(f)) fault_ = kColumnWithoutFoot;
+    if (fault_.empty() && LoadedColumnWithoutHeight(f)) fault_ = kColumnWithoutHeight;
     if (fault_.empty() && TurnsAboutALine(f)) fault_ = kTurnsAboutALine;
     if (!fault_.empty()) return false;
     Line(3, "Tạo tệp tin số liệu.");
