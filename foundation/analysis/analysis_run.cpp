@@ -52,21 +52,23 @@ bool ColumnHasAFoot(const KMong& f) {
   return false;
 }
 
-constexpr const char* kColumnWithoutHeight =
-    "Khối cột của móng có chiều cao 0: tải trọng chân cột và trọng lượng đài không đặt được lên đài, không phân "
-    "tích được; cần khai báo chiều cao khối cột.";
+constexpr const char* kColumnWithoutLoads =
+    "Khối cột của móng không mang tải trọng chân cột (như khi bố trí đài từ bản vẽ mất khối cột): không phân tích "
+    "được; cần tính toán thiết kế lại móng.";
 
-// Whether some block that carries the column's loads has no height: the
-// model would stand nothing on the cap and carry nothing.
-bool LoadedColumnWithoutHeight(const KMong& f) {
-  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
-    const Kcotmong& block = f.ColumnBlocks[b];
-    if (block.BlockHeight > 0) continue;
-    for (const ForceRow& row : block.BlockLoads)
-      for (float v : row)
+// Whether the foundation's column has loads (its reaction rows) that none
+// of its blocks carries onto the cap: the run would stand nothing on it.
+bool ColumnLoadsLeftOff(const KMong& f) {
+  auto any = [](const SlotRows& rows) {
+    for (int s = 1; s <= kFoundationSlots; ++s)
+      for (float v : rows[s])
         if (v != 0) return true;
-  }
-  return false;
+    return false;
+  };
+  if (!any(f.ReactionRows)) return false;
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b)
+    if (any(f.ColumnBlocks[b].BlockLoads)) return false;
+  return true;
 }
 
 constexpr const char* kTurnsAboutALine =
@@ -246,7 +248,7 @@ class AnalysisRun {
     // A model that cannot stand is not handed to the engine, nor one whose
     // column's loads would reach nothing.
     if (fault_.empty() && !ColumnHasAFoot(f)) fault_ = kColumnWithoutFoot;
-    if (fault_.empty() && LoadedColumnWithoutHeight(f)) fault_ = kColumnWithoutHeight;
+    if (fault_.empty() && ColumnLoadsLeftOff(f)) fault_ = kColumnWithoutLoads;
     if (fault_.empty() && TurnsAboutALine(f)) fault_ = kTurnsAboutALine;
     if (!fault_.empty()) return false;
     Line(3, "Tạo tệp tin số liệu.");

@@ -724,8 +724,8 @@ TEST(DrawnLayoutRun, SweepADrawnCapCarriesItsColumnAndWeightInEveryUnitSystem) {
 
 // A drawing without a column cannot take the place of a column that
 // carries loads: refused naming the joint, the foundation unchanged; and a
-// block left with loads but no height is refused by the run, naming the
-// foundation, not "completed" with nothing carried.
+// foundation whose column's loads no block carries (as a drawn layout left
+// them before) is refused by the run, not "completed" with nothing carried.
 TEST(DrawnLayoutRun, AColumnLeftWithoutAPlaceOrAHeightIsRefused) {
   Job j;
   PlaceTiedCap(j, kMetresTonnes, 0, 1000, {0, 0, 0, 0, 0, 0}, 300, 0, 60);
@@ -741,12 +741,14 @@ TEST(DrawnLayoutRun, AColumnLeftWithoutAPlaceOrAHeightIsRefused) {
   EXPECT_EQ(j.f().PileCount(), before.PileCount());
   EXPECT_EQ(j.f().ColumnBlockCount(), 1u);
 
-  j.f().ColumnBlocks[1].BlockHeight = 0;
+  j.f().ColumnBlocks[1].BlockLoads = SlotRows{};
   ScopedProgressRecorder progress;
   ScopedNoticeRecorder notices;
   const auto out = RunFoundationAnalysis(j.model, false, Engine, Tables());
   EXPECT_FALSE(out.Completed);
-  EXPECT_NE(out.Fault.find("chiều cao 0"), std::string::npos) << out.Fault;
+  EXPECT_NE(out.Fault.find("không mang tải trọng chân cột"), std::string::npos) << out.Fault;
+  ASSERT_EQ(out.Failed.size(), 1u);
+  EXPECT_EQ(out.Failed[0], 1u);
 }
 
 }  // namespace
