@@ -236,6 +236,9 @@ struct KMong {
   float MinSteelRatio = 0.01f;
   float MinBarDiameter = 0, MaxBarDiameter = 0;  // mm
   float SteelAreaX = 0, SteelAreaY = 0;
+  // The top steel of a pile cap whose pulled piles hog it (bars along X,
+  // along Y), in the model's length squared; 0 where no pile pulls.
+  float TopSteelAreaX = 0, TopSteelAreaY = 0;
   std::uint8_t MinPileCount = 0;
   float CapTopLevel = 0;
   std::vector<BarChoice> BarsX;      // pad check: entry 1 given

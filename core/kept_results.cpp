@@ -69,6 +69,7 @@ void ClearFoundationDesign(KMong& f) {
   if (f.DesignMode == 1) f.PlanSizeX = f.PlanSizeY = 0;
   f.Piles = fresh.Piles;
   f.SteelAreaX = f.SteelAreaY = 0;
+  f.TopSteelAreaX = f.TopSteelAreaY = 0;
   f.BearingLayer = f.MaxPressureComb = f.MinPressureComb = f.MaxCentreComb = 0;
   f.BearingPressure = f.SoilResistance = 0;
   f.MaxEdgePressure = f.MinEdgePressure = f.MaxCentrePressure = 0;

@@ -312,7 +312,8 @@ ReportForm ReportFormOf(const KMong& f) {
   set(f.BarsY, form.bottomDiameterY, form.bottomSpacingY);
   set(f.HalfBarChoicesX, form.topDiameterX, form.topSpacingX);
   set(f.HalfBarChoicesY, form.topDiameterY, form.topSpacingY);
-  form.topBars = f.TopDiameterX != 0 || f.TopDiameterY != 0;
+  // A cap its pulled piles hog is drawn with its top bars.
+  form.topBars = f.TopDiameterX != 0 || f.TopDiameterY != 0 || f.TopSteelAreaX > 0 || f.TopSteelAreaY > 0;
   for (std::size_t i = 1; i <= f.PileCount(); ++i)
     form.piles.push_back({SingleText(f.Piles[i].X), SingleText(f.Piles[i].Y),
                           SingleText(f.Piles[i].Stiffness)});
@@ -352,6 +353,22 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
     if (ReportBarCount(spans[i], v[2 * i + 2]) > std::numeric_limits<std::int16_t>::max())
       return {fields[2 * i + 2].field, 0,
               std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
+  }
+  // Top bars fewer than the hogging of the pulled piles needs are not drawn
+  // as if they held it.
+  const double cm2 = UnitsOf(model).Centimetre * UnitsOf(model).Centimetre;
+  const float topNeed[2] = {f.TopSteelAreaX, f.TopSteelAreaY};
+  for (int i = 0; i < 2; ++i) {
+    if (!(topNeed[i] > 0)) continue;
+    const ReportField field = i == 0 ? ReportField::TopDiameterX : ReportField::TopDiameterY;
+    const std::string need = FloatToField(2, topNeed[i] / cm2) + " cm2 thép trên phương " + (i == 0 ? "X" : "Y");
+    const std::string why = " vì có cọc chịu nhổ kéo đài (mô men âm)";
+    if (!form.topBars) return {field, 0, "Đài cần " + need + why + ": hãy vẽ thép trên."};
+    const double d = v[5 + 2 * i] / 10.0;  // cm
+    const double placed = ReportBarCount(spans[2 + i], v[6 + 2 * i]) * 3.14159265358979 * d * d / 4;
+    if (placed < topNeed[i] / cm2 * (1 - 1e-4))
+      return {field, 0,
+              "Đài cần " + need + why + ", thép trên đã chọn chỉ có " + FloatToField(2, placed) + " cm2."};
   }
   if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
     return {ReportField::Column, 0,
@@ -478,6 +495,18 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
                                    : "Bản vẽ có nhiều hơn một đường bao đài trên lớp DAI.";
     return false;
   }
+  // The column's loads stand on its block: a drawing without a column
+  // would leave them nowhere, and the run would carry nothing.
+  bool loaded = false;
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b)
+    for (const ForceRow& row : f.ColumnBlocks[b].BlockLoads)
+      for (float v : row) loaded = loaded || v != 0;
+  if (layout.columns.empty() && loaded) {
+    const bool known = f.Joint >= 1 && std::size_t(f.Joint) <= model.NodeCount();
+    message = "Bản vẽ không có đường bao cột trên lớp COT: tải trọng chân cột của móng tại nút " +
+              std::to_string(known ? model.Nodes[f.Joint].Number : f.Joint) + " không có chỗ đặt lên đài.";
+    return false;
+  }
   // The drawing is in millimetres; the foundation in the model's unit.
   const FoundationUnits units = UnitsOf(model);
   const double perMm = units.Metre / 1000;
@@ -500,12 +529,25 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
     f.Piles.push_back(p);
   }
   f.MinPileCount = static_cast<std::uint8_t>(std::min<std::size_t>(f.PileCount(), 255));
+  // A drawn column takes the place and size the drawing gives it; its
+  // height, the loads at its foot and its top's hold stay those of the
+  // block it replaces (the first drawn the foundation's own column), so
+  // that the run still stands the column, its loads and the cap's weight
+  // on the cap.
+  const std::vector<Kcotmong> held = std::move(f.ColumnBlocks);
   f.ColumnBlocks.clear();
   f.ColumnOffsetX = f.ColumnOffsetY = 0;
   for (const CadPileLayout::Box& b : layout.columns) {
     if (f.ColumnBlocks.empty()) f.ColumnBlocks.emplace_back();
     const CadPoint c = centre(b.min, b.max);
     Kcotmong block;
+    if (f.ColumnBlocks.size() < held.size()) {
+      const Kcotmong& was = held[f.ColumnBlocks.size()];
+      block.BlockHeight = was.BlockHeight;
+      block.BlockLoads = was.BlockLoads;
+      block.TopConditions = was.TopConditions;
+      block.LoadAtTop = was.LoadAtTop;
+    }
     block.BlockShape = 0;
     block.BlockSize2 = static_cast<float>((b.max.x - b.min.x) * perMm);
     block.BlockSize1 = static_cast<float>((b.max.y - b.min.y) * perMm);

@@ -53,7 +53,8 @@ struct ReportForm {
 
 // The form as the window shows a foundation: the five edits and the pile
 // grid; the first entry of each bar option list (diameter, spacing) or
-// empty texts when the list is empty.
+// empty texts when the list is empty; top bars on where they were drawn or
+// where pulled piles hog the cap.
 ReportForm ReportFormOf(const KMong& f);
 
 // Which edit a refused text belongs to, so that the window can focus it.
@@ -83,7 +84,9 @@ struct ReportCheck {
 // joint whose foot the design run refused is refused (ReportField::Column,
 // naming its element): no starter bars stand for a design it never had; so
 // is one whose faces in both planes ask more than the two corner bars the
-// pair of faces without face bars holds (6.28 cm2).
+// pair of faces without face bars holds (6.28 cm2). A cap that its pulled
+// piles hog (TopSteelAreaX/Y) is refused without top bars, or with top bars
+// whose count across the cap places less than that steel, naming the pull.
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles
@@ -121,9 +124,11 @@ CadPileLayout ReadCadPileLayout(const CadDocument& doc);
 // Puts a layout read from a drawing into f, its millimetres in the model's
 // length unit: cap sizes, piles (their stiffness in the model's force over
 // length) and column blocks relative to the drawn cap centre, ColumnOffsetX/Y = first column
-// centre - cap centre, CentreX/Y = support joint - column offset. False,
-// with the message and f unchanged, for a drawing without exactly one cap
-// outline.
+// centre - cap centre, CentreX/Y = support joint - column offset. The k-th
+// drawn column keeps the height, foot loads and top hold of the foundation's
+// k-th block. False, with the message and f unchanged, for a drawing without
+// exactly one cap outline, or without a column where the foundation's block
+// carries loads (the message names the joint).
 bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& f, std::string& message);
 
 }  // namespace zeb

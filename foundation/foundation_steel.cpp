@@ -51,6 +51,52 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
   return list;
 }
 
+// The largest hogging moment that pulled piles make in pile cap f under
+// row k, at sections across X (alongX: the moment the bars along X carry)
+// or across Y: at each section clear of every column, the statics of the
+// part of the cap beyond it on the side away from the columns - the piles'
+// reactions there (a pulled pile hangs on the cap) and the cap and fill
+// pressing down on it. The sections are every pile's axis, every column
+// face and a fine grid between, the moment between them running on
+// smoothly.
+double HoggingMoment(const KMong& f, int k, bool alongX, const std::vector<CapColumn>& columns, double weight) {
+  bool pulls = false;
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) pulls = pulls || f.Piles[i].Reactions[k] < 0;
+  if (!pulls) return 0;
+  const double span = alongX ? f.PlanSizeX : f.PlanSizeY, width = alongX ? f.PlanSizeY : f.PlanSizeX;
+  const double w = span > 0 && width > 0 ? weight / (span * width) * width : 0;  // per length of span
+  std::vector<double> sections;
+  constexpr int kGrid = 200;
+  for (int g = 0; g <= kGrid; ++g) sections.push_back(span * (double(g) / kGrid - 0.5));
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) sections.push_back(alongX ? f.Piles[i].X : f.Piles[i].Y);
+  double low_face = span / 2, high_face = -span / 2;  // the columns' extent
+  for (const CapColumn& c : columns) {
+    const double at = alongX ? c.X : c.Y, size = alongX ? c.SizeX : c.SizeY;
+    low_face = std::min(low_face, at - size / 2);
+    high_face = std::max(high_face, at + size / 2);
+    sections.push_back(at - size / 2);
+    sections.push_back(at + size / 2);
+  }
+  double most = 0;
+  for (const double s : sections) {
+    if (s < -span / 2 || s > span / 2) continue;
+    // The side beyond the section that holds no column.
+    int side = 0;
+    if (s <= low_face) side = -1;
+    else if (s >= high_face) side = 1;
+    if (side == 0) continue;
+    const double reach = side < 0 ? s + span / 2 : span / 2 - s;
+    double m = -w * reach * reach / 2;  // sagging positive
+    for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+      const double at = alongX ? f.Piles[i].X : f.Piles[i].Y;
+      const double lever = side < 0 ? s - at : at - s;
+      if (lever > 0) m += f.Piles[i].Reactions[k] * lever;
+    }
+    most = std::max(most, -m);
+  }
+  return most;
+}
+
 // Whether pad footing f's column stands off the base's centre, at an edge
 // or a corner: its base carrying the column's eccentric moment, or tie
 // beams carrying it.
@@ -60,7 +106,8 @@ bool StandsOffCentre(const KMong& f) { return f.ColumnOffsetX != 0 || f.ColumnOf
 
 bool SteelIsPlaced(const KMong& f) {
   if (f.DesignMode != 1) return true;
-  return (f.SteelAreaX <= 0 || f.BarsX.size() > 1) && (f.SteelAreaY <= 0 || f.BarsY.size() > 1);
+  return (f.SteelAreaX <= 0 || f.BarsX.size() > 1) && (f.SteelAreaY <= 0 || f.BarsY.size() > 1) &&
+         (f.TopSteelAreaX <= 0 || f.HalfBarChoicesX.size() > 1) && (f.TopSteelAreaY <= 0 || f.HalfBarChoicesY.size() > 1);
 }
 
 double EffectiveDepth(const KMong& f) { return double(f.FootingHeight) - f.CoverA1; }
@@ -91,8 +138,12 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   const double h0 = EffectiveDepth(f);
   auto steel = [&](double m) { return h0 > 0 && ra > 0 ? m / (0.9 * h0 * ra) : 0.0; };
   const double min_x = f.MinSteelRatio / 100 * h * ly, min_y = f.MinSteelRatio / 100 * h * lx;
-  double area_x = 0, area_y = 0;
+  double area_x = 0, area_y = 0, top_x = 0, top_y = 0;
   const std::vector<CapColumn> columns = CapColumns(f);
+  // The top bars lie CoverA2 below the top face.
+  const double h0_top = h - f.CoverA2;
+  auto top_steel = [&](double m) { return h0_top > 0 && ra > 0 ? m / (0.9 * h0_top * ra) : 0.0; };
+  const double weight = pile_cap ? CapAndFillWeight(f, units) : 0.0;
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
@@ -112,6 +163,9 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
         }
         ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
+      // Pulled piles hang on the cap and hog it: top steel for that.
+      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight)));
+      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight)));
     } else {
       // A column off the base's centre leaves cantilevers of very unequal
       // length, the longest loaded by a pressure that leans towards the
@@ -150,12 +204,16 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   }
   f.SteelAreaX = static_cast<float>(area_x);
   f.SteelAreaY = static_cast<float>(area_y);
+  f.TopSteelAreaX = static_cast<float>(top_x);
+  f.TopSteelAreaY = static_cast<float>(top_y);
   if (!design) return;
   // Bars along X lie side by side across Ly, those along Y across Lx.
   f.BarsX = BarChoicesFor(f, area_x, ly, units);
-  f.HalfBarChoicesX = BarChoicesFor(f, area_x / 2, ly, units);
+  // The top bars offered place half the bottom area, or the top steel the
+  // pulled piles need where that is more.
+  f.HalfBarChoicesX = BarChoicesFor(f, std::max(area_x / 2, top_x), ly, units);
   f.BarsY = BarChoicesFor(f, area_y, lx, units);
-  f.HalfBarChoicesY = BarChoicesFor(f, area_y / 2, lx, units);
+  f.HalfBarChoicesY = BarChoicesFor(f, std::max(area_y / 2, top_y), lx, units);
 }
 
 }  // namespace zeb

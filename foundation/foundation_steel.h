@@ -43,6 +43,11 @@ double EffectiveDepth(const KMong& f);
 // pressure beyond each face (the
 // part of the base that lifts pressing nothing), the block's weight on the
 // base counted as in the governing pressure.
+// A pile cap whose piles pull under some row is hogged by them: its top
+// steel (TopSteelAreaX/Y) carries the largest hogging moment at a section
+// clear of the columns, the pulled piles and the cap and fill beyond it, on
+// the lever 0.9 (h - CoverA2); a design's top bar lists (HalfBarChoicesX/Y)
+// then place the larger of half the bottom area and that top steel.
 // The area carrying a moment M is M / (0.9 h0 Ra) with h0 the EffectiveDepth.
 // A design raises each area to MinSteelRatio of the section; a check takes
 // no minimum, fills no bar list, and gives no area when h0 is not

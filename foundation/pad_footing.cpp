@@ -34,9 +34,16 @@ bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const
   return true;
 }
 
+// Whether the column's load punches through a footing that resists it with
+// `resists`. Where the pyramid's base covers all the base in contact the
+// soil under it gives back the whole load, so the resistance equals the
+// load but for the round-off of single sums, which differs from one unit
+// system to the next: such a footing cannot punch through.
+bool PunchesThrough(double fz, double resists) { return fz > resists + 1e-5 * std::fabs(resists); }
+
 bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, const FoundationUnits& units) {
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    if (std::fabs(f.ReactionRows[k][2]) > PadPunchingCapacity(f, h, k, tables, units)) return false;
+    if (PunchesThrough(std::fabs(f.ReactionRows[k][2]), PadPunchingCapacity(f, h, k, tables, units))) return false;
   }
   return true;
 }
@@ -221,7 +228,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   const bool heightTried = f.DesignMode != 1 || text.empty();
   for (int k = 1; k <= kFoundationSlots && heightTried; ++k) {
     const double fz = std::fabs(f.ReactionRows[k][2]), resists = PadPunchingCapacity(g, h, k, tables, units);
-    if (!(fz > resists)) continue;
+    if (!PunchesThrough(fz, resists)) continue;
     text += " Chiều cao móng " + FloatToField(2, h) + length + " không đủ chống chọc thủng: lực dọc " +
             FloatToField(2, fz) + force + " lớn hơn " + FloatToField(2, resists) + force + " (tổ hợp " +
             std::to_string(k) + ").";

@@ -119,6 +119,10 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
     case kCpt: r.Compression = c.CptCapacity; break;
     default: r.Compression = c.SptCapacity; break;
   }
+  // Whatever the soil gives, the pile itself carries no more than its
+  // concrete and bars: the soil method the engineer chose holds for the
+  // soil, the material for the pile.
+  r.Compression = std::min<double>(r.Compression, c.Pile.MaterialCompression);
   // A code capacity of 0 or less is the soil's answer: it cannot hold the
   // pile, in compression or in tension.
   const Kieu_coc& p = c.Pile;

@@ -5,7 +5,8 @@
 // them by its method with the pile calculator's routines, on the
 // foundation's soil profile with the pile head at the foundation's depth:
 // "TCXD 205-1998" the code tables, CPT and SPT the field tests, "Giá trị nhỏ
-// nhất" the smallest of the material, the code and the CPT capacities.
+// nhất" the smallest of the material, the code and the CPT capacities;
+// every method's compression at most the material's.
 // Uplift is the smaller of the material's tension and the code's uplift.
 // The pile is square (side Size) or round (solid, diameter Size), driven,
 // pressed or bored by its installation, first sub-method of each, with the

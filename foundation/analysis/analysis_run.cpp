@@ -52,6 +52,25 @@ bool ColumnHasAFoot(const KMong& f) {
   return false;
 }
 
+constexpr const char* kColumnWithoutLoads =
+    "Khối cột của móng không mang tải trọng chân cột (như khi bố trí đài từ bản vẽ mất khối cột): không phân tích "
+    "được; cần tính toán thiết kế lại móng.";
+
+// Whether the foundation's column has loads (its reaction rows) that none
+// of its blocks carries onto the cap: the run would stand nothing on it.
+bool ColumnLoadsLeftOff(const KMong& f) {
+  auto any = [](const SlotRows& rows) {
+    for (int s = 1; s <= kFoundationSlots; ++s)
+      for (float v : rows[s])
+        if (v != 0) return true;
+    return false;
+  };
+  if (!any(f.ReactionRows)) return false;
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b)
+    if (any(f.ColumnBlocks[b].BlockLoads)) return false;
+  return true;
+}
+
 constexpr const char* kTurnsAboutALine =
     "Đài chỉ tựa trên các lò xo nằm trên một đường thẳng (hệ số nền bằng 0): đài xoay quanh đường đó, không phân "
     "tích được.";
@@ -229,6 +248,7 @@ class AnalysisRun {
     // A model that cannot stand is not handed to the engine, nor one whose
     // column's loads would reach nothing.
     if (fault_.empty() && !ColumnHasAFoot(f)) fault_ = kColumnWithoutFoot;
+    if (fault_.empty() && ColumnLoadsLeftOff(f)) fault_ = kColumnWithoutLoads;
     if (fault_.empty() && TurnsAboutALine(f)) fault_ = kTurnsAboutALine;
     if (!fault_.empty()) return false;
     Line(3, "Tạo tệp tin số liệu.");

@@ -308,3 +308,113 @@ TEST(PileTypeCapacity, ATipAtSixtyMetresIsServedAndOneBelowIsRefused) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// 40 m of "Cát thô" (coarse sand), qc 400 kG/cm2 and N30 50 throughout.
+Kmkcl DeepCoarseSand() {
+  KSoilLayer sand = test::Layer(40, 2.0f, 36, 0.1f, 4000);
+  sand.Granular = 1;
+  sand.SoilName = 0;
+  sand.Density = 1;
+  sand.ConeResistance = 400;
+  sand.SptBlows = 50;
+  return test::Profile({sand});
+}
+
+// The pile's own capacity, 0.85 Rn A + Rsc As for a side up to 0.3 m (1.0
+// above), x 0.85 bored; 200# concrete Rn 900 T/m2, AII bars Rsc 28000 T/m2.
+double MaterialByHand(double side, bool round, int bars, double bar_mm, bool bored) {
+  const double pi = 3.14159265358979;
+  const double area = round ? pi * side * side / 4 : side * side;
+  const double as = bars * pi * bar_mm * bar_mm / 4e6;
+  const double n = (side <= 0.3 ? 0.85 : 1.0) * 900 * area + 28000 * as;
+  return bored ? 0.85 * n : n;
+}
+
+// A 0.3 m driven pile, 24 m from a head 1 m down, in dense coarse sand:
+// the code tables and the cone give the soil far more than the pile holds.
+// Its material: 0.85 x 900 x 0.09 + 28000 x 4 x pi 0.016^2 / 4 = 68.85 +
+// 22.52 = 91.37 T. Every method's capacity is at most that; the design run
+// then lays piles of at most 91.37 T: (500 + cap and fill) / 91.37 > 5, six
+// piles or more. Before, the code method gave the soil's capacity, far above
+// the pile's own.
+TEST(PileTypeCapacity, EveryMethodIsHeldToThePilesMaterial) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const EngineeringTables tables = test::BuiltInTables();
+  const double material = MaterialByHand(0.3, false, 4, 16, false);
+  ASSERT_NEAR(material, 91.369, 0.001);
+  for (std::uint8_t method : {1, 2, 3, 4}) {
+    SCOPED_TRACE(int(method));
+    Kcoc pile = ShortPile(method);
+    pile.Length = 24;
+    const PileTypeCapacity c = CapacityOfPileType(pile, DeepCoarseSand(), 1, FoundationUnits{}, tables);
+    ASSERT_TRUE(c.ok()) << c.Missing;
+    EXPECT_NEAR(c.Compression, material, 1e-3);
+  }
+  Model m = CapOnClayOverSand(2);
+  m.Boreholes[1] = DeepCoarseSand();
+  m.PileTypes[1].Length = 24;
+  test::SetAllRows(m.Foundations[1], 0, 0, 500, 0, 0);
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  const KMong& f = m.Foundations[1];
+  EXPECT_GE(f.PileCount(), 6u);
+  for (std::size_t i = 1; i <= f.PileCount(); ++i)
+    for (int k = 1; k <= kFoundationSlots; ++k) EXPECT_LE(f.Piles[i].Reactions[k], material + 1e-3) << i;
+}
+
+// Every computed method over shapes, installations, lengths and profiles,
+// in m/T and cm/kG: never above the pile's material worked by hand, and the
+// smallest of the methods never above any.
+TEST(PileTypeCapacity, SweepNoMethodGivesMoreThanThePilesMaterial) {
+  const EngineeringTables tables = test::BuiltInTables();
+  struct Units {
+    double metre, tonne;
+  };
+  int at_material = 0;
+  for (const Units u : {Units{1, 1}, Units{100, 1000}}) {
+    for (const Kmkcl& profile : {DeepCoarseSand(), ClayOverSand()}) {
+      for (bool round : {false, true}) {
+        for (std::uint8_t installation : {0, 1, 2}) {
+          for (double length : {6.0, 9.0, 24.0}) {
+            if (length > 9 && profile.LayerCount() == 2) continue;  // beyond the short profile
+            for (double side : {0.3, 0.4}) {
+              const double material = MaterialByHand(side, round, 4, 16, installation == 2);
+              double smallest = 0;
+              for (std::uint8_t method : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::to_string(u.metre) + (round ? " round " : " square ") + std::to_string(installation) +
+                             " L " + std::to_string(length) + " d " + std::to_string(side) + " method " +
+                             std::to_string(method));
+                Kcoc pile = ShortPile(method);
+                pile.PileShape = round ? 1 : 0;
+                pile.Installation = installation;
+                pile.Size = float(side * u.metre);
+                pile.Length = float(length * u.metre);
+                Kmkcl soil = profile;
+                for (std::size_t i = 1; i <= soil.LayerCount(); ++i) soil.Layers[i].Thickness *= float(u.metre);
+                FoundationUnits units;
+                units.Metre = u.metre;
+                units.Tonne = u.tonne;
+                const PileTypeCapacity c = CapacityOfPileType(pile, soil, 1 * u.metre, units, tables);
+                if (!c.ok()) continue;
+                EXPECT_LE(c.Compression / u.tonne, material * (1 + 1e-5));
+                EXPECT_GT(c.Compression, 0);
+                if (method == 1) smallest = c.Compression;
+                else if (method != 4) EXPECT_LE(smallest, c.Compression * (1 + 1e-6));
+                if (c.Compression / u.tonne > material * 0.999) ++at_material;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // The deep sand takes many methods to the material's bound (before,
+  // they went past it).
+  EXPECT_GT(at_material, 20);
+}
+
+}  // namespace
+}  // namespace zeb

@@ -645,3 +645,111 @@ TEST(TieBeamShare, SweepADrawnLayoutGivesTheSamePileForcesInEveryUnitSystem) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// An n x n cap drawn in millimetres: 350 mm piles at 1050 mm centres, 525
+// mm from the cap's edges to the outer piles' axes, a 400 mm column at the
+// centre.
+CadDocument SquareLayoutDrawing(int n) {
+  CadDocument doc;
+  const double side = (n - 1) * 1050.0 + 2 * 525;
+  doc.AddAsIs(DrawnBox("DAI", 0, 0, side, 7));
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) doc.AddAsIs(DrawnBox("COC", 350 + 1050 * i, 350 + 1050 * k, 350, 7));
+  doc.AddAsIs(DrawnBox("COT", side / 2 - 200, side / 2 - 200, 400, 7));
+  return doc;
+}
+
+// A cap laid out from a drawing, then run alone: the column's block keeps
+// its height (1 m) and its loads, so the piles carry the column and the cap
+// and fill. By hand, 3 x 3 piles, FZ 300, MY 60: V = 300 + 3.15^2 x 1.5 x 2
+// = 329.77 T; rigid statics put V / 9 + 60 x 1.05 / (6 x 1.05^2) = 36.64 +
+// 9.52 = 46.16 T on the heaviest row. Without ties the piles carry all of V
+// and near the statics; with four ties on soil the ties take a share, never
+// more than all of it. Before, the drawn block had no height nor loads and
+// every pile carried 0.000 T with the run "completed".
+TEST(DrawnLayoutRun, SweepADrawnCapCarriesItsColumnAndWeightInEveryUnitSystem) {
+  struct Case {
+    int n, ties, unit;
+  };
+  const Case cases[] = {{3, 4, 0}, {3, 0, 1}, {2, 0, 0}, {2, 4, 2}, {4, 0, 2}};
+  for (const Case& c : cases) {
+    const UnitSystem& u = kUnitSystems[c.unit];
+    SCOPED_TRACE(std::string(u.Name) + " n " + std::to_string(c.n) + " ties " + std::to_string(c.ties));
+    Job j;
+    PlaceTiedCap(j, u, c.ties, 1000, {0, 0, 0, 0, 0, 0}, 300, 0, 60);
+    j.model.PileTypes[1].Size = float(0.35 * u.Lf);
+    j.model.PileTypes[1].CompressionCapacity = float(1000 * u.Ff);
+    std::string message;
+    ASSERT_TRUE(ApplyCadPileLayout(j.model, ReadCadPileLayout(SquareLayoutDrawing(c.n)), j.f(), message)) << message;
+    ASSERT_EQ(j.f().ColumnBlockCount(), 1u);
+    EXPECT_NEAR(j.f().ColumnBlocks[1].BlockHeight / u.Lf, 1, 1e-6);
+    EXPECT_NEAR(j.f().ColumnBlocks[1].BlockLoads[1][2] / u.Ff, 300, 1e-3);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    const double side = (c.n - 1) * 1.05 + 2 * 0.525;
+    const double v = 300 + side * side * 1.5 * 2;
+    double sum_x2 = 0;
+    for (int i = 0; i < c.n; ++i) sum_x2 += c.n * std::pow((i - (c.n - 1) / 2.0) * 1.05, 2);
+    const double heaviest = v / (c.n * c.n) + 60 * (c.n - 1) / 2.0 * 1.05 / sum_x2;
+    std::vector<double> heads(c.n * c.n + 1, 0.0);
+    for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n) {
+      const KDKbien& row = j.f().BaseSprings[n];
+      if (row.Kind != 1 || row.SpringForces.size() < 2) continue;
+      const double x = j.f().MeshX[row.GridX], y = j.f().MeshY[row.GridY];
+      for (std::size_t p = 1; p < heads.size(); ++p)
+        if (std::fabs(x - j.f().Piles[p].X) <= (0.175 + 1e-4) * u.Lf &&
+            std::fabs(y - j.f().Piles[p].Y) <= (0.175 + 1e-4) * u.Lf)
+          heads[p] += row.SpringForces[1][2] / u.Ff;
+    }
+    double sum = 0, most = 0;
+    for (std::size_t p = 1; p < heads.size(); ++p) {
+      sum += heads[p];
+      most = std::max(most, heads[p]);
+    }
+    if (c.ties == 0) {
+      EXPECT_NEAR(sum, v, 0.01 * v);
+      EXPECT_NEAR(most, heaviest, 0.1 * heaviest);
+    } else {
+      EXPECT_LE(sum, v + 0.01);
+      EXPECT_GT(sum, 0.5 * v);
+      EXPECT_LE(most, heaviest + 0.01);
+    }
+    EXPECT_GT(j.f().PileForceMax[1] / u.Ff, 0.5 * v / (c.n * c.n));
+  }
+}
+
+// A drawing without a column cannot take the place of a column that
+// carries loads: refused naming the joint, the foundation unchanged; and a
+// foundation whose column's loads no block carries (as a drawn layout left
+// them before) is refused by the run, not "completed" with nothing carried.
+TEST(DrawnLayoutRun, AColumnLeftWithoutAPlaceOrAHeightIsRefused) {
+  Job j;
+  PlaceTiedCap(j, kMetresTonnes, 0, 1000, {0, 0, 0, 0, 0, 0}, 300, 0, 60);
+  CadDocument doc;
+  doc.AddAsIs(DrawnBox("DAI", 0, 0, 2100, 7));
+  for (double x : {350.0, 1400.0})
+    for (double y : {350.0, 1400.0}) doc.AddAsIs(DrawnBox("COC", x, y, 350, 7));
+  const KMong before = j.f();
+  std::string message;
+  EXPECT_FALSE(ApplyCadPileLayout(j.model, ReadCadPileLayout(doc), j.f(), message));
+  EXPECT_NE(message.find("COT"), std::string::npos) << message;
+  EXPECT_NE(message.find("nút " + std::to_string(j.model.Nodes[j.f().Joint].Number)), std::string::npos) << message;
+  EXPECT_EQ(j.f().PileCount(), before.PileCount());
+  EXPECT_EQ(j.f().ColumnBlockCount(), 1u);
+
+  j.f().ColumnBlocks[1].BlockLoads = SlotRows{};
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const auto out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  EXPECT_FALSE(out.Completed);
+  EXPECT_NE(out.Fault.find("không mang tải trọng chân cột"), std::string::npos) << out.Fault;
+  ASSERT_EQ(out.Failed.size(), 1u);
+  EXPECT_EQ(out.Failed[0], 1u);
+}
+
+}  // namespace
+}  // namespace zeb

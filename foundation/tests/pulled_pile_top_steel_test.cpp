@@ -1,0 +1,206 @@
+// Pile caps whose piles pull: a pulled pile hangs on the cap, which the cap
+// and fill press down as well, so that the cap hogs between the pulled
+// piles and its column. The design gives such a cap top steel for that
+// hogging and the report window draws it. Judged against the cap's
+// statics worked here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "foundation/foundation_design.h"
+#include "foundation/foundation_report.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+
+// A model in the units u whose pile type holds 1000 T pressed and 100 T
+// pulled, 0.35 m driven piles.
+Model ModelIn(const UnitSystem& u) {
+  Model m = test::SmallModel();
+  m.PileTypes[1].Size = 0.35f;
+  m.PileTypes[1].CompressionCapacity = 1000;
+  m.PileTypes[1].UpliftCapacity = 100;
+  const double l = LengthUnitFactor(kLengthM, u.length), f = ForceUnitFactor(kForceT, u.force);
+  test::ScaleIntoUnits(m, u.length, u.force, l, f);
+  return m;
+}
+
+// The pile cap data in the model's units: `count` piles at least, column
+// `column` m, aligned by kx, ky (1 centred, 3 at the high edge), eccentric
+// moments on or off, first height h, every row FZ, MX, MY (T, T.m).
+KMong CapIn(const Model& m, int count, double column, int kx, int ky, bool eccentric, double h, double fz, double mx,
+            double my) {
+  const double l = LengthUnitFactor(kLengthM, m.LengthUnit), f = ForceUnitFactor(kForceT, m.ForceUnit);
+  KMong c = test::PileCapData();
+  c.MinPileCount = static_cast<std::uint8_t>(count);
+  c.ColumnSizeX = c.ColumnSizeY = float(column * l);
+  c.EccentricityKindX = static_cast<std::uint8_t>(kx);
+  c.EccentricityKindY = static_cast<std::uint8_t>(ky);
+  c.EccentricMoments = eccentric ? 1 : 0;
+  c.InitialHeight = float(h * l);
+  c.MaxBarDiameter = 32;
+  for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+  test::SetAllRows(c, 0, 0, float(fz * f), float(mx * f * l), float(my * f * l));
+  return c;
+}
+
+// The hogging of cap f under row k worked by the cap's statics, in T.m: at
+// each pile axis and column face clear of the columns, the piles beyond it
+// on the side away from the column (their reactions, in T) and the cap and
+// fill (w T/m2 over the cap's width) pressing on it.
+double HandHogging(const KMong& f, int k, bool alongX, double l, double t, double w) {
+  const double span = (alongX ? f.PlanSizeX : f.PlanSizeY) / l, width = (alongX ? f.PlanSizeY : f.PlanSizeX) / l;
+  const double at = (alongX ? f.ColumnOffsetX : f.ColumnOffsetY) / l, size = (alongX ? f.ColumnSizeX : f.ColumnSizeY) / l;
+  std::vector<double> sections = {at - size / 2, at + size / 2};
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) sections.push_back((alongX ? f.Piles[i].X : f.Piles[i].Y) / l);
+  double most = 0;
+  for (double s : sections) {
+    const int side = s <= at - size / 2 + 1e-9 ? -1 : (s >= at + size / 2 - 1e-9 ? 1 : 0);
+    if (side == 0) continue;
+    const double reach = side < 0 ? s + span / 2 : span / 2 - s;
+    double m = -w * width * reach * reach / 2;
+    for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+      const double lever = side * ((alongX ? f.Piles[i].X : f.Piles[i].Y) / l - s);
+      if (lever > 0) m += f.Piles[i].Reactions[k] / t * lever;
+    }
+    most = std::max(most, -m);
+  }
+  return most;
+}
+
+// The edge cap of nine 0.35 m piles (3 x 3 at 1.05 m, 0.35 m from the
+// edges: 2.8 m square) under a 0.45 m column at its high X edge, eccentric
+// moment on, FZ 200 T, h 1.0 m, 1.5 m deep. By hand: the column stands
+// 1.4 - 0.225 = 1.175 m off the centre; cap and fill 2.8^2 x 1.5 x 2 =
+// 23.52 T, V = 223.52 T; MY = 200 x 1.175 = 235 T.m over sum x^2 = 6 x
+// 1.05^2 = 6.615: a row of piles 24.836 +- 235 x 1.05 / 6.615 = 62.14,
+// 24.84 and -12.47 T. The far row hangs on the cap: at the middle row,
+// 3 x 12.47 x 1.05 + 3 x 2.8 x 1.4^2 / 2 = 39.28 + 8.23 = 47.51 T.m of
+// hogging, on the lever 0.9 (1.0 - 0.04) with Ra 28000 T/m2: 47.51 /
+// (0.9 x 0.96 x 28000) = 19.64 cm2 of top steel along X. Across Y no row
+// pulls; only the cap and fill beyond the outer rows hog it, 3 x 2.8 x
+// 0.35^2 / 2 = 0.5145 T.m, 0.21 cm2. Before, the cap had no top steel and
+// drew none.
+TEST(PulledPileTopSteel, AnEdgeCapOverPulledPilesIsDesignedAndDrawnWithTopSteel) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double row = 223.52 / 9, swing = 235 * 1.05 / 6.615;
+  const double hogging = 3 * (swing - row) * 1.05 + 3 * 2.8 * 1.4 * 1.4 / 2;
+  const double top_cm2 = hogging / (0.9 * 0.96 * 28000) * 1e4;
+  ASSERT_NEAR(row + swing, 62.14, 0.005);
+  ASSERT_NEAR(row - swing, -12.47, 0.005);
+  ASSERT_NEAR(top_cm2, 19.64, 0.01);
+  for (const UnitSystem& u : kUnits) {
+    SCOPED_TRACE(u.name);
+    const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+    Model m = ModelIn(u);
+    m.Foundations = {KMong{}, CapIn(m, 9, 0.45, 3, 1, true, 1.0, 200, 0, 0)};
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    DesignFoundations(m, 1);
+    KMong& f = m.Foundations[1];
+    ASSERT_EQ(f.PileCount(), 9u);
+    ASSERT_NEAR(f.FootingHeight / l, 1.0, 1e-6);
+    ASSERT_EQ(f.PileCapOk, 1);
+    double least = 1e9;
+    for (std::size_t i = 1; i <= 9; ++i) least = std::min<double>(least, f.Piles[i].Reactions[1] / t);
+    EXPECT_NEAR(least, row - swing, 0.01);
+    EXPECT_NEAR(f.TopSteelAreaX / (l * l) * 1e4, top_cm2, 0.02);
+    EXPECT_NEAR(f.TopSteelAreaY / (l * l) * 1e4, 3 * 2.8 * 0.35 * 0.35 / 2 / (0.9 * 0.96 * 28000) * 1e4, 0.005);
+    // The report window draws the top bars the design offers, and they
+    // place that steel across the 2.8 m.
+    ReportForm form = ReportFormOf(f);
+    EXPECT_TRUE(form.topBars);
+    form.capTopLevel = "0";
+    ASSERT_TRUE(ApplyReportDrawing(m, form, f).ok()) << ApplyReportDrawing(m, form, f).message;
+    ASSERT_GT(f.TopDiameterX, 0);
+    const double d = f.TopDiameterX / 10.0;
+    EXPECT_GE(f.TopCountX * 3.14159265 * d * d / 4, top_cm2 - 0.01);
+    // Drawn without top bars, the cap is refused naming the pull.
+    form.topBars = false;
+    const ReportCheck without = ApplyReportDrawing(m, form, f);
+    EXPECT_FALSE(without.ok());
+    EXPECT_NE(without.message.find("cọc chịu nhổ"), std::string::npos) << without.message;
+  }
+}
+
+// Caps of 2 to 16 piles centred, at an edge and at a corner, eccentric
+// moment on and off, FZ 30 to 400, M 0 to 40, in three unit systems
+// (sampled): wherever a pile pulls the top steel carries the hogging worked
+// above from the cap's statics (never less, nor far more), and where none
+// pulls there is none.
+TEST(PulledPileTopSteel, SweepTopSteelWhereverAPilePulls) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const int counts[] = {2, 3, 4, 5, 6, 8, 9, 12, 16};
+  const double loads[] = {30, 100, 200, 400};
+  const double moments[] = {0, 15, 40};
+  const int places[][2] = {{1, 1}, {3, 1}, {3, 3}};
+  int n = 0, pulled = 0;
+  for (int count : counts) {
+    for (const auto& place : places) {
+      for (bool eccentric : {true, false}) {
+        for (double fz : loads) {
+          for (double mm : moments) {
+            if (++n % 3 != 0) continue;  // a sample keeps the sweep quick
+            const UnitSystem& u = kUnits[n % 3];
+            SCOPED_TRACE(std::string(u.name) + " n " + std::to_string(count) + " at " + std::to_string(place[0]) +
+                         std::to_string(place[1]) + (eccentric ? " ecc" : "") + " FZ " + std::to_string(fz) +
+                         " M " + std::to_string(mm));
+            const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+            Model m = ModelIn(u);
+            m.Foundations = {KMong{}, CapIn(m, count, 0.45, place[0], place[1], eccentric, 0, fz, mm, -mm)};
+            ScopedNoticeRecorder notices;
+            ScopedProgressRecorder progress;
+            DesignFoundations(m, 1);
+            const KMong& f = m.Foundations[1];
+            if (f.PileCount() == 0 || f.PileCapOk != 1) continue;
+            const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l, depth = std::max(1.5, f.FootingHeight / l);
+            const double w = 2.0 * depth;  // T/m2 of cap and fill
+            const double ra = 28000, h = f.FootingHeight / l, h0 = h - 0.04;
+            double need_x = 0, need_y = 0;
+            bool pulls = false;
+            for (int k = 1; k <= kFoundationSlots; ++k) {
+              for (std::size_t i = 1; i <= f.PileCount(); ++i) pulls = pulls || f.Piles[i].Reactions[k] < 0;
+              need_x = std::max(need_x, HandHogging(f, k, true, l, t, w) / (0.9 * h0 * ra) * 1e4);
+              need_y = std::max(need_y, HandHogging(f, k, false, l, t, w) / (0.9 * h0 * ra) * 1e4);
+            }
+            (void)lx;
+            (void)ly;
+            const double got_x = f.TopSteelAreaX / (l * l) * 1e4, got_y = f.TopSteelAreaY / (l * l) * 1e4;
+            if (!pulls) {
+              EXPECT_EQ(got_x, 0);
+              EXPECT_EQ(got_y, 0);
+              continue;
+            }
+            ++pulled;
+            EXPECT_GE(got_x, need_x - 0.01);
+            EXPECT_GE(got_y, need_y - 0.01);
+            EXPECT_LE(got_x, 1.1 * need_x + 0.5);
+            EXPECT_LE(got_y, 1.1 * need_y + 0.5);
+            if (std::max(got_x, got_y) > 0) {
+              ReportForm form = ReportFormOf(f);
+              EXPECT_TRUE(form.topBars);
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(pulled, 10);
+}
+
+}  // namespace
+}  // namespace zeb
