@@ -69,6 +69,14 @@ std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model);
 // extremes; false, after saying so, when no group is left.
 bool TellIdleLoadGroups(const Model& model);
 
+// The values of KGroupTerm::WhereWorse: a term that joins only where it
+// makes the value worse (at its relief factor elsewhere) does so on its own
+// (a position of a live load, a span's dead load under BS 8110), or, as the
+// dead load under TCVN 2737-95, together with every other term of the group
+// so marked: they are one load, all at their factors or all relieved.
+inline constexpr std::uint8_t kJoinsWhereWorse = 1;
+inline constexpr std::uint8_t kJoinsWhereWorseTogether = 2;
+
 // How a group is read for one extreme: which of its terms that join only
 // where they make the value worse take them at their factor (bit t - 1 for
 // term t; the others take their relief factor), and the factor of its
@@ -217,7 +225,8 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
 // the reading that gives it: a term that joins only where it makes the value
 // worse joins the largest value at its factor where factor x force is above
 // relief factor x force, at its relief factor otherwise (the other way for
-// the smallest); every other term always at its factor; of a load case's
+// the smallest), the terms joining where worse together by the sum of their
+// forces; every other term always at its factor; of a load case's
 // two extremes, the one (at its factor or, joining where worse, at its
 // relief factor) that gives the larger value, the other left out (the other
 // way for the smallest). A root-sum part
@@ -239,6 +248,10 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
   highJoined.fill(~std::uint64_t{0});
   lowJoined.fill(~std::uint64_t{0});
   bool hasRoot = false;
+  // The terms that are relieved together: their sums at factor and at
+  // relief factor, compared once per component.
+  std::array<double, N> togetherAt{}, togetherRelieved{};
+  std::uint64_t together = 0;
   for (int t = 1; t <= group.TermCount; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
     const auto* row = rowOf(term.LoadCase);
@@ -293,6 +306,15 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
       continue;
     }
     const double relief = static_cast<double>(term.ReliefFactor);
+    if (term.WhereWorse == kJoinsWhereWorseTogether) {
+      together |= bit;
+      for (std::size_t k = 0; k < count; ++k) {
+        const double f = row ? static_cast<double>(row[k]) : 0.0;
+        togetherAt[k] += factor * f;
+        togetherRelieved[k] += relief * f;
+      }
+      continue;
+    }
     for (std::size_t k = 0; k < count; ++k) {
       const double f = row ? static_cast<double>(row[k]) : 0.0;
       const double v = factor * f;
@@ -312,6 +334,19 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
         b.low[k] += r;
         lowJoined[k] &= ~bit;
       }
+    }
+  }
+  for (std::size_t k = 0; k < count && together != 0; ++k) {
+    const double v = togetherAt[k], r = togetherRelieved[k];
+    if (v > r) b.high[k] += v;
+    else {
+      b.high[k] += r;
+      highJoined[k] &= ~together;
+    }
+    if (v < r) b.low[k] += v;
+    else {
+      b.low[k] += r;
+      lowJoined[k] &= ~together;
     }
   }
   const bool bothSigns = group.RootBothSigns != 0;
