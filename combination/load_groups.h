@@ -103,16 +103,23 @@ struct GroupReading {
 // extremes (a support's N, Mx and My) hold among them, relative to the
 // signs of the linear parts, every moment at its larger size with N at its
 // larger size and with N at its smaller: a design taking both moments at
-// once meets them, whatever the other components' roots.
+// once meets them, whatever the other components' roots. The rows of a
+// bar's shear extremes pair the moment of their plane with N the other way
+// from that moment's own rows (Q22 with M33, Q33 with M22; a plane bar's Q
+// with M): where a group gives a column's shear and moment extremes and
+// another group its N extremes, the group's four rows still hold each
+// moment with N at its larger and at its smaller size.
 inline int RootSign(std::size_t count, std::size_t k, std::size_t j) {
   if (j == k) return 1;
   // Rows found by search and checked by the tests: row k, column j.
-  static constexpr const char* kSix[6] = {"++++++", "-+-+-+", "-++++-", "---+++", "-+--++", "--+--+"};
+  static constexpr const char* kThree[3] = {"++-", "-++", "+-+"};
+  static constexpr const char* kSix[6] = {"++++++", "-+--++", "-++++-", "---+-+", "-+--++", "--+--+"};
   static constexpr const char* kFourteen[14] = {
       "++-+--++---+-+", "-+---+++-++-++", "+++-++-+++--++", "-+++-----++---", "++-++++---++++",
       "+--+-+-+-----+", "--++-++++++---", "---++--+-+-+++", "++-+++-++++++-", "+---++---+-+--",
       "+-+--+-+-+++++", "-+++-++----++-", "+--+-++--+--+-", "---+--+-++-+++"};
   const auto above = [&](std::size_t a, std::size_t b) {
+    if (count == 3) return kThree[a][b] == '+' ? 1 : -1;
     if (count == 6) return kSix[a][b] == '+' ? 1 : -1;
     if (count == 14) return kFourteen[a][b] == '+' ? 1 : -1;
     return 1;
