@@ -613,12 +613,15 @@ class ListArrangement {
     if (hasDB) Special(ttCount, {b0, b1, b2, b3, b4, b5, b6, b7});
 
     // Every basic group of the long-term loads with live loads also takes
-    // them at their relief where less of them is worse; the special groups
-    // keep their special factors.
+    // them at their relief where less of them is worse, and under BS 8110,
+    // entry by entry, the long-term loads alone when typed in several
+    // entries (the spans loaded and relieved, as by types); the special
+    // groups keep their special factors.
     std::vector<int> deadTerms;
     for (std::size_t t = 1; t <= ttCount; ++t) deadTerms.push_back(static_cast<int>(t));
-    for (std::size_t g = 2; g <= b7 && !groups_.Failed(); ++g) {
-      if (static_cast<std::size_t>(groups_[g].TermCount) > ttCount) RelieveDeadLoad(groups_[g], deadTerms, code_);
+    for (std::size_t g = 1; g <= b7 && !groups_.Failed(); ++g) {
+      const bool live = static_cast<std::size_t>(groups_[g].TermCount) > ttCount;
+      if (live || (bs8110 && ttCount > 1)) RelieveDeadLoad(groups_[g], deadTerms, code_);
     }
   }
 

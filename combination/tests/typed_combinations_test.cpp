@@ -175,5 +175,158 @@ TEST(TypedCombinations, TcvnTakesTheDeadLoadAtPointNineWhereItRelieves) {
   }
 }
 
+// The sweep: the input modes (by types, by lists, typed directly), the
+// dead load in one, two and three entries, the live load in each list,
+// with and without wind, under TCVN 2737-95 and BS 8110, on the beam whose
+// suction on span 1 pulls support A and reverses the moment over B. Every
+// bar station's M33 and every support's FZ, largest and smallest, are held
+// to the worst of the standard's combinations worked here from the loads
+// of each case (the three-moment equation), each with its factors:
+//   TCVN (dead 1.1, live and wind 1.2 alone, 1.08 = 0.9 x 1.2 together):
+//     1.1 D; 1.1 D + 1.2 L; 1.1 D + 1.2 W; 1.1 D + 1.08 L + 1.08 W; with a
+//     short-term load the dead load, all of it, at 0.9 where that is worse;
+//   BS 8110 (dead 1.4, imposed 1.6, wind 1.4, all 1.2 together):
+//     1.4 D; 1.4 D + 1.6 L; 1.4 D + 1.4 W; 1.2 (D + L + W); with imposed
+//     load or with wind, not both, each dead entry at 1.0 where that is
+//     worse, in the dead load alone too when typed in several entries.
+// The lists hold live loads: under BS 8110 they are taken as imposed loads
+// (wind, which by types is told apart, is left to the types there). Wind
+// filed as an exclusive load beside a live load filed as exclusive never
+// acts with it. Typed directly, each group is combined as typed.
+TEST(TypedCombinations, SweepModesDeadEntriesListsCodesAndWindHeldToTheStandardsCombinations) {
+  const std::vector<LoadCaseOfModel> cases = {
+      {"D1", {3.5, 3.5, 3.5}}, {"D2A", {2.5, 2.5, 2.5}}, {"D2B", {1, 1, 1}}, {"D3A", {2, 2, 2}},
+      {"D3B", {1, 1, 1}},      {"D3C", {0.5, 0.5, 0.5}}, {"L", {3, 0, 3}},     {"W", {-6, 0, 0}},
+  };
+  constexpr int kLive = 7, kWind = 8;
+  const std::vector<std::vector<int>> deadEntries = {{1}, {2, 3}, {4, 5, 6}};
+  TempFolder folder;  // the engine runs once; each input reopens the model
+  const std::string modelText = BeamModel(cases, true);
+
+  // A combination: the dead load at `dead` or, where worse, at `relief`
+  // (0: never), each entry on its own or all together; the others fixed.
+  struct Combo {
+    double dead, relief;
+    bool perEntry;
+    std::vector<std::pair<int, double>> others;
+  };
+  const auto worst = [](const std::vector<Combo>& combos, const std::vector<int>& dead,
+                        const std::array<double, 9>& v, bool largest) {
+    double best = largest ? -1e300 : 1e300;
+    const auto pick = [&](double a, double b) { return largest ? std::max(a, b) : std::min(a, b); };
+    for (const Combo& c : combos) {
+      double x = 0;
+      if (c.relief == 0) {
+        for (int d : dead) x += c.dead * v[static_cast<std::size_t>(d)];
+      } else if (c.perEntry) {
+        for (int d : dead) x += pick(c.dead * v[static_cast<std::size_t>(d)], c.relief * v[static_cast<std::size_t>(d)]);
+      } else {
+        double sum = 0;
+        for (int d : dead) sum += v[static_cast<std::size_t>(d)];
+        x = pick(c.dead * sum, c.relief * sum);
+      }
+      for (const auto& [lc, f] : c.others) x += f * v[static_cast<std::size_t>(lc)];
+      best = pick(best, x);
+    }
+    return best;
+  };
+
+  int checked = 0;
+  for (int mode : {1, 2, 3}) {
+    for (int code : {1, 2}) {
+      for (std::size_t n = 1; n <= 3; ++n) {
+        const std::vector<int>& dead = deadEntries[n - 1];
+        for (int list : {int{kListIndependent}, int{kListExclusive}, int{kListSimultaneous}}) {
+          if (mode != 2 && list != kListIndependent) continue;  // one typing of the live load
+          for (bool wind : {false, true}) {
+            if (mode == 2 && code == 2 && wind) continue;  // the lists' loads are imposed loads
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", code " + std::to_string(code) + ", dead in " +
+                         std::to_string(n) + " entries, live in list " + std::to_string(list) +
+                         (wind ? ", wind" : ""));
+            const bool tcvn = code == 1;
+            const double d1 = tcvn ? 1.1 : 1.4, d2 = tcvn ? 1.1 : 1.2, l1 = tcvn ? 1.2 : 1.6, l2 = tcvn ? 1.08 : 1.2,
+                         w1 = tcvn ? 1.2 : 1.4, w2 = tcvn ? 1.08 : 1.2;
+            const double relief = tcvn ? 0.9 : 1.0;
+            const bool perEntry = !tcvn;
+            const bool together = wind && !(mode == 2 && list == kListExclusive);
+            std::vector<Combo> combos;
+            std::string project;
+            if (mode == 3) {
+              // The standard's combinations typed as groups, the relieved
+              // dead load typed as groups of its own.
+              combos = {{d1, 0, false, {}}, {d1, 0, false, {{kLive, l1}}}, {relief, 0, false, {{kLive, l1}}}};
+              if (wind) {
+                combos.push_back({d1, 0, false, {{kWind, w1}}});
+                combos.push_back({relief, 0, false, {{kWind, w1}}});
+                combos.push_back({d2, 0, false, {{kLive, l2}, {kWind, w2}}});
+              }
+              project = "TOHOP " + std::to_string(code) + "\r\nKTH=3\r\n   1=TT\r\n";
+              for (std::size_t g = 0; g < combos.size(); ++g) {
+                std::string row = "   " + std::to_string(g + 1);
+                for (int d : dead) row += "  " + std::to_string(d) + "," + FactorText(static_cast<float>(combos[g].dead));
+                for (const auto& [lc, f] : combos[g].others) row += "  " + std::to_string(lc) + "," + FactorText(static_cast<float>(f));
+                project += row + "\r\n";
+              }
+              project += "\r\nKETTHUC\r\n";
+            } else {
+              const double deadAlone = perEntry && n > 1 ? relief : 0;
+              combos = {{d1, deadAlone, perEntry, {}}, {d1, relief, perEntry, {{kLive, l1}}}};
+              if (wind) combos.push_back({d1, relief, perEntry, {{kWind, w1}}});
+              if (together) combos.push_back({d2, tcvn ? relief : 0, perEntry, {{kLive, l2}, {kWind, w2}}});
+              const auto text = [](double f) { return FactorText(static_cast<float>(f)); };
+              if (mode == 1) {
+                project = "TOHOP " + std::to_string(code) + "\r\nKTH=1  TAOGION=0\r\n";
+                for (int d : dead)
+                  project += "    " + std::to_string(d) + "=TT  HSTH=" + text(d1) + "," + text(d2) + ",0,0\r\n";
+                project += "    7=HT1 HSTH=" + text(l1) + "," + text(l2) + ",0,0\r\n";
+                if (wind) project += "    8=GX1 HSTH=" + text(w1) + "," + text(w2) + ",0,0\r\n";
+                project += "KETTHUC\r\n";
+              } else {
+                std::vector<Typed> entries;
+                std::vector<std::string> keep;  // the typed texts outlive the entries
+                keep.reserve(6);
+                for (double f : {d1, d2, l1, l2, w1, w2}) keep.push_back(text(f));
+                for (int d : dead) entries.push_back({kListLongTerm, d, keep[0].c_str(), keep[1].c_str()});
+                entries.push_back({list, kLive, keep[2].c_str(), keep[3].c_str()});
+                if (wind) entries.push_back({kListExclusive, kWind, keep[4].c_str(), keep[5].c_str()});
+                project = ListsProject(code, entries);
+              }
+            }
+            Combined run;
+            OpenAndCombine(folder, modelText, project, run, true);
+            ASSERT_TRUE(run.ok);
+            for (int e = 1; e <= 3; ++e) {
+              for (int st = 1; st <= 11; st += 2) {
+                std::array<double, 9> v{};
+                for (std::size_t c = 1; c <= 8; ++c) v[c] = BeamMoment(cases[c - 1].spans, e, 0.6 * (st - 1));
+                for (bool largest : {true, false}) {
+                  const ReportRow row = ReportMoment(run.barReport, e, st, largest);
+                  EXPECT_NEAR(row.moment, worst(combos, dead, v, largest), 2e-3)
+                      << "M33 element " << e << " station " << st << (largest ? " largest " : " smallest ")
+                      << row.group;
+                  ++checked;
+                }
+              }
+            }
+            for (int j = 1; j <= 4; ++j) {
+              std::array<double, 9> v{};
+              for (std::size_t c = 1; c <= 8; ++c) v[c] = BeamReactions(cases[c - 1].spans)[static_cast<std::size_t>(j - 1)];
+              for (bool largest : {true, false}) {
+                const ReportRow row = Reaction(run.reactionReport, j, "FZ", largest);
+                EXPECT_NEAR(row.moment, worst(combos, dead, v, largest), 2e-3)
+                    << "FZ joint " << j << (largest ? " largest " : " smallest ") << row.group;
+                ++checked;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // Inputs: by types and typed directly 2 codes x 3 x 2; by lists TCVN
+  // 3 x 3 x 2 and BS 8110 3 x 3; each 18 stations and 4 supports both ways.
+  EXPECT_EQ(checked, (2 * 2 * 3 * 2 + 3 * 3 * 2 + 3 * 3) * (18 + 4) * 2);
+}
+
 }  // namespace
 }  // namespace zeb
