@@ -259,6 +259,21 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
   // relief factor, compared once per component.
   std::array<double, N> togetherAt{}, togetherRelieved{};
   std::uint64_t together = 0;
+  // Terms `bits` at their factor (v) or at their relief (r), whichever is
+  // worse for each bound; a bound taking the relief leaves them out of the
+  // reading's joined terms.
+  const auto keepWorse = [&](std::size_t k, double v, double r, std::uint64_t bits) {
+    if (v > r) b.high[k] += v;
+    else {
+      b.high[k] += r;
+      highJoined[k] &= ~bits;
+    }
+    if (v < r) b.low[k] += v;
+    else {
+      b.low[k] += r;
+      lowJoined[k] &= ~bits;
+    }
+  };
   for (int t = 1; t <= group.TermCount; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
     const auto* row = rowOf(term.LoadCase);
@@ -330,32 +345,10 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
         b.low[k] += v;
         continue;
       }
-      const double r = relief * f;
-      if (v > r) b.high[k] += v;
-      else {
-        b.high[k] += r;
-        highJoined[k] &= ~bit;
-      }
-      if (v < r) b.low[k] += v;
-      else {
-        b.low[k] += r;
-        lowJoined[k] &= ~bit;
-      }
+      keepWorse(k, v, relief * f, bit);
     }
   }
-  for (std::size_t k = 0; k < count && together != 0; ++k) {
-    const double v = togetherAt[k], r = togetherRelieved[k];
-    if (v > r) b.high[k] += v;
-    else {
-      b.high[k] += r;
-      highJoined[k] &= ~together;
-    }
-    if (v < r) b.low[k] += v;
-    else {
-      b.low[k] += r;
-      lowJoined[k] &= ~together;
-    }
-  }
+  for (std::size_t k = 0; k < count && together != 0; ++k) keepWorse(k, togetherAt[k], togetherRelieved[k], together);
   const bool bothSigns = group.RootBothSigns != 0;
   const float highRoot = bothSigns ? std::fabs(group.GroupFactor) : group.GroupFactor;
   const float lowRoot = bothSigns ? -std::fabs(group.GroupFactor) : group.GroupFactor;
