@@ -108,6 +108,38 @@ class GroupBuilder {
 
 KGroupTerm& TermOf(Knhomtai& group, int t) { return group.Terms[static_cast<std::size_t>(t)]; }
 
+// BS 8110 takes the dead load at 1.0 Gk where it relieves.
+constexpr float kFavourableDeadFactor = 1.0f;
+// TCVN 2737-95 takes the weight at 0.9 of its characteristic value where
+// less weight is worse.
+constexpr float kTcvnReliefDeadFactor = 0.9f;
+
+// The factor of a dead load term of factor `factor` where less dead load is
+// worse (a support pulled, a moment the dead load works against), 0 where
+// there is none below the factor. BS 8110: 1.0 Gk. TCVN 2737-95: 0.9 of
+// the characteristic load, where the factor is a load factor above 1 (the
+// analysis loads characteristic). A factor of 1 or less takes the analysis
+// loads as the design loads, whose own load factor is not told: they are
+// taken as typed.
+float DeadLoadRelief(int combinationCode, float factor) {
+  const float relief = combinationCode == kCombinationBs8110 ? kFavourableDeadFactor : kTcvnReliefDeadFactor;
+  return factor > 1 && factor > relief ? relief : 0.0f;
+}
+
+// Marks the dead load terms of a group of dead load with short-term loads
+// to be taken also at their relief factor where that is worse: under BS
+// 8110 each part on its own (the standard's loaded and relieved spans),
+// under TCVN 2737-95 the dead load as one load, all of it at 0.9.
+void RelieveDeadLoad(Knhomtai& group, const std::vector<int>& deadTerms, int combinationCode) {
+  for (int t : deadTerms) {
+    KGroupTerm& term = TermOf(group, t);
+    const float relief = DeadLoadRelief(combinationCode, term.Factor);
+    if (term.Linear == 0 || relief <= 0 || relief >= term.Factor) continue;
+    term.WhereWorse = combinationCode == kCombinationBs8110 ? kJoinsWhereWorse : kJoinsWhereWorseTogether;
+    term.ReliefFactor = relief;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // By load-case types.
 
@@ -141,6 +173,7 @@ class TypeArrangement {
     Crane(kDMAX1, kDMIN1, kTHAMD1, kTHAMA1);
     Crane(kDMAX2, kDMIN2, kTHAMD2, kTHAMA2);
     if (model_.CombinationCode == kCombinationBs8110) FavourableDeadLoad();
+    else ReliefDeadLoad();
 
     // The analysis program's own combinations, each a group of its own;
     // the extremes of a case listed among them, once typed, joined above.
@@ -448,12 +481,7 @@ class TypeArrangement {
         // Dead load typed span by span (or part by part): each part is at
         // 1.4 where it makes the value worse and at 1.0 where it relieves
         // it, so every pattern of loaded and relieved spans is read.
-        for (int t : deadTerms) {
-          KGroupTerm& term = TermOf(groups_[g], t);
-          if (term.Factor <= kFavourableDeadFactor) continue;
-          term.WhereWorse = 1;
-          term.ReliefFactor = kFavourableDeadFactor;
-        }
+        RelieveDeadLoad(groups_[g], deadTerms, kCombinationBs8110);
         continue;
       }
       if (!wind && !imposed) continue;
@@ -466,7 +494,25 @@ class TypeArrangement {
     }
   }
 
-  static constexpr float kFavourableDeadFactor = 1.0f;
+  // TCVN 2737-95 takes the weight at 0.9 where less of it is worse: in
+  // every group of dead load with a short-term load (live, wind or crane;
+  // not an earthquake group, a special combination), the dead load, all
+  // its load cases as one, is read at its factor or at its relief, which
+  // is worse. No group is added.
+  void ReliefDeadLoad() {
+    if (!Has(kTT)) return;
+    for (std::size_t g = 1; g <= groups_.Count() && !groups_.Failed(); ++g) {
+      if (IsQuakeGroup(g)) continue;
+      Knhomtai& group = groups_[g];
+      std::vector<int> deadTerms;
+      bool shortTerm = false;
+      for (int t = 1; t <= group.TermCount; ++t) {
+        if (OfType(TermOf(group, t).LoadCase, kTT)) deadTerms.push_back(t);
+        else shortTerm = true;
+      }
+      if (shortTerm) RelieveDeadLoad(group, deadTerms, model_.CombinationCode);
+    }
+  }
 
   const Model& model_;
   GroupBuilder& groups_;
@@ -481,7 +527,8 @@ class TypeArrangement {
 
 class ListArrangement {
  public:
-  ListArrangement(const KLoaitai& lists, GroupBuilder& groups) : lists_(lists), groups_(groups) {}
+  ListArrangement(const KLoaitai& lists, int combinationCode, GroupBuilder& groups)
+      : lists_(lists), code_(combinationCode), groups_(groups) {}
 
   void Run(std::uint32_t& longTermGroup) {
     const bool hasDL = lists_.IndependentCount() > 0;
@@ -489,6 +536,12 @@ class ListArrangement {
     const bool hasDT = lists_.SimultaneousCount() > 0;
     const bool hasDB = lists_.SpecialCount() > 0 && lists_.SpecialCombination == 1;
     const std::size_t ttCount = lists_.LongTermCount();
+    // The long-term entries are one load, however many the engineer typed
+    // it in: a group holds several short-term loads beyond them or not. The
+    // lists hold live loads, so under BS 8110 the dead and imposed loads
+    // keep their factors 1 (1.4 Gk + 1.6 Qk) however many act: factor 2
+    // (1.2) is that of imposed load with wind, which by types is told.
+    const bool bs8110 = code_ == kCombinationBs8110;
 
     const std::size_t first = groups_.NewGroup();
     for (std::size_t i = 1; i <= ttCount && first != 0; ++i) {
@@ -517,7 +570,7 @@ class ListArrangement {
           const int t = n != 0 ? Append(n, lists_.ExclusiveTerms[i]) : 0;
           if (t == 0) continue;
           Knhomtai& group = groups_[n];
-          if (static_cast<std::size_t>(group.TermCount) == ttCount + 1) {
+          if (static_cast<std::size_t>(group.TermCount) == ttCount + 1 || bs8110) {
             TermOf(group, t).Factor = TermOf(group, t).Factors[0];
           } else {
             for (int k = 1; k <= t; ++k) TermOf(group, k).Factor = TermOf(group, k).Factors[1];
@@ -535,7 +588,7 @@ class ListArrangement {
         const std::size_t n = groups_.Copy(g);
         if (n == 0) return;
         Knhomtai& group = groups_[n];
-        const bool several = group.TermCount > 1;
+        const bool several = static_cast<std::size_t>(group.TermCount) > ttCount && !bs8110;
         if (several) {
           for (int k = 1; k <= group.TermCount; ++k) TermOf(group, k).Factor = TermOf(group, k).Factors[1];
         }
@@ -557,8 +610,29 @@ class ListArrangement {
       simultaneous(b2 + 1, b3);
     }
     const std::size_t b7 = groups_.Count();
+    if (hasDB) Special(ttCount, {b0, b1, b2, b3, b4, b5, b6, b7});
 
-    if (!hasDB) return;
+    // Every basic group of the long-term loads with live loads also takes
+    // them at their relief where less of them is worse, and under BS 8110,
+    // entry by entry, the long-term loads alone when typed in several
+    // entries (the spans loaded and relieved, as by types); the special
+    // groups keep their special factors.
+    std::vector<int> deadTerms;
+    for (std::size_t t = 1; t <= ttCount; ++t) deadTerms.push_back(static_cast<int>(t));
+    for (std::size_t g = 1; g <= b7 && !groups_.Failed(); ++g) {
+      const bool live = static_cast<std::size_t>(groups_[g].TermCount) > ttCount;
+      if (live || (bs8110 && ttCount > 1)) RelieveDeadLoad(groups_[g], deadTerms, code_);
+    }
+  }
+
+ private:
+  // Special loads: each special entry on the ranges of the basic stages
+  // whose lists may act with it (b: the boundaries B0 to B7).
+  void Special(std::size_t ttCount, const std::array<std::size_t, 8>& b) {
+    const bool hasDL = lists_.IndependentCount() > 0;
+    const bool hasXK = lists_.ExclusiveCount() > 0;
+    const bool hasDT = lists_.SimultaneousCount() > 0;
+    const std::size_t b0 = b[0], b1 = b[1], b2 = b[2], b3 = b[3], b4 = b[4], b5 = b[5], b6 = b[6], b7 = b[7];
     auto special = [&](std::size_t from, std::size_t to) {
       for (std::size_t i = 1; i <= lists_.SpecialCount(); ++i) {
         for (std::size_t g = from; g <= to && !groups_.Failed(); ++g) {
@@ -589,7 +663,6 @@ class ListArrangement {
     }
   }
 
- private:
   // Appends an entry as a linear term carrying its four factors.
   int Append(std::size_t g, const KLoadTypeTerm& entry) {
     const int t = groups_.AddTerm(g, entry.LoadCase);
@@ -627,6 +700,7 @@ class ListArrangement {
   }
 
   const KLoaitai& lists_;
+  int code_;
   GroupBuilder& groups_;
 };
 
@@ -797,6 +871,16 @@ std::string LeftOutReason(const Model& model, int lc) {
   return std::string(" kiểu \"") + LoadCaseTypeName(code) + "\": " + why;
 }
 
+// Whether load case lc, a group of its own by types, acts there: some group
+// of that one term has a factor other than 0.
+bool ActsAlone(const Model& model, int lc) {
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    if (group.TermCount == 1 && group.Terms[1].LoadCase == lc && LoadGroupActs(group)) return true;
+  }
+  return false;
+}
+
 // Names, in one notice, every analysis load case that no group holds, with
 // the reason: nothing is left out of the combination unsaid, whichever way
 // the groups were given. A group given as one of the analysis program's own
@@ -824,7 +908,15 @@ void TellLoadCasesLeftOut(const Model& model) {
   }
   if (model.LoadGroupCount() == 0) return;
   std::string told;
-  for (int lc : choosable) {
+  // By types the program's own combinations are groups of their own too: an
+  // untyped one is told as an untyped extreme is.
+  std::vector<int> named = choosable;
+  if (model.CombinationInputMode == kInputByLoadCaseNames) {
+    for (int lc = count + 1; lc <= count + model.CombinationCount; ++lc)
+      if (std::find(named.begin(), named.end(), lc) == named.end()) named.push_back(lc);
+    std::sort(named.begin(), named.end());
+  }
+  for (int lc : named) {
     if (lc >= static_cast<int>(held.size())) continue;
     // By types an extreme after the program's combinations with no type of
     // its own is a group by itself, as a combination is: it acts with no
@@ -834,7 +926,8 @@ void TellLoadCasesLeftOut(const Model& model) {
     if (model.CombinationInputMode == kInputByLoadCaseNames && lc > count && held[row] &&
         (code <= 0 || code >= kLoadCaseTypeCount))
       told += "\n" + LoadCaseLabel(model, lc) +
-              ": chưa có kiểu tải nên chỉ được tổ hợp một mình, không cùng trường hợp tải nào khác.";
+              (ActsAlone(model, lc) ? ": chưa có kiểu tải nên chỉ được tổ hợp một mình, không cùng trường hợp tải nào khác."
+                                    : ": chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.");
     else if (!held[row])
       told += "\n" + LoadCaseLabel(model, lc) + LeftOutReason(model, lc) + ".";
   }
@@ -890,7 +983,7 @@ bool ArrangeLoadGroups(Model& model) {
       if (model.CombinationInputMode == kInputByLoadCaseNames) {
         TypeArrangement(model, groups).Run(longTerm);
       } else {
-        ListArrangement(model.LoadTypeLists, groups).Run(longTerm);
+        ListArrangement(model.LoadTypeLists, model.CombinationCode, groups).Run(longTerm);
       }
       if (groups.Failed()) {
         ShowNotice(groups.Message());

@@ -76,6 +76,14 @@ std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model);
 // extremes; false, after saying so, when no group is left.
 bool TellIdleLoadGroups(const Model& model);
 
+// The values of KGroupTerm::WhereWorse: a term that joins only where it
+// makes the value worse (at its relief factor elsewhere) does so on its own
+// (a position of a live load, a span's dead load under BS 8110), or, as the
+// dead load under TCVN 2737-95, together with every other term of the group
+// so marked: they are one load, all at their factors or all relieved.
+inline constexpr std::uint8_t kJoinsWhereWorse = 1;
+inline constexpr std::uint8_t kJoinsWhereWorseTogether = 2;
+
 // How a group is read for one extreme: which of its terms that join only
 // where they make the value worse take them at their factor (bit t - 1 for
 // term t; the others take their relief factor), and the factor of its
@@ -102,16 +110,23 @@ struct GroupReading {
 // extremes (a support's N, Mx and My) hold among them, relative to the
 // signs of the linear parts, every moment at its larger size with N at its
 // larger size and with N at its smaller: a design taking both moments at
-// once meets them, whatever the other components' roots.
+// once meets them, whatever the other components' roots. The rows of a
+// bar's shear extremes pair the moment of their plane with N the other way
+// from that moment's own rows (Q22 with M33, Q33 with M22; a plane bar's Q
+// with M): where a group gives a column's shear and moment extremes and
+// another group its N extremes, the group's four rows still hold each
+// moment with N at its larger and at its smaller size.
 inline int RootSign(std::size_t count, std::size_t k, std::size_t j) {
   if (j == k) return 1;
   // Rows found by search and checked by the tests: row k, column j.
-  static constexpr const char* kSix[6] = {"++++++", "-+-+-+", "-++++-", "---+++", "-+--++", "--+--+"};
+  static constexpr const char* kThree[3] = {"++-", "-++", "+-+"};
+  static constexpr const char* kSix[6] = {"++++++", "-+--++", "-++++-", "---+-+", "-+--++", "--+--+"};
   static constexpr const char* kFourteen[14] = {
       "++-+--++---+-+", "-+---+++-++-++", "+++-++-+++--++", "-+++-----++---", "++-++++---++++",
       "+--+-+-+-----+", "--++-++++++---", "---++--+-+-+++", "++-+++-++++++-", "+---++---+-+--",
       "+-+--+-+-+++++", "-+++-++----++-", "+--+-++--+--+-", "---+--+-++-+++"};
   const auto above = [&](std::size_t a, std::size_t b) {
+    if (count == 3) return kThree[a][b] == '+' ? 1 : -1;
     if (count == 6) return kSix[a][b] == '+' ? 1 : -1;
     if (count == 14) return kFourteen[a][b] == '+' ? 1 : -1;
     return 1;
@@ -224,7 +239,8 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
 // the reading that gives it: a term that joins only where it makes the value
 // worse joins the largest value at its factor where factor x force is above
 // relief factor x force, at its relief factor otherwise (the other way for
-// the smallest); every other term always at its factor; of a load case's
+// the smallest), the terms joining where worse together by the sum of their
+// forces; every other term always at its factor; of a load case's
 // two extremes, the one (at its factor or, joining where worse, at its
 // relief factor) that gives the larger value, the other left out (the other
 // way for the smallest). A root-sum part
@@ -246,6 +262,25 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
   highJoined.fill(~std::uint64_t{0});
   lowJoined.fill(~std::uint64_t{0});
   bool hasRoot = false;
+  // The terms that are relieved together: their sums at factor and at
+  // relief factor, compared once per component.
+  std::array<double, N> togetherAt{}, togetherRelieved{};
+  std::uint64_t together = 0;
+  // Terms `bits` at their factor (v) or at their relief (r), whichever is
+  // worse for each bound; a bound taking the relief leaves them out of the
+  // reading's joined terms.
+  const auto keepWorse = [&](std::size_t k, double v, double r, std::uint64_t bits) {
+    if (v > r) b.high[k] += v;
+    else {
+      b.high[k] += r;
+      highJoined[k] &= ~bits;
+    }
+    if (v < r) b.low[k] += v;
+    else {
+      b.low[k] += r;
+      lowJoined[k] &= ~bits;
+    }
+  };
   for (int t = 1; t <= group.TermCount; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
     const auto* row = rowOf(term.LoadCase);
@@ -300,6 +335,15 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
       continue;
     }
     const double relief = static_cast<double>(term.ReliefFactor);
+    if (term.WhereWorse == kJoinsWhereWorseTogether) {
+      together |= bit;
+      for (std::size_t k = 0; k < count; ++k) {
+        const double f = row ? static_cast<double>(row[k]) : 0.0;
+        togetherAt[k] += factor * f;
+        togetherRelieved[k] += relief * f;
+      }
+      continue;
+    }
     for (std::size_t k = 0; k < count; ++k) {
       const double f = row ? static_cast<double>(row[k]) : 0.0;
       const double v = factor * f;
@@ -308,19 +352,10 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
         b.low[k] += v;
         continue;
       }
-      const double r = relief * f;
-      if (v > r) b.high[k] += v;
-      else {
-        b.high[k] += r;
-        highJoined[k] &= ~bit;
-      }
-      if (v < r) b.low[k] += v;
-      else {
-        b.low[k] += r;
-        lowJoined[k] &= ~bit;
-      }
+      keepWorse(k, v, relief * f, bit);
     }
   }
+  for (std::size_t k = 0; k < count && together != 0; ++k) keepWorse(k, togetherAt[k], togetherRelieved[k], together);
   const bool bothSigns = group.RootBothSigns != 0;
   const float highRoot = bothSigns ? std::fabs(group.GroupFactor) : group.GroupFactor;
   const float lowRoot = bothSigns ? -std::fabs(group.GroupFactor) : group.GroupFactor;

@@ -300,14 +300,19 @@ TEST(CombineElementForces, TheRunTellsTheGroupsItLeavesOut) {
   m.LoadGroups.assign(2, Knhomtai{});
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(ArrangeLoadGroups(m));
-  EXPECT_TRUE(TellIdleLoadGroups(m));
+  // The untyped combination is named as a case with no type (before it was
+  // not, where an untyped extreme was), and its group as one of factors 0.
   ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_NE(notices.notices[0].find("7 (-4)"), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("\n4: chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp."), std::string::npos)
+      << notices.notices[0];
+  EXPECT_TRUE(TellIdleLoadGroups(m));
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_NE(notices.notices[1].find("7 (-4)"), std::string::npos) << notices.notices[1];
   // Every factor 0: nothing to combine, and the run says so.
   for (KLoadCase& row : m.LoadCases) row = {row.TypeCode, 0, 0, 0, 0};
   ASSERT_TRUE(ArrangeLoadGroups(m));
   EXPECT_FALSE(TellIdleLoadGroups(m));
-  EXPECT_EQ(notices.notices.size(), 2u);
+  EXPECT_EQ(notices.notices.size(), 4u);
 }
 
 // The long-term forces are those of group LongTermLoadCase: when that

@@ -670,21 +670,34 @@ TEST(DatabaseForces, ExtremesListedAfterTheCombinationsAreTakenByListsAndDirectG
 TEST(DatabaseForces, ByTypesASpectrumLeftUntypedIsNamedAsCombinedAlone) {
   // The same export typed as the engineer leaves it after reading: DEAD "TT",
   // nothing else. The spectrum's two signs, listed after the program's
-  // combinations, become groups of their own as a combination does: ±S with
-  // no dead load (the end of the 6 m beam -6 - 2 = -8.00 T·m never offered,
-  // only -6.00 and -2.00). Before, nothing was said of them; each is named.
+  // combinations, become groups of their own as a combination does, each of
+  // its row's factor 1: 0 as read, so they are not combined at all; with a
+  // factor typed in the grid and the type left "Không tên", ±S with no dead
+  // load (the end of the 6 m beam -6 - 2 = -8.00 T·m never offered, only
+  // -6.00 and -2.00). Before, nothing was said of them; each is named, with
+  // what becomes of it. The program's own combination COMB1, left untyped
+  // too, is as much a group of its own: it is named with them (before, it
+  // was not).
   TempFolder dir;
   DbFixture f = ExtremesExport("extremes_untyped", false, StepOrder::MaxMinAtEachStation, kUnits[0]);
   Model m;
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(OpenExtremesExport(f, 1, dir.path(), m));
   ReadBlockBeside(m, dir.path(), "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n");
-  ASSERT_TRUE(CombineElementForces(m));
-  const std::string alone = "chưa có kiểu tải nên chỉ được tổ hợp một mình";
-  EXPECT_TRUE(Told(notices.notices, {std::to_string(CaseNamed(m, "SPECX Max")) + " (SPECX Max): " + alone,
-                                     std::to_string(CaseNamed(m, "SPECX Min")) + " (SPECX Min): " + alone,
-                                     "2 (LIVE): chưa có kiểu tải"}))
-      << (notices.notices.empty() ? "" : notices.notices.back());
+  const int plus = CaseNamed(m, "SPECX Max"), minus = CaseNamed(m, "SPECX Min");
+  for (bool factorTyped : {false, true}) {
+    SCOPED_TRACE(factorTyped ? "factor 1 typed, no type" : "as read");
+    notices.notices.clear();
+    if (factorTyped)
+      for (int lc : {3, plus, minus}) m.LoadCases[static_cast<std::size_t>(lc)] = {0, 1, 0, 0, 0};
+    ASSERT_TRUE(CombineElementForces(m));
+    const std::string told = factorTyped ? "chưa có kiểu tải nên chỉ được tổ hợp một mình"
+                                         : "chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.";
+    EXPECT_TRUE(Told(notices.notices, {std::to_string(plus) + " (SPECX Max): " + told,
+                                       std::to_string(minus) + " (SPECX Min): " + told, "3 (COMB1): " + told,
+                                       "2 (LIVE): chưa có kiểu tải"}))
+        << (notices.notices.empty() ? "" : notices.notices.front());
+  }
 }
 
 TEST(DatabaseForces, TheEngineersOwnCasesNamedMaxAndMinAreTwoLoadsNotOneCasesExtremes) {

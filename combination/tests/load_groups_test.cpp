@@ -316,7 +316,13 @@ TEST(ArrangeByLists, AnExclusionRowDropsTheGroupsThatJoinBothLists) {
                                                     "1,3,6,7", "1,2,3,6,7", "1,4,6,7", "1,5,6,7"}));
 }
 
-TEST(ArrangeByLists, TwoLongTermEntriesChangeTheSimultaneousButNotTheExclusiveRule) {
+// The long-term entries are one load however many they are: beside them
+// one simultaneous entry is the group's only short-term load and takes its
+// factor 1, as an exclusive one does, and the long-term entries keep theirs
+// (before, two long-term entries counted as two loads and put every term of
+// 1,2,4 at its factor 2: dead 10 + 5 and live 8 at 1.0 / 0.9 gave 22.20
+// where 23.00 is due).
+TEST(ArrangeByLists, TwoLongTermEntriesChangeNeitherTheSimultaneousNorTheExclusiveRule) {
   Model model;
   model.CombinationInputMode = kInputByLoadTypeLists;
   model.LoadTypeLists.LongTermTerms = List({1, 2});
@@ -326,7 +332,9 @@ TEST(ArrangeByLists, TwoLongTermEntriesChangeTheSimultaneousButNotTheExclusiveRu
   EXPECT_EQ(Names(model), (std::vector<std::string>{"1,2", "1,2,3", "1,2,4", "1,2,3,4"}));
   EXPECT_FLOAT_EQ(model.LoadGroups[2].Terms[1].Factor, kF1 + 0.001f);
   EXPECT_FLOAT_EQ(model.LoadGroups[2].Terms[3].Factor, kF1 + 0.003f);
-  ExpectFactorNumber(model, 3, 2);
+  ExpectFactorNumber(model, 3, 1);
+  // Exclusive and simultaneous together are several short-term loads.
+  ExpectFactorNumber(model, 4, 2);
 }
 
 TEST(ArrangeByLists, SpecialLoadsOnlyWithTheSpecialFlag) {

@@ -27,7 +27,8 @@ using readertest::TempFolder;
 // span 1 (the simple span's 10 x 2.4 x 3.6 / 2 = 43.2 and 0.4 of MB): dead
 // 43.2 - 14.4 = 28.8, pattern 1 43.2 - 7.2 = 36, pattern 2 -7.2. Worked for
 // every station by BeamMoment.
-// Code 1 (dead 1.1, live 1.2, the dead load always whole): the pattern that
+// Code 1 (dead 1.1, live 1.2, the dead load always whole, at 0.9 with a
+// live load where less of it is worse): the pattern that
 // loads span 2 gives 1.1 x 9 + 1.2 x 27 = 42.3 at its middle, where both
 // patterns added give 1.1 x 9 + 1.2 x (27 - 18) = 20.7; at 2.4 m into span 1
 // the pattern of spans 1 and 3 gives 74.88 where all spans loaded give 66.24.
@@ -47,11 +48,13 @@ TEST(PatternLoading, EachPatternOfOneTypeGivesItsSpanItsLargestMoment) {
     const char* deadFactors;
     const char* liveFactors;
     double d, l;
-    double favourableDead;  // BS 8110: 1.0 where a span's dead load relieves the value
+    // Where the dead load relieves the value: BS 8110 1.0 span by span,
+    // TCVN 0.9 on the whole dead load with a live load.
+    double favourableDead;
     double middleOfSpan2, span1At24;
   };
   const Code codes[] = {
-      {1, "1.10,1.10,1.10,1.10", "1.20,1.20,1.20,1.20", 1.1, 1.2, 1.1, 42.3, 74.88},
+      {1, "1.10,1.10,1.10,1.10", "1.20,1.20,1.20,1.20", 1.1, 1.2, 0.9, 42.3, 74.88},
       {2, "1.40,1.20,1.40,1.20", "1.60,1.20,1.40,1.20", 1.4, 1.6, 1.0, 63.0, 100.8},
   };
   for (const Code& c : codes) {
@@ -73,8 +76,11 @@ TEST(PatternLoading, EachPatternOfOneTypeGivesItsSpanItsLargestMoment) {
     // The envelope by hand: every arrangement of the two patterns.
     const auto worst = [&](int span, double x, bool largest) {
       double best = largest ? -1e300 : 1e300;
-      for (int relieved = 0; relieved < 8; ++relieved) {  // the spans whose dead load takes its 1.0
+      for (int relieved = 0; relieved < 8; ++relieved) {  // the spans whose dead load takes its relief
         for (int subset = 0; subset < 4; ++subset) {
+          // TCVN relieves the dead load as a whole (in a group with the
+          // live load, where the patterns relieve too: 0.9 dead alone).
+          if (c.code == 1 && relieved != 0 && relieved != 7) continue;
           SpanLoads w{};
           for (std::size_t s = 0; s < 3; ++s)
             w[s] = (((relieved >> s) & 1) ? c.favourableDead : c.d) * dead[s] +
@@ -122,7 +128,8 @@ TEST(PatternLoading, EachPatternOfOneTypeGivesItsSpanItsLargestMoment) {
 //   code 1 (TCVN 2737-95, factor 1 with one short-term load, factor 2 with
 //     several): dead 1.1 alone; dead 1.1 + the type at its factor 1 (and,
 //     reversed wind, at minus it); braking: dead 1.1 + crane 1.2 alone and
-//     dead 1.05 + crane 0.9 + braking 0.9;
+//     dead 1.05 + crane 0.9 + braking 0.9; each group with a short-term
+//     load once more with the dead load at 0.9 (where less of it is worse);
 //   code 2 (BS 8110): the same with dead 1.4, imposed 1.6 and wind 1.4, and
 //     every group of dead with imposed load or with wind once more with the
 //     dead load at 1.0; braking stays at the imposed factors (1.4, 1.6, 1.6).
@@ -182,10 +189,11 @@ TEST(PatternLoading, SweepEveryVariableTypeOverItsSubsetsThroughBarShellAndReact
             shapes.push_back({dead1, 0, var1});
             if (type.kind == Type::kWind && reversal) shapes.push_back({dead1, 0, -var1});
           }
-          if (code == 2) {
-            const std::size_t built = shapes.size();
-            for (std::size_t i = 1; i < built; ++i) shapes.push_back({1.0, shapes[i].crane, shapes[i].variable});
-          }
+          // Where less dead load is worse: BS 8110 1.0, TCVN 0.9 (the
+          // factors typed, 1.1 and 1.05, are load factors).
+          const std::size_t built = shapes.size();
+          for (std::size_t i = 1; i < built; ++i)
+            shapes.push_back({code == 2 ? 1.0 : 0.9, shapes[i].crane, shapes[i].variable});
           const auto worst = [&](const std::array<double, 7>& perCase, bool largest) {
             double best = largest ? -1e300 : 1e300;
             for (const Shape& shape : shapes) {

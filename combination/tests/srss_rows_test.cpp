@@ -374,5 +374,53 @@ TEST(SrssRows, AxialForceMeetsBothMomentsAtTheirLargest) {
   EXPECT_EQ(checked, 2 * 2 * 2 * 4 * 2);
 }
 
+// A column whose earthquake group gives its shear and moment extremes while
+// wind groups give its N extremes: the earthquake group's rows still hold
+// each moment with N at its larger and at its smaller compression. BS 8110,
+// factors typed 1: dead Q 0.5, M -1.490, N -24.301; one mode Q 10, M 7.639,
+// N 14.703; wind X N +20 (dead + wind -4.301 is the largest N), wind Y N
+// -40 (-64.301 the smallest). The earthquake group's states:
+//   M -1.490 + 7.639 = 6.149 or -1.490 - 7.639 = -9.129, with
+//   N -24.301 + 14.703 = -9.598 or -24.301 - 14.703 = -39.004.
+// Before, its moment rows held (6.149, -9.598) and (-9.129, -39.004) and its
+// shear rows the same two: (-9.129, -9.598), the largest moment with the
+// smaller compression, was in no row once wind took N's rows. A space bar
+// the same in both planes (Q22, M33 and Q33, M22 alike).
+TEST(SrssRows, AColumnMeetsEveryMomentAndAxialPairOfItsEarthquakeWhereWindGivesTheAxialExtremes) {
+  const std::set<std::pair<long, long>> states = {{615, -960}, {615, -3900}, {-913, -960}, {-913, -3900}};
+  EXPECT_EQ(std::lround((-1.490 + 7.639) * 100), 615);
+  EXPECT_EQ(std::lround((-1.490 - 7.639) * 100), -913);
+  EXPECT_EQ(std::lround((-24.301 + 14.703) * 100), -960);
+  EXPECT_EQ(std::lround((-24.301 - 14.703) * 100), -3900);
+  for (int kind : {int{kProblemPlane}, int{kProblemSpace}}) {
+    SCOPED_TRACE(kind == kProblemPlane ? "plane bar" : "space bar");
+    Model m = Typed(2, {{1, {1, 1, 1, 1}}, {4, {1, 1, 0, 0}}, {6, {1, 1, 0, 0}}, {14, {0, 0, 1, 1}}});
+    m.ProblemKind = static_cast<std::uint8_t>(kind);
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ArrangeLoadGroups(m));
+    ElementForceRecord& w = m.CombinationWork;
+    w.ForceStationCount = 1;
+    w.ElementForceBuffer.assign(2, std::vector<ForceRow>(5, ForceRow{}));
+    w.ElementForceBuffer[1][1] = {0.5f, -1.490f, -24.301f, 0.5f, -1.490f, 0};
+    w.ElementForceBuffer[1][2] = {0, 0, 20, 0, 0, 0};
+    w.ElementForceBuffer[1][3] = {0, 0, -40, 0, 0, 0};
+    w.ElementForceBuffer[1][4] = {10, 7.639f, 14.703f, 10, 7.639f, 0};
+    CombineStationForces(m);
+    EXPECT_NEAR(w.StationMax[1][kN], -4.301, 1e-4);
+    EXPECT_NEAR(w.StationMin[1][kN], -64.301, 1e-4);
+    const int rows = 2 * ComponentCountOf(kind);
+    for (std::size_t moment : {std::size_t{kM33}, std::size_t{kM22}}) {
+      if (moment == kM22 && kind == kProblemPlane) continue;
+      std::set<std::pair<long, long>> offered;
+      for (int e = 1; e <= rows; ++e) {
+        const ForceRow& r = w.StationCombined[1][static_cast<std::size_t>(e)];
+        offered.insert({std::lround(r[moment] * 100), std::lround(r[kN] * 100)});
+      }
+      for (const auto& state : states)
+        EXPECT_EQ(offered.count(state), 1u) << "moment " << moment << ": " << state.first << ", " << state.second;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb

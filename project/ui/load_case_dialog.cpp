@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -67,6 +69,29 @@ class TypeDelegate : public QStyledItemDelegate {
 constexpr const char* kUnitFactorsText =
     "Hệ số 1.0 lấy tải trọng của chương trình phân tích làm tải trọng tính toán. Nếu các trường hợp tải là "
     "tải trọng tiêu chuẩn, hãy nhập hệ số vượt tải của chúng (ví dụ 1.1 cho tĩnh tải, 1.2 cho hoạt tải).";
+
+// Enter in the grid opens the current cell as F2 does, and never reaches
+// the dialog's default button: a user who has just picked a type and
+// presses Enter to type its factors would otherwise close the dialog with
+// every factor still 0. An open cell takes Enter as its own (its text is
+// taken in).
+class EnterEditsTheCell : public QObject {
+ public:
+  explicit EnterEditsTheCell(QTableWidget* grid) : QObject(grid), grid_(grid) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != grid_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    const QModelIndex current = grid_->currentIndex();
+    if (QApplication::focusWidget() == grid_ && current.isValid() && (current.flags() & Qt::ItemIsEditable))
+      grid_->edit(current);
+    return true;
+  }
+
+ private:
+  QTableWidget* grid_;
+};
 
 QTableWidgetItem* Cell(const QString& text, bool editable) {
   auto* item = new QTableWidgetItem(text);
@@ -138,6 +163,7 @@ TfrmslTentai::TfrmslTentai(Model& model, QWidget* parent) : QDialog(parent), mod
     grid_->setColumnWidth(c, std::max(kWidths[c], headingFont.horizontalAdvance(headers[c]) + 16));
   grid_->verticalHeader()->hide();
   grid_->setItemDelegateForColumn(kType, new TypeDelegate(grid_));
+  grid_->installEventFilter(new EnterEditsTheCell(grid_));
   windReversal_ = new QCheckBox(QStringLiteral("Tạo tổ hợp gió đổi chiều."), this);
   windReversal_->setObjectName("chTaogion");
 

@@ -118,13 +118,25 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
       ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
       // Nothing is told but, typed by load-case types, the groups of the
       // file's own combination (C1 Max and C1 Min, left without type or
-      // factors) that carry nothing.
+      // factors) that carry nothing, and those two as untyped cases.
       for (const std::string& n : notices.notices) {
-        EXPECT_NE(n.find("Nhóm tải 3 (-3), 4 (-4) có mọi hệ số bằng 0"), std::string::npos) << n;
+        EXPECT_TRUE(n.find("Nhóm tải 3 (-3), 4 (-4) có mọi hệ số bằng 0") != std::string::npos ||
+                    n.find("3 (C1 Min): chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.\n4 (C1 Max)") !=
+                        std::string::npos)
+            << n;
         EXPECT_NE(std::string(c.block).find("KTH=1"), std::string::npos) << n;
       }
       const double largest = SlotLoad(j, 5, s.u), smallest = SlotLoad(j, 6, s.u);
-      EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
+      if (std::string(c.what) == "types, factored") {
+        // DEAD typed 1.1 is a load factor on characteristic loads: where
+        // less of it is worse (a spring LIVE pulls) TCVN takes it at 0.9,
+        // so a spring's smallest may fall by up to 0.2 of its DEAD share,
+        // 0.2 x 22.6 = 4.52 T over the springs; the largest stay.
+        EXPECT_LE(largest + smallest, c.slotSum * (1 + 1e-4));
+        EXPECT_GE(largest + smallest, (c.slotSum - 0.2 * dead) * (1 - 1e-4));
+      } else {
+        EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
+      }
       EXPECT_GE(largest - smallest, c.apartAtLeast * (1 - 1e-4));
     }
   }
@@ -267,7 +279,15 @@ TEST(FrameRunGroups, SweepEveryModeTakenAndLeftOutWithAndWithoutTheFileCombinati
         for (const std::string& n : notices.notices)
           if (n.rfind(leftOut, 0) == 0) told.push_back(n);
           else EXPECT_NE(n.find("có mọi hệ số bằng 0"), std::string::npos) << n;
-        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        // By types the file's C1 (its Max and Min), untyped with factors 0,
+        // is named too, as untyped cases are.
+        std::string expected = c.told;
+        if (fileCombination && std::string(c.block).find("KTH=1") != std::string::npos) {
+          const std::string c1 = "3 (C1 Min): chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.\n4 (C1 Max): "
+                                 "chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.";
+          expected = expected.empty() ? leftOut + c1 : expected + "\n" + c1;
+        }
+        EXPECT_EQ(told, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
         if (c.oneGroup) {
           for (int slot = 1; slot <= kFoundationSlots; ++slot)
             EXPECT_NEAR(SlotLoad(j, slot, s.u), c.load, 1e-4 * c.load)

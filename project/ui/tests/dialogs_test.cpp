@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -200,6 +201,37 @@ TEST(LoadCaseDialog, OkAppliesTheGrid) {
   EXPECT_TRUE(m.ReverseWindSwitch);
   // The groups the factors make have changed: design combines again first.
   EXPECT_FALSE(m.ForcesCombined);
+}
+
+// Enter pressed in the grid with no cell open (a type just picked, the
+// factors still 0.00) opens the current cell for its factor; it does not
+// accept the dialog, which would keep the factors 0 and combine nothing.
+TEST(LoadCaseDialog, EnterInTheGridOpensTheCellAndLeavesTheDialogOpen) {
+  Model m = LoadCaseModel();
+  m.LoadCases[1] = {1, 0, 0, 0, 0};
+  TfrmslTentai d(m);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  QTableWidget* grid = d.AdLuoiTai();
+  grid->setFocus();
+  grid->setCurrentCell(0, 3);
+  ASSERT_EQ(QApplication::focusWidget(), grid);
+  for (int key : {int{Qt::Key_Return}, int{Qt::Key_Enter}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(grid, &press);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    // The cell's editor has the focus: the factor can be typed.
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()));
+    QKeyEvent done(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &done);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    grid->setFocus();
+  }
+  EXPECT_EQ(m.LoadCases[1].BasicMainFactor, 0);
 }
 
 TEST(LoadCaseDialog, BadNumberNamesTheQuantityAndKeepsTheDialogOpen) {
