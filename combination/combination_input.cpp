@@ -357,6 +357,8 @@ void ChooseCombinationCode(Model& model, int code) {
 void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
                       const std::function<void(int)>& progress) {
   const int previous = model.DesignCode;
+  // The design made under the earlier code, or its grades, is not this one's.
+  if (code != previous) ResultChanged(model, KeptResult::DesignData);
   if (code == kCodeSteel) {
     if (previous != kCodeSteel) model.GradeCodeUnderSteel = static_cast<std::uint8_t>(previous);
     model.DesignCode = kCodeSteel;

@@ -9,6 +9,7 @@
 #include "core/column_axes.h"
 #include "core/design_quantities.h"
 #include "core/drawing_limits.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "design/rc/bar_selection.h"
@@ -353,6 +354,10 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
       return {fields[2 * i + 2].field, 0,
               std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
   }
+  // Starter bars taken from a design older than its forces or data would
+  // lap the bars of no design.
+  if (const std::string stale = KeptResultStaleText(model, KeptResult::FrameDesign); !stale.empty())
+    return {ReportField::Column, 0, stale};
   if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
     return {ReportField::Column, 0,
             "Cột phần tử " + std::to_string(column) +
