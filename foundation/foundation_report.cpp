@@ -354,10 +354,12 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
       return {fields[2 * i + 2].field, 0,
               std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
   }
-  // Starter bars taken from a design older than its forces or data would
-  // lap the bars of no design.
-  if (const std::string stale = KeptResultStaleText(model, KeptResult::FrameDesign); !stale.empty())
-    return {ReportField::Column, 0, stale};
+  // A cap designed on older reactions or soil, or starter bars taken from a
+  // column design older than its forces or data, would draw the bars of no
+  // design.
+  for (KeptResult read : {KeptResult::FoundationDesign, KeptResult::FrameDesign})
+    if (const std::string stale = KeptResultStaleText(model, read); !stale.empty())
+      return {ReportField::Column, 0, stale};
   if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
     return {ReportField::Column, 0,
             "Cột phần tử " + std::to_string(column) +

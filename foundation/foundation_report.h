@@ -83,7 +83,9 @@ struct ReportCheck {
 // joint whose foot the design run refused is refused (ReportField::Column,
 // naming its element): no starter bars stand for a design it never had; so
 // is one whose faces in both planes ask more than the two corner bars the
-// pair of faces without face bars holds (6.28 cm2).
+// pair of faces without face bars holds (6.28 cm2). A foundation design or a
+// column design that is stale is refused (ReportField::Column) with the step
+// to run first.
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles

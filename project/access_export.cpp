@@ -166,10 +166,9 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   // would be written as this model's.
   const auto current = [&model](KeptResult r) { return KeptResultCurrent(model, r); };
   const bool anyDesign = options.BarItems[1] || options.BarItems[2] || options.BarItems[3];
-  if (mode == kExportModel && !current(KeptResult::FrameDesign)) return false;
-  if (mode == kExportResults &&
-      ((options.BarItems[0] && !current(KeptResult::CombinedForces)) || (anyDesign && !current(KeptResult::FrameDesign)) ||
-       (options.ReactionItem && !current(KeptResult::Reactions))))
+  if (mode == kExportResults && ((options.BarItems[0] && !current(KeptResult::CombinedForces)) ||
+                                 (anyDesign && !current(KeptResult::FrameDesign)) ||
+                                 (options.ReactionItem && !current(KeptResult::Reactions))))
     return false;
   std::error_code ec;
   if (mode != kExportSoilPile && fs::exists(target, ec) && !IsSqliteFile(target) &&

@@ -347,7 +347,10 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
 TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
-  enum Change { EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame, AnalyseOutside };
+  enum Change {
+    EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame, AnalyseOutside, EditPileType,
+    EditBorehole, EditDesignData, ChangeCode, GroupsThenDrawingData, Reopen
+  };
   struct Case {
     const char* name;
     Change change;
@@ -373,6 +376,22 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       {"foundation design -> reactions", DesignFoundation, K::Reactions, false},
       {"frame design -> combined forces", DesignFrame, K::CombinedForces, false},
       {"foundation design -> frame drawing data", DesignFoundation, K::FrameDrawingData, false},
+      {"pile type -> foundation design", EditPileType, K::FoundationDesign, true},
+      {"pile type -> soil analysis", EditPileType, K::SoilAnalysis, true},
+      {"pile type -> frame design", EditPileType, K::FrameDesign, false},
+      {"borehole -> foundation design", EditBorehole, K::FoundationDesign, true},
+      {"borehole -> soil analysis", EditBorehole, K::SoilAnalysis, true},
+      {"borehole -> reactions", EditBorehole, K::Reactions, false},
+      {"design data -> frame design", EditDesignData, K::FrameDesign, true},
+      {"design data -> frame drawing data", EditDesignData, K::FrameDrawingData, true},
+      {"design data -> foundation design", EditDesignData, K::FoundationDesign, false},
+      {"design data -> combined forces", EditDesignData, K::CombinedForces, false},
+      {"code -> frame design", ChangeCode, K::FrameDesign, true},
+      {"code -> frame drawing data", ChangeCode, K::FrameDrawingData, true},
+      {"code -> reactions", ChangeCode, K::Reactions, false},
+      {"drawing data over a stale design", GroupsThenDrawingData, K::FrameDrawingData, true},
+      {"reopen -> soil analysis", Reopen, K::SoilAnalysis, true},
+      {"reopen -> frame design", Reopen, K::FrameDesign, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -408,6 +427,32 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       case AnalyseOutside:
         WriteModel(b.model, 0.25);
         break;
+      case EditPileType: {
+        Kcoc pile = b.m.PileTypes[1];
+        pile.CompressionCapacity = 40;
+        ASSERT_TRUE(ChangePileType(b.m, 1, pile));
+        break;
+      }
+      case EditBorehole:
+        ASSERT_TRUE(ChangeBorehole(b.m, 1, b.m.Boreholes[1]));
+        break;
+      case EditDesignData:
+        b.m.Elements[1].Selected = 1;
+        b.m.ElementBuffer = b.m.Elements[1];
+        b.m.ElementBuffer.CoverA1 = 0.06f;
+        ASSERT_EQ(ApplyElementDesignData(b.m, kMemberColumn, kDesignConcrete, kConcreteColumnFields), 1u);
+        break;
+      case ChangeCode:
+        ChooseDesignCode(b.m, kCode356, GlobalEngineeringTables());
+        break;
+      case GroupsThenDrawingData:
+        ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.2f)}, "1"), DirectConfirm::Applied);
+        ASSERT_TRUE(CombineElementForces(b.m));
+        ResultBuilt(b.m, K::FrameDrawingData);  // the frame parameters taken, no design run
+        break;
+      case Reopen:
+        ModelOpened(b.m, StampOf(b.model));
+        break;
     }
     if (c.result == K::ModelFile) {
       // Told by the steps that read the file's output, not kept as a mark.
@@ -419,6 +464,10 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       continue;
     }
     EXPECT_EQ(IsStale(b.m, c.result), c.stale);
+    // Every step that reads it asks the same place.
+    notices.notices.clear();
+    EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+    EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
     // The step that reads it.
     if (c.result == K::CombinedForces) {
       EXPECT_EQ(b.m.ForcesCombined, !c.stale);
