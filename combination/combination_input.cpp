@@ -357,13 +357,14 @@ void ChooseCombinationCode(Model& model, int code) {
 void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
                       const std::function<void(int)>& progress) {
   const int previous = model.DesignCode;
-  // The design made under the earlier code, or its grades, is not this one's.
-  if (code != previous) ResultChanged(model, KeptResult::DesignData);
   if (code == kCodeSteel) {
     if (previous != kCodeSteel) model.GradeCodeUnderSteel = static_cast<std::uint8_t>(previous);
     model.DesignCode = kCodeSteel;
     return;
   }
+  // A concrete design made under another concrete code, or its grades, is
+  // not this one's; the steel code between leaves the concrete one in force.
+  if (code != ConcreteCodeInForce(model)) ResultChanged(model, KeptResult::DesignData);
   ConcreteCodeChange change(tables, previous, code, previous == kCodeSteel ? model.GradeCodeUnderSteel : 0);
   model.DesignCode = static_cast<std::uint8_t>(code);
   if (!change.Converts()) {
