@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/shell_geometry.h"
 #include "core/steel_sections.h"
@@ -195,16 +196,21 @@ void SelectPlatesByPlane(CadDocument& doc, Model& model, PlatePlane plane, bool 
 void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progress) {
   const int end = FigureEnd(doc, model);
   ViewSteps steps(progress, static_cast<std::size_t>(end));
+  bool barsChanged = false;
   for (int p = 0; p < end; ++p) {
     CadEntity& e = doc.At(p);
     const FigureRecord r = RecordOfFigure(e, model);
     if (r.kind != FigureKind::None && FlagOf(model, r)) {
-      if (r.kind == FigureKind::Bar) model.Elements[r.position].MemberKind = kMemberNone;
+      if (r.kind == FigureKind::Bar) {
+        model.Elements[r.position].MemberKind = kMemberNone;
+        barsChanged = true;
+      }
       else model.Shells[r.position].ShellKind = kShellNone;
       e.color = PlainColour(r.kind);
     }
     steps.Done(static_cast<std::size_t>(p + 1));
   }
+  if (barsChanged) ResultChanged(model, KeptResult::DesignData);
 }
 
 void UnselectSteelSectionMembers(Model& model) {

@@ -362,6 +362,9 @@ void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
     model.DesignCode = kCodeSteel;
     return;
   }
+  // A concrete design made under another concrete code, or its grades, is
+  // not this one's; the steel code between leaves the concrete one in force.
+  if (code != ConcreteCodeInForce(model)) ResultChanged(model, KeptResult::DesignData);
   ConcreteCodeChange change(tables, previous, code, previous == kCodeSteel ? model.GradeCodeUnderSteel : 0);
   model.DesignCode = static_cast<std::uint8_t>(code);
   if (!change.Converts()) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <system_error>
 
+#include "core/files.h"
 #include "core/model.h"
 #include "core/notice.h"
 
@@ -20,9 +21,9 @@ std::span<const KeptResult> BuiltFrom(KeptResult r) {
   using K = KeptResult;
   static constexpr K kCombined[] = {K::ModelFile, K::LoadGroups};
   static constexpr K kReactions[] = {K::ModelFile, K::LoadGroups, K::CombinedForces};
-  static constexpr K kFoundation[] = {K::Reactions};
-  static constexpr K kSoil[] = {K::FoundationDesign};
-  static constexpr K kFrameDesign[] = {K::CombinedForces};
+  static constexpr K kFoundation[] = {K::Reactions, K::SoilData};
+  static constexpr K kSoil[] = {K::FoundationDesign, K::SoilData};
+  static constexpr K kFrameDesign[] = {K::CombinedForces, K::DesignData};
   static constexpr K kDrawing[] = {K::FrameDesign};
   switch (r) {
     case K::CombinedForces:
@@ -40,6 +41,13 @@ std::span<const KeptResult> BuiltFrom(KeptResult r) {
     default:
       return {};
   }
+}
+
+// Whether `r` is made of what `from` holds. The reactions are only older
+// than a combination run after them: they are read from the output, never
+// from the combined element forces.
+bool MadeOf(KeptResult r, KeptResult from) {
+  return !(r == KeptResult::Reactions && from == KeptResult::CombinedForces);
 }
 
 // Every result built from `changed`, directly or through another.
@@ -107,17 +115,24 @@ void ClearFoundationDesign(KMong& f) {
   f.CombinedAnalysisDone = 0;
 }
 
-// New reactions: a foundation designed on the earlier ones is shown
-// undesigned, and the user is told which.
-void DropFoundationDesigns(Model& model) {
+// The foundations for which `drop` holds, designed on what changed, are
+// shown undesigned; the joints they stand on, each after a space.
+std::string DropFoundationDesigns(Model& model, const std::function<bool(const KMong&)>& drop) {
   std::string named;
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     KMong& f = model.Foundations[i];
-    if (!HoldsDesign(f)) continue;
+    if (!HoldsDesign(f) || !drop(f)) continue;
     ClearFoundationDesign(f);
     const auto joint = static_cast<std::size_t>(f.Joint);
     named += " " + std::to_string(joint >= 1 && joint <= model.NodeCount() ? model.Nodes[joint].Number : 0);
   }
+  return named;
+}
+
+// New reactions: a foundation designed on the earlier ones is shown
+// undesigned, and the user is told which.
+void DropFoundationDesigns(Model& model) {
+  const std::string named = DropFoundationDesigns(model, [](const KMong&) { return true; });
   if (!named.empty())
     ShowNotice("Phản lực liên kết đã được tổ hợp lại: kết quả thiết kế và phân tích đồng thời của các móng "
                "tại nút" + named + " đã bị xoá. Hãy thiết kế lại móng.");
@@ -137,14 +152,69 @@ void ResultChanged(Model& model, KeptResult changed) {
 }
 
 void ResultBuilt(Model& model, KeptResult built) {
+  // Built over a stale result, it carries the same age: clearing its mark
+  // would pass the older numbers on as current.
+  bool overStale = false;
+  for (KeptResult from : BuiltFrom(built))
+    if (MadeOf(built, from) && (model.StaleResults & Bit(from)) != 0) overStale = true;
   model.StaleResults &= ~Bit(built);
   ResultChanged(model, built);
+  if (overStale) model.StaleResults |= Bit(built);
   if (built == KeptResult::Reactions) DropFoundationDesigns(model);
+  // The soil report on disk is of the design before: left there it would be
+  // opened as this one's after a reopen.
+  if (built == KeptResult::FoundationDesign && !model.ModelPath.empty()) {
+    std::error_code error;
+    std::filesystem::remove(SoilReportPath(model.ModelPath), error);
+  }
+}
+
+std::string KeptResultStaleText(const Model& model, KeptResult result) {
+  // The first stale step on the way tells what to run: a drawing made over a
+  // stale design asks for the design, not for the drawing data again.
+  for (KeptResult from : BuiltFrom(result)) {
+    if (!MadeOf(result, from) || (model.StaleResults & Bit(from)) == 0) continue;
+    const std::string before = KeptResultStaleText(model, from);
+    if (!before.empty()) return before;
+  }
+  if ((model.StaleResults & Bit(result)) == 0) return {};
+  switch (result) {
+    case KeptResult::CombinedForces:
+      return kCombinedForcesOlderText;
+    case KeptResult::Reactions:
+      return kReactionsOlderText;
+    case KeptResult::FoundationDesign:
+      return kFoundationDesignOlderText;
+    case KeptResult::SoilAnalysis:
+      return kSoilReportOlderText;
+    case KeptResult::FrameDesign:
+      return kFrameDesignOlderText;
+    case KeptResult::FrameDrawingData:
+      return kFrameDataOlderText;
+    default:
+      return {};
+  }
+}
+
+bool KeptResultCurrent(const Model& model, KeptResult result) {
+  if (ModelFileChangedSinceOpening(model)) return false;
+  const std::string text = KeptResultStaleText(model, result);
+  if (text.empty()) return true;
+  ShowNotice(text);
+  return false;
 }
 
 void FoundationDataChanged(Model& model, KMong& f) {
   if (HoldsDesign(f)) ClearFoundationDesign(f);
   ResultChanged(model, KeptResult::FoundationDesign);
+}
+
+void SoilDataChanged(Model& model, const std::function<bool(const KMong&)>& rests) {
+  const std::string named = DropFoundationDesigns(model, rests);
+  if (!named.empty())
+    ShowNotice("Loại cọc hoặc mũi khoan đã thay đổi: kết quả thiết kế và phân tích đồng thời của các móng tại "
+               "nút" + named + " đã bị xoá. Hãy thiết kế lại móng.");
+  ResultChanged(model, KeptResult::SoilData);
 }
 
 FileStamp StampOf(const std::filesystem::path& file) {
@@ -161,13 +231,25 @@ FileStamp StampOf(const std::filesystem::path& file) {
 }
 
 void ModelOpened(Model& model, const FileStamp& stamp) {
-  model.StaleResults = 0;
+  // The soil report on disk was written for foundation designs that no
+  // opening reads back: it waits for this model's own soil run.
+  model.StaleResults = Bit(KeptResult::SoilAnalysis);
   model.OpenedModelFile = stamp;
+}
+
+std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot) {
+  if (slot >= model.DesignReportPaths.size()) return std::string();
+  if (!KeptResultCurrent(model, KeptResult::FrameDesign)) return std::nullopt;
+  return model.DesignReportPaths[slot];
+}
+
+std::filesystem::path SoilReportPath(const std::string& modelPath) {
+  return std::filesystem::path(StripExtension(modelPath) + ".nlm");
 }
 
 std::string ModelFileChangedText(const std::string& modelPath) {
   return "Tệp tin sơ đồ " + modelPath +
-         " đã thay đổi sau khi mở (thời gian hoặc kích thước khác). Hãy mở lại sơ đồ trước khi tổ hợp nội lực.";
+         " đã thay đổi sau khi mở (thời gian hoặc kích thước khác). Hãy mở lại sơ đồ, tổ hợp lại nội lực và lập lại các kết quả đọc từ sơ đồ.";
 }
 
 bool ModelFileChangedSinceOpening(const Model& model) {

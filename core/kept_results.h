@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zeb {
@@ -20,6 +22,8 @@ struct KMong;
 enum class KeptResult : std::uint8_t {
   ModelFile,         // the model read at opening
   LoadGroups,        // the combination input: groups, their factors, options
+  DesignData,        // the members' design data, the design code, its grades
+  SoilData,          // the soil profiles and the pile types
   CombinedForces,    // the element combination (Model::ForcesCombined)
   Reactions,         // the combined reactions in the foundation table
   FoundationDesign,  // the piles, sizes, bars and checks of the foundations
@@ -37,14 +41,31 @@ bool IsStale(const Model& model, KeptResult result);
 // clears Model::ForcesCombined, so design combines first.
 void ResultChanged(Model& model, KeptResult changed);
 
-// `built` was just built from what is in force: it is current again, and
-// every result built from it is stale.
+// `built` was just built from what is in force: it is current again unless
+// something it was built from is stale (a result built over a stale one is
+// no better), and every result built from it is stale.
 void ResultBuilt(Model& model, KeptResult built);
+
+// Whether `result` may be read now: the model file is still the one read at
+// opening and neither the result nor anything it was built from is stale.
+// Otherwise the user is told what to run first, and false. Every step that
+// reads a kept result asks here first.
+bool KeptResultCurrent(const Model& model, KeptResult result);
+
+// What to run before `result` may be read (the first stale step on its
+// way), or "" when it is current.
+std::string KeptResultStaleText(const Model& model, KeptResult result);
 
 // The engineer's data of foundation `f` given again (a foundation data
 // command): what a design or check made from the earlier data goes, the
 // foundation shown undesigned, and the soil analysis is stale.
 void FoundationDataChanged(Model& model, KMong& f);
+
+// A soil profile or pile type was given again: the foundations for which
+// `rests` holds lose what their design and soil analysis made (shown
+// undesigned, the user told at which joints), and whatever was built on
+// the soil is stale.
+void SoilDataChanged(Model& model, const std::function<bool(const KMong&)>& rests);
 
 // The time and size of a file, as they were read.
 struct FileStamp {
@@ -55,7 +76,9 @@ struct FileStamp {
 };
 FileStamp StampOf(const std::filesystem::path& file);
 
-// A model was opened from a file with `stamp`: nothing kept is stale.
+// A model was opened from a file with `stamp`: what it holds is current,
+// but the soil report left on disk is stale until the soil run runs again
+// (the foundation designs it was written for are not read back).
 void ModelOpened(Model& model, const FileStamp& stamp);
 
 // Whether the model file is no longer the one read at opening (analysed
@@ -63,12 +86,29 @@ void ModelOpened(Model& model, const FileStamp& stamp);
 // A model whose file was not stamped at opening passes.
 bool ModelFileChangedSinceOpening(const Model& model);
 
+// The frame design's report in slot `slot` of Model::DesignReportPaths
+// while the design is current (empty before the run that writes it);
+// nothing (the user told why) when it is stale or the model file changed.
+std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot);
+
+// The soil analysis report of a model: a foundation design made again
+// removes it, as it is the earlier design's.
+std::filesystem::path SoilReportPath(const std::string& modelPath);
+
 std::string ModelFileChangedText(const std::string& modelPath);
 inline constexpr const char* kReactionsOlderText =
     "Phản lực liên kết cũ hơn kết quả tổ hợp nội lực hoặc nhóm tải đã thay đổi. Hãy tổ hợp lại phản lực "
     "liên kết trước khi thiết kế móng.";
 inline constexpr const char* kFrameDataOlderText =
     "Số liệu vẽ khung được lập trước lần thiết kế cuối cùng. Hãy nhập lại thông số khung trước khi vẽ khung.";
+inline constexpr const char* kCombinedForcesOlderText =
+    "Nội lực tổ hợp cũ hơn nhóm tải hoặc sơ đồ đang dùng. Hãy tổ hợp lại nội lực.";
+inline constexpr const char* kFrameDesignOlderText =
+    "Kết quả thiết kế cấu kiện được lập trước khi nội lực tổ hợp, số liệu thiết kế, mác bê tông hoặc tiêu chuẩn "
+    "thiết kế thay đổi. Hãy thiết kế lại cấu kiện.";
+inline constexpr const char* kFoundationDesignOlderText =
+    "Kết quả thiết kế móng được lập trước khi phản lực liên kết, loại cọc hoặc mũi khoan thay đổi. Hãy thiết kế "
+    "lại móng.";
 inline constexpr const char* kSoilReportOlderText =
     "Báo cáo phân tích đồng thời móng - nền thuộc thiết kế móng trước. Hãy chạy lại phân tích đồng thời.";
 

@@ -1,5 +1,6 @@
 #include "core/model.h"
 
+#include "core/kept_results.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -249,6 +250,8 @@ std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
     e.Selected = 0;
     ++changed;
   }
+  // A design made on the earlier data would pass for this data's.
+  if (changed != 0) ResultChanged(model, KeptResult::DesignData);
   return changed;
 }
 

@@ -20,9 +20,10 @@ FrameDrawingFilesResult WriteFrameDrawingFiles(Model& model, std::size_t frame) 
   FrameDrawingFilesResult result;
   if (frame < 1 || frame > model.FrameSpecCount()) return result;
   model.FrameDataPaths = MakeFrameDataPaths(model.ModelPath, frame);
-  // Drawing data built before the last design would draw the bars of no
-  // design.
-  if (IsStale(model, KeptResult::FrameDrawingData)) result.message = kFrameDataOlderText;
+  // A model analysed again outside, or drawing data built before the last
+  // design or over a stale one, would draw the bars of no design.
+  if (ModelFileChangedSinceOpening(model)) return result;
+  result.message = KeptResultStaleText(model, KeptResult::FrameDrawingData);
   if (result.message.empty()) result.message = FrameSectionRefusal(model);
   if (result.message.empty()) result.message = FrameScheduleRefusal(model);
   if (!result.message.empty()) {

@@ -223,9 +223,7 @@ namespace {
 // Beams and stacks built before the last design would hand over the bars of
 // no design; the user is told to take the frame parameters again.
 bool DrawingDataOlderThanTheDesign(const Model& model) {
-  if (!IsStale(model, KeptResult::FrameDrawingData)) return false;
-  ShowNotice(kFrameDataOlderText);
-  return true;
+  return !KeptResultCurrent(model, KeptResult::FrameDrawingData);
 }
 
 }  // namespace

@@ -69,12 +69,9 @@ std::string SteelNote(const KMong& f) {
 void DesignFoundations(Model& model, int mode) {
   const std::size_t count = model.FoundationCount();
   if (count == 0) return;
-  // Foundations designed on reactions of other groups or of another output
-  // would pass for this combination's.
-  if (IsStale(model, KeptResult::Reactions)) {
-    ShowNotice(kReactionsOlderText);
-    return;
-  }
+  // Foundations designed on reactions of other groups or of another output,
+  // or of a model analysed again outside would pass for this one's.
+  if (!KeptResultCurrent(model, KeptResult::Reactions)) return;
   ResultBuilt(model, KeptResult::FoundationDesign);
   ProgressSink& progress = Progress();
   progress.Begin("");

@@ -9,6 +9,7 @@
 #include "core/column_axes.h"
 #include "core/design_quantities.h"
 #include "core/drawing_limits.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "design/rc/bar_selection.h"
@@ -354,6 +355,12 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
       return {fields[2 * i + 2].field, 0,
               std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
   }
+  // A cap designed on older reactions or soil, or starter bars taken from a
+  // column design older than its forces or data, would draw the bars of no
+  // design.
+  for (KeptResult read : {KeptResult::FoundationDesign, KeptResult::FrameDesign})
+    if (const std::string stale = KeptResultStaleText(model, read); !stale.empty())
+      return {ReportField::Column, 0, stale};
   // Top bars fewer than the hogging of the pulled piles needs are not drawn
   // as if they held it.
   const double cm2 = UnitsOf(model).Centimetre * UnitsOf(model).Centimetre;

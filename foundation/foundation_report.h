@@ -87,6 +87,8 @@ struct ReportCheck {
 // pair of faces without face bars holds (6.28 cm2). A cap that its pulled
 // piles hog (TopSteelAreaX/Y) is refused without top bars, or with top bars
 // whose count across the cap places less than that steel, naming the pull.
+// A foundation design or a column design that is stale is refused
+// (ReportField::Column) with the step to run first.
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles

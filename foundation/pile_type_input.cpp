@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/kept_results.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/foundation_report.h"
@@ -157,6 +158,13 @@ void RestorePileTypes(Model& model, const PileTypeSnapshot& s) {
   for (std::size_t i = 1; i <= model.FoundationCount() && i < s.references.size(); ++i)
     model.Foundations[i].PileTypeIndex = s.references[i];
   model.CurrentFoundation.PileTypeIndex = s.current;
+}
+
+bool ChangePileType(Model& model, int row, const Kcoc& pile) {
+  if (row < 1 || static_cast<std::size_t>(row) > model.PileTypeCount()) return false;
+  model.PileTypes[static_cast<std::size_t>(row)] = pile;
+  SoilDataChanged(model, [row](const KMong& f) { return f.PileTypeIndex == row; });
+  return true;
 }
 
 bool DeletePileType(Model& model, int row, std::string& message) {

@@ -84,6 +84,11 @@ struct PileTypeSnapshot {
 PileTypeSnapshot TakePileTypes(const Model& model);
 void RestorePileTypes(Model& model, const PileTypeSnapshot& snapshot);
 
+// Pile type `row` (1..count) given again: it replaces the type, and
+// whatever was designed or analysed on the piles is stale. False for another
+// row.
+bool ChangePileType(Model& model, int row, const Kcoc& pile);
+
 // Deletes pile type `row` (1..count) and moves the later ones up, with the
 // foundations' references to them. A type that a foundation uses is kept,
 // with "Loại cọc đang dùng cho móng tại nút " and the joint's number; false

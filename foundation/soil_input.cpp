@@ -1,5 +1,6 @@
 #include "foundation/soil_input.h"
 
+#include "core/kept_results.h"
 #include "core/text.h"
 #include "foundation/foundation_report.h"
 #include "foundation/soil.h"
@@ -211,7 +212,25 @@ bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5
   }
   badRow = 0;
   message.clear();
+  // The groundwater level enters the pile capacities and the soil run.
+  std::vector<bool> changed(profiles.size(), false);
+  bool any = false;
+  for (std::size_t r = 1; r <= n; ++r) {
+    changed[r] = model.Boreholes[r].GroundWaterLevel != profiles[r].GroundWaterLevel;
+    any = any || changed[r];
+  }
   model.Boreholes = std::move(profiles);
+  if (any)
+    SoilDataChanged(model, [&changed](const KMong& f) {
+      return f.BoreholeIndex >= 1 && f.BoreholeIndex < changed.size() && changed[f.BoreholeIndex];
+    });
+  return true;
+}
+
+bool ChangeBorehole(Model& model, int row, const Kmkcl& profile) {
+  if (row < 1 || static_cast<std::size_t>(row) > model.BoreholeCount()) return false;
+  model.Boreholes[static_cast<std::size_t>(row)] = profile;
+  SoilDataChanged(model, [row](const KMong& f) { return f.BoreholeIndex == row; });
   return true;
 }
 

@@ -91,6 +91,11 @@ std::optional<std::array<std::string, 4>> SoilDefaults(const Model& model, bool 
 // The layer editors as the window first shows them, in the model's units.
 SoilLayerForm SoilLayerFormDefaults(const Model& model);
 
+// Soil profile `row` (1..count) given again: it replaces the profile, and
+// whatever was designed or analysed on the soil is stale. False for another
+// row.
+bool ChangeBorehole(Model& model, int row, const Kmkcl& profile);
+
 // The profile list's rows: position, name, layer count, "X,Y" and the
 // groundwater level (two decimals). An empty name is first set to "MK-" and
 // the position in the profile itself.
@@ -100,7 +105,8 @@ std::vector<std::array<std::string, 5>> ProfileRows(Model& model);
 // (row r = profile r + 1). An empty name becomes "MK-" and the position. A
 // text that is not a number is refused with "Sai kiểu dữ liệu " and the
 // column's label; the row is then given (1-based), with the column (0-based)
-// when asked for, and nothing is stored.
+// when asked for, and nothing is stored. A groundwater level or place that
+// changes makes what was built on the soil stale.
 bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5>>& rows, int& badRow,
                        std::string& message, int* badColumn = nullptr);
 

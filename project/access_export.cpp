@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -161,6 +162,14 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
     default:
       return false;
   }
+  // Results built over older forces, data or a model analysed again outside
+  // would be written as this model's.
+  const auto current = [&model](KeptResult r) { return KeptResultCurrent(model, r); };
+  const bool anyDesign = options.BarItems[1] || options.BarItems[2] || options.BarItems[3];
+  if (mode == kExportResults && ((options.BarItems[0] && !current(KeptResult::CombinedForces)) ||
+                                 (anyDesign && !current(KeptResult::FrameDesign)) ||
+                                 (options.ReactionItem && !current(KeptResult::Reactions))))
+    return false;
   std::error_code ec;
   if (mode != kExportSoilPile && fs::exists(target, ec) && !IsSqliteFile(target) &&
       !AskQuestion("Tệp tin " + target.string() +

@@ -64,6 +64,23 @@ void StartFromDefaultProjectData(Model& model) {
   model.GradeCodeUnderSteel = defaults.GradeCodeUnderSteel;
 }
 
+// What was built on the model open before (its frame drawing data, its
+// reports, its tie beams) is of no use to this one: kept, a drawing or a
+// report command would hand over the earlier model's under this one's name.
+void ForgetResultsOfTheModelBefore(Model& model) {
+  const Model fresh;
+  model.ContinuousBeams = fresh.ContinuousBeams;
+  model.ColumnStacks = fresh.ColumnStacks;
+  model.ScheduleMarkCount = fresh.ScheduleMarkCount;
+  model.FrameSpecs = fresh.FrameSpecs;
+  model.CurrentFrameSpec = fresh.CurrentFrameSpec;
+  model.FrameDataPaths = fresh.FrameDataPaths;
+  model.DesignReportPaths = fresh.DesignReportPaths;
+  model.DesignSummaryFile = fresh.DesignSummaryFile;
+  model.ResultFileName = fresh.ResultFileName;
+  model.TieBeams = fresh.TieBeams;
+}
+
 }  // namespace
 
 int ModelFilterIndex(int sourceProgram) {
@@ -113,6 +130,7 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   // model's dialog asked for.
   model.WizardMode = false;
   ClearModelTables(model);
+  ForgetResultsOfTheModelBefore(model);
   model.ModelLinesLeftOut = false;  // until this model's readers tell a line
   model.ProjectFilePath = StripExtension(modelPath) + ".ths";
   StartFromDefaultProjectData(model);

@@ -14,6 +14,7 @@
 #include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "design/rc/frame_design.h"
@@ -247,7 +248,8 @@ void InstallDesignMenu(TfrmMain& main) {
     const std::size_t slot = r.slot, steelSlot = r.steelSlot;
     main.setCommand(r.item, [&main, slot, steelSlot] {
       const Model& model = GlobalModel();
-      OpenDesignReport(main, model.DesignReportPaths[model.DesignCode == kCodeSteel ? steelSlot : slot]);
+      const auto path = FrameDesignReportToShow(model, model.DesignCode == kCodeSteel ? steelSlot : slot);
+      if (path) OpenDesignReport(main, *path);
     });
   }
   for (const auto& r : kModelReportItems) {

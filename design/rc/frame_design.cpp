@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model_file.h"
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -114,6 +115,9 @@ bool DesignConcreteFrameMembers(Model& model) {
     ShowNotice("Không tìm thấy tệp tin " + model.ModelPath);
     return false;
   }
+  // Forces of a model analysed again outside, or combined before the groups
+  // changed, would be designed as this model's.
+  if (!KeptResultCurrent(model, KeptResult::CombinedForces)) return false;
   // Tables of headers only would read as a design that found nothing to do.
   const auto toDesign = [&model](const Kpt& e) {
     return HoldsDesignDataOf(e, kDesignConcrete) && WorkerOf(model.DesignCode, e.MemberKind) != nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model_file.h"
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -650,6 +651,9 @@ bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
     ShowNotice(kSteelModelMissingText);
     return false;
   }
+  // Forces of a model analysed again outside, or combined before the groups
+  // changed, would be checked as this model's.
+  if (!KeptResultCurrent(model, KeptResult::CombinedForces)) return false;
   // Tables of headers only would read as a check that found nothing wrong.
   const auto toCheck = [](const Kpt& e) {
     return HoldsDesignDataOf(e, kDesignSteel) &&

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/kept_results.h"
+#include "core/model.h"
 #include "core/notice.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
@@ -74,6 +75,74 @@ TEST(DrawingAfterDesign, DataTakenBeforeTheDesignAreRefusedUntilTakenAgain) {
   ASSERT_EQ(m.ContinuousBeamCount(), 1u);
   const double support = testing::StationU(m, m.Elements[beams[0]], 3);
   EXPECT_GE(testing::DrawnArea(m.ContinuousBeams[1], support, true), 10.47 * (1 - 1e-6));
+}
+
+// The same frame designed, its parameters taken and drawn; then an input of
+// the design changes without a design run: a grade typed in the design-data
+// dialog, or the load groups confirmed again. The parameters taken again
+// would build the drawing data over the stale design and draw its 3.08 cm2
+// at the middle support where the design run over the new input gives
+// 10.47: they stay stale, and the frame drawing and the member files are
+// refused with the step to run first. Designed again, the support is drawn
+// with at least 10.47.
+TEST(DrawingAfterDesign, DataTakenOverAStaleDesignAreRefusedUntilDesignedAgain) {
+  enum Input { Grade, Groups };
+  for (Input input : {Grade, Groups}) {
+    SCOPED_TRACE(input == Grade ? "grade" : "groups");
+    readertest::TempFolder folder;
+    FrameFixture f;
+    std::vector<std::uint32_t> columns;
+    for (float x : {0.0f, 6.0f, 12.0f}) columns.push_back(f.Column(x, 0, 3));
+    std::vector<std::uint32_t> beams = {f.Beam(0, 6, 3, FrameFixture::Rect(0.3f, 0.6f)),
+                                        f.Beam(6, 12, 3, FrameFixture::Rect(0.3f, 0.6f))};
+    for (std::uint32_t e : beams) f.model.Elements[e].MinBarIndex = 5, f.model.Elements[e].MaxBarIndex = 10;
+    f.SetFrame(0);
+    Model& m = f.model;
+    m.ModelPath = (folder.path() / "khung.s2k").string();
+    const auto areas = [&m](std::uint32_t e, std::array<float, 3> top, std::array<float, 3> bottom) {
+      auto& d = m.Elements[e].RcResults->StationResults;
+      for (int s = 1; s <= 3; ++s) d[s].AsA2 = top[s - 1], d[s].AsA1 = bottom[s - 1];
+    };
+    ResultBuilt(m, KeptResult::FrameDesign);
+    for (std::uint32_t e : beams) areas(e, {3.08f, 3.08f, 3.08f}, {3.08f, 3.08f, 3.08f});
+    PrepareFrameDrawingData(m);
+    {
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(WriteFrameDrawingFiles(m, 1).written) << notices.notices.front();
+    }
+
+    if (input == Grade) {
+      m.Elements[beams[0]].Selected = 1;
+      m.ElementBuffer = m.Elements[beams[0]];
+      m.ElementBuffer.ConcreteGrade = m.Elements[beams[0]].ConcreteGrade > 1 ? 1 : 2;
+      ASSERT_EQ(ApplyElementDesignData(m, kMemberBeam, kDesignConcrete, kConcreteBeamFields), 1u);
+    } else {
+      ResultChanged(m, KeptResult::LoadGroups);
+    }
+    const char* expected = input == Grade ? kFrameDesignOlderText : kCombinedForcesOlderText;
+    PrepareFrameDrawingData(m);  // the frame parameters taken again
+    {
+      ScopedNoticeRecorder notices;
+      const FrameDrawingFilesResult r = WriteFrameDrawingFiles(m, 1);
+      EXPECT_FALSE(r.written);
+      EXPECT_EQ(r.message, expected);
+      for (std::size_t b = 1; b <= m.ContinuousBeamCount(); ++b) m.ContinuousBeams[b].Included = 1;
+      EXPECT_FALSE(WriteBeamMemberFile(m));
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / "khung.dam"));
+    }
+
+    // Combined and designed again over the new input.
+    if (input == Groups) ResultBuilt(m, KeptResult::CombinedForces);
+    ResultBuilt(m, KeptResult::FrameDesign);
+    areas(beams[0], {3.08f, 3.08f, 10.47f}, {3.08f, 6.2f, 3.08f});
+    areas(beams[1], {10.47f, 3.08f, 3.08f}, {3.08f, 6.2f, 3.08f});
+    PrepareFrameDrawingData(m);
+    ScopedNoticeRecorder notices;
+    EXPECT_TRUE(WriteFrameDrawingFiles(m, 1).written);
+    ASSERT_EQ(m.ContinuousBeamCount(), 1u);
+    const double support = testing::StationU(m, m.Elements[beams[0]], 3);
+    EXPECT_GE(testing::DrawnArea(m.ContinuousBeams[1], support, true), 10.47 * (1 - 1e-6));
+  }
 }
 
 }  // namespace

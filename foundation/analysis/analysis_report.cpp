@@ -447,15 +447,12 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 }
 
 fs::path FoundationAnalysisReportToShow(const Model& model) {
-  if (IsStale(model, KeptResult::SoilAnalysis)) {
-    ShowNotice(kSoilReportOlderText);
-    return {};
-  }
+  if (!KeptResultCurrent(model, KeptResult::SoilAnalysis)) return {};
   return FoundationAnalysisReportPath(model.ModelPath);
 }
 
 fs::path FoundationAnalysisReportPath(const std::string& modelPath) {
-  return fs::path(StripExtension(modelPath) + ".nlm");
+  return SoilReportPath(modelPath);
 }
 
 namespace {

@@ -526,6 +526,9 @@ bool FoundationQualifies(const KMong& f) {
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables) {
   if (model.FoundationCount() == 0) return {};
+  // Foundations designed on older reactions, piles or soil, or a model
+  // analysed again outside, would be analysed as this design's.
+  if (!KeptResultCurrent(model, KeptResult::FoundationDesign)) return {};
   FoundationAnalysisOutcome out;
   const AnalysisScale units = AnalysisScaleOf(model);
   const EngineUnits own{model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM),

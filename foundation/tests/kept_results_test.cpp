@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "combination/reactions.h"
 #include "core/kept_results.h"
@@ -29,6 +28,10 @@
 #include "core/progress.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/pile_type_input.h"
+#include "foundation/soil_input.h"
+#include "design/rc/frame_design.h"
+#include "combination/combination_input.h"
 #include "foundation/tests/foundation_fixture.h"
 #include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
@@ -344,7 +347,10 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
 TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
-  enum Change { EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame, AnalyseOutside };
+  enum Change {
+    EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame, AnalyseOutside, EditPileType,
+    EditBorehole, EditDesignData, ChangeCode, GroupsThenDrawingData, Reopen
+  };
   struct Case {
     const char* name;
     Change change;
@@ -370,6 +376,22 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       {"foundation design -> reactions", DesignFoundation, K::Reactions, false},
       {"frame design -> combined forces", DesignFrame, K::CombinedForces, false},
       {"foundation design -> frame drawing data", DesignFoundation, K::FrameDrawingData, false},
+      {"pile type -> foundation design", EditPileType, K::FoundationDesign, true},
+      {"pile type -> soil analysis", EditPileType, K::SoilAnalysis, true},
+      {"pile type -> frame design", EditPileType, K::FrameDesign, false},
+      {"borehole -> foundation design", EditBorehole, K::FoundationDesign, true},
+      {"borehole -> soil analysis", EditBorehole, K::SoilAnalysis, true},
+      {"borehole -> reactions", EditBorehole, K::Reactions, false},
+      {"design data -> frame design", EditDesignData, K::FrameDesign, true},
+      {"design data -> frame drawing data", EditDesignData, K::FrameDrawingData, true},
+      {"design data -> foundation design", EditDesignData, K::FoundationDesign, false},
+      {"design data -> combined forces", EditDesignData, K::CombinedForces, false},
+      {"code -> frame design", ChangeCode, K::FrameDesign, true},
+      {"code -> frame drawing data", ChangeCode, K::FrameDrawingData, true},
+      {"code -> reactions", ChangeCode, K::Reactions, false},
+      {"drawing data over a stale design", GroupsThenDrawingData, K::FrameDrawingData, true},
+      {"reopen -> soil analysis", Reopen, K::SoilAnalysis, true},
+      {"reopen -> frame design", Reopen, K::FrameDesign, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -405,6 +427,32 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       case AnalyseOutside:
         WriteModel(b.model, 0.25);
         break;
+      case EditPileType: {
+        Kcoc pile = b.m.PileTypes[1];
+        pile.CompressionCapacity = 40;
+        ASSERT_TRUE(ChangePileType(b.m, 1, pile));
+        break;
+      }
+      case EditBorehole:
+        ASSERT_TRUE(ChangeBorehole(b.m, 1, b.m.Boreholes[1]));
+        break;
+      case EditDesignData:
+        b.m.Elements[1].Selected = 1;
+        b.m.ElementBuffer = b.m.Elements[1];
+        b.m.ElementBuffer.CoverA1 = 0.06f;
+        ASSERT_EQ(ApplyElementDesignData(b.m, kMemberColumn, kDesignConcrete, kConcreteColumnFields), 1u);
+        break;
+      case ChangeCode:
+        ChooseDesignCode(b.m, kCode356, GlobalEngineeringTables());
+        break;
+      case GroupsThenDrawingData:
+        ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.2f)}, "1"), DirectConfirm::Applied);
+        ASSERT_TRUE(CombineElementForces(b.m));
+        ResultBuilt(b.m, K::FrameDrawingData);  // the frame parameters taken, no design run
+        break;
+      case Reopen:
+        ModelOpened(b.m, StampOf(b.model));
+        break;
     }
     if (c.result == K::ModelFile) {
       // Told by the steps that read the file's output, not kept as a mark.
@@ -416,6 +464,10 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       continue;
     }
     EXPECT_EQ(IsStale(b.m, c.result), c.stale);
+    // Every step that reads it asks the same place.
+    notices.notices.clear();
+    EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+    EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
     // The step that reads it.
     if (c.result == K::CombinedForces) {
       EXPECT_EQ(b.m.ForcesCombined, !c.stale);
@@ -663,6 +715,152 @@ TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
     EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
     EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
   }
+}
+
+// The pile type and the soil profile edited after the design, through the
+// routines the pile-type and soil-profile windows call. A 2-pile cap
+// designed at 100 T on 60 T piles: (100 + 2.7) / 2 = 51.35 T a pile. The
+// capacity changed to 40 T: 51.35 T is 128 % of 40, so the 2-pile design
+// kept would pass for this type's; a cap now needs at least
+// 102.7 / 40 = 2.57, so 3 piles or more, as a fresh design on the 40 T pile
+// gives. The design made on the earlier type goes (shown undesigned, said),
+// the soil run built on it is stale, and the redesign equals the fresh one.
+// The same for the borehole given again and for its groundwater level.
+TEST(KeptResults, AnEditedPileTypeOrBoreholeClearsTheCapsDesignedOnIt) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  struct EditCase {
+    const char* what;
+    bool (*edit)(Model&);
+    bool redesignAs40;  // the fresh model has the 40 T pile
+  };
+  const EditCase cases[] = {
+      {"pile type 60 -> 40 T", [](Model& m) {
+         Kcoc pile = m.PileTypes[1];
+         pile.CompressionCapacity = 40;
+         return ChangePileType(m, 1, pile);
+       }, true},
+      {"borehole given again", [](Model& m) { return ChangeBorehole(m, 1, m.Boreholes[1]); }, false},
+      {"groundwater level", [](Model& m) {
+         int badRow = 0;
+         std::string message;
+         return AcceptProfileRows(m, {{"1", "MK-1", "2", "0,0", "-1.5"}}, badRow, message);
+       }, false},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+    ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
+    ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+    ResultBuilt(b.m, KeptResult::SoilAnalysis);  // the soil run's report written
+    notices.notices.clear();
+
+    ASSERT_TRUE(c.edit(b.m)) << Said(notices);
+    const KMong& f = b.m.Foundations[1];
+    EXPECT_EQ(f.PileCapOk, 0);     // was 1
+    EXPECT_EQ(f.PileCount(), 0u);  // was 2 piles
+    EXPECT_TRUE(Told(notices, "Loại cọc hoặc mũi khoan đã thay đổi")) << Said(notices);
+    EXPECT_TRUE(IsStale(b.m, KeptResult::SoilAnalysis));
+    notices.notices.clear();
+    EXPECT_FALSE(KeptResultCurrent(b.m, KeptResult::SoilAnalysis));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{kFoundationDesignOlderText});
+
+    DesignFoundations(b.m, 1);
+    EXPECT_FALSE(IsStale(b.m, KeptResult::FoundationDesign));
+    Building fresh(100, 10, 1);
+    fresh.m.PileTypes = b.m.PileTypes;
+    fresh.m.Boreholes = b.m.Boreholes;
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices));
+    if (c.redesignAs40) {
+      EXPECT_GE(f.PileCount(), 3u);
+    }
+    EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
+    EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
+  }
+}
+
+// The model analysed again outside at 250 T after the cap was designed at
+// 100 T: Foundation > Design refuses and asks for the model to be reopened,
+// where before it kept 2 piles on 250 T ((250 + 2.7) / 2 = 126.35 T a pile,
+// 211 % of 60; a fresh model needs 250 / 60 = 4.17, so 5). Design > Design
+// refuses the same way.
+TEST(KeptResults, EveryStepThatReadsTheModelComparesItsFile) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+  WriteModel(b.model, 0.25);
+  WriteOutput(b.output, 250, 25);
+  notices.notices.clear();
+  DesignFoundations(b.m, 1);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{ModelFileChangedText(b.model.string())});
+  notices.notices.clear();
+  EXPECT_FALSE(DesignConcreteFrameMembers(b.m));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{ModelFileChangedText(b.model.string())});
+
+  Building fresh(250, 25, 1);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices));
+  EXPECT_GE(fresh.m.Foundations[1].PileCount(), 5u);
+}
+
+// A result built over a stale one is stale too: the foundations designed
+// while the reactions are older than the groups are refused, and a frame
+// design made before the groups changed stays stale after the combination
+// alone, whatever is built on it; the design data, the grade and the code
+// given again make the frame design stale as the groups do.
+TEST(KeptResults, AResultBuiltOverAStaleOneIsStaleAndEditsOfTheDesignDataAreHeard) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ResultBuilt(b.m, KeptResult::FrameDesign);
+  ResultBuilt(b.m, KeptResult::FrameDrawingData);
+  ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.3f)}, "1"), DirectConfirm::Applied);
+  ResultBuilt(b.m, KeptResult::FrameDrawingData);  // the frame parameters taken again
+  EXPECT_TRUE(IsStale(b.m, KeptResult::FrameDrawingData));
+  EXPECT_EQ(KeptResultStaleText(b.m, KeptResult::FrameDrawingData), kCombinedForcesOlderText);
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ResultBuilt(b.m, KeptResult::FrameDrawingData);
+  EXPECT_TRUE(IsStale(b.m, KeptResult::FrameDrawingData));
+  EXPECT_EQ(KeptResultStaleText(b.m, KeptResult::FrameDrawingData), kFrameDesignOlderText);
+  ResultBuilt(b.m, KeptResult::FrameDesign);
+  ResultBuilt(b.m, KeptResult::FrameDrawingData);
+  EXPECT_EQ(KeptResultStaleText(b.m, KeptResult::FrameDrawingData), "");
+
+  // The design-data dialogs (a grade or a cover typed), and the code.
+  b.m.Elements[1].Selected = 1;
+  b.m.ElementBuffer = b.m.Elements[1];
+  b.m.ElementBuffer.CoverA1 = 6;
+  ASSERT_EQ(ApplyElementDesignData(b.m, kMemberColumn, kDesignConcrete, kConcreteColumnFields), 1u);
+  EXPECT_EQ(KeptResultStaleText(b.m, KeptResult::FrameDrawingData), kFrameDesignOlderText);
+  ResultBuilt(b.m, KeptResult::FrameDesign);
+  ResultBuilt(b.m, KeptResult::FrameDrawingData);
+  ChooseDesignCode(b.m, b.m.DesignCode == kCode5574 ? kCode356 : kCode5574, GlobalEngineeringTables());
+  EXPECT_EQ(KeptResultStaleText(b.m, KeptResult::FrameDrawingData), kFrameDesignOlderText);
+}
+
+// The cap designed again from 2 piles to 5: the soil report of the 2-pile
+// design is removed, so it is never opened as the 5-pile design's.
+TEST(KeptResults, ARedesignRemovesTheSoilReportOfTheDesignBefore) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+  const fs::path report = SoilReportPath(b.m.ModelPath);
+  Write(report, "2 coc\r\n");
+  ResultBuilt(b.m, KeptResult::SoilAnalysis);
+  WriteOutput(b.output, 250, 25);
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ASSERT_TRUE(CombineSupportReactions(b.m));
+  DesignFoundations(b.m, 1);
+  EXPECT_GE(b.m.Foundations[1].PileCount(), 5u);
+  EXPECT_FALSE(fs::exists(report));
 }
 
 }  // namespace

@@ -203,12 +203,11 @@ void TfrmCoc::BtThemClick() {
 
 void TfrmCoc::btThaydoiClick() {
   if (row_ < 1 || static_cast<std::size_t>(row_) > model_.PileTypeCount()) return;
-  Kcoc& pile = model_.PileTypes[static_cast<std::size_t>(row_)];
-  Kcoc read = pile;
+  Kcoc read = model_.PileTypes[static_cast<std::size_t>(row_)];
   if (!readForm(read)) return;
-  pile = read;
+  ChangePileType(model_, row_, read);
   Capnhatdscoc();
-  sayWhatTheMethodNeeds(pile);
+  sayWhatTheMethodNeeds(read);
 }
 
 void TfrmCoc::sayWhatTheMethodNeeds(const Kcoc& pile) {

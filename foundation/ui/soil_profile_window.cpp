@@ -303,7 +303,7 @@ void TfrmDnCoLy::btThaydoiClick() {
   if (row < 1 || static_cast<std::size_t>(row) > model_.BoreholeCount()) return;
   working_ = model_.Boreholes[static_cast<std::size_t>(row)];
   if (!showLayers(working_, true) || working_.LayerCount() == 0) return;
-  model_.Boreholes[static_cast<std::size_t>(row)] = working_;
+  ChangeBorehole(model_, row, working_);
   CapNhatds();
   grid_->selectRow(row - 1);
 }

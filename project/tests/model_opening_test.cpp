@@ -439,6 +439,32 @@ TEST_F(ModelOpening, AModelWithoutAProjectFileTakesNothingOfTheModelOpenedBefore
   EXPECT_EQ(ProjectInfoText(model).find("TENCT=\r\n") != std::string::npos, true);
 }
 
+// Model A designed and its frame taken for drawing: its column stacks,
+// continuous beams, frame parameters, design reports and tie beams. Model B,
+// never designed, opened next starts from none of them: kept, Drawings >
+// Frame wrote A's 30 x 40 columns into B's files and the column-results
+// command opened A's report.
+TEST_F(ModelOpening, AModelOpenedKeepsNothingBuiltOnTheModelBefore) {
+  const std::string frame = "SYSTEM\nDOF=UX,UZ,RY  LENGTH=M  FORCE=TON\n\nJOINT\n1 X=0 Y=0 Z=0\n"
+                            "2 X=0 Y=0 Z=3\n\nFRAME\n1 J=1,2\n";
+  const fs::path a = models.Write("A.S2K", frame);
+  const fs::path b = models.Write("B.S2K", frame);
+  ASSERT_TRUE(Moteptin(model, a.string(), kSourceSap2000Text).opened());
+  model.ColumnStacks.resize(2);
+  model.ContinuousBeams.resize(2);
+  model.FrameSpecs.resize(2);
+  model.FrameDataPaths[0] = (models.path() / "A1.slv").string();
+  model.DesignReportPaths[kRcColumnReport] = (models.path() / "A.tct").string();
+  model.TieBeams.resize(2);
+  ASSERT_TRUE(Moteptin(model, b.string(), kSourceSap2000Text).opened());
+  EXPECT_EQ(model.ColumnStackCount(), 0u);
+  EXPECT_EQ(model.ContinuousBeamCount(), 0u);
+  EXPECT_EQ(model.FrameSpecCount(), 0u);
+  EXPECT_EQ(model.FrameDataPaths[0], "");
+  EXPECT_EQ(model.DesignReportPaths[kRcColumnReport], "");
+  EXPECT_EQ(model.TieBeamCount(), 0u);
+}
+
 // A text model with shells, then one of frames only, in the same program:
 // before, the second kept the first one's switch, so its project file got
 // empty slab and wall blocks and its combination looked for shell forces
