@@ -90,8 +90,8 @@ Eigen::Vector3d ShellTensorMeeting(const Eigen::Vector3d& own, const std::vector
 // What a shell's corner forces are recovered from beside its displacements:
 // the forces its joints exert on it with the loads on its own area (model
 // DOFs in global axes), those loads alone, and which of its edges nothing
-// else holds (no other shell, no frame along it, not both ends supported or
-// loaded), where the plate carries no traction. Where the edge [a][b] is
+// else holds (no other shell, no frame along it, not both ends supported),
+// where the plate carries no traction. Where the edge [a][b] is
 // shared with one other shell of the same plane and nothing else, that
 // shell's tensors at corner a: the edge carries the two shells' mean, so
 // that what one shell's corners take from a joint's force the other's give,

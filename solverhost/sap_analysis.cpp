@@ -90,9 +90,15 @@ double ThermalCoefficient(const SapModel& m, int f) {
 }
 
 // Which shell edges nothing but their own shell holds: no other shell
-// shares them, no frame runs along them, and their two joints are neither
-// both supported (restrained or on a spring in a translation) nor both
-// loaded (forces at both ends of an edge stand for a load along it).
+// shares them, no frame runs along them, their two joints are not both
+// supported (restrained or on a spring in a translation), and not both
+// loaded in one load case (forces at both ends of an edge stand for a
+// traction on it). An upright edge is the side of a wall between two
+// floors, whose joints carry the floors' loads, never a traction on the
+// side between them: read as held, a wall's side between two loaded floors
+// would lend the foot of every storey above the first the shell's own
+// shear along its sides (a second storey's foot got the moment at the
+// storey's middle).
 class ShellEdges {
  public:
   explicit ShellEdges(const SapModel& m) {
@@ -111,21 +117,22 @@ class ShellEdges {
     for (size_t f = 1; f < m.frames.size(); ++f) framed_.insert(Key(m.frames[f].jointI, m.frames[f].jointJ));
     supported_.assign(m.joints.size(), 0);
     restrained_.assign(m.joints.size(), 0);
-    loaded_.assign(m.joints.size(), 0);
     for (size_t j = 1; j < m.joints.size(); ++j)
       for (int d = 0; d < 3; ++d) {
         if (m.joints[j].restrained[d] && m.activeDofs[d]) restrained_[j] = 1;
         if ((m.joints[j].restrained[d] && m.activeDofs[d]) || m.joints[j].spring[d] != 0) supported_[j] = 1;
       }
     for (size_t c = 1; c < m.loadCases.size(); ++c)
-      for (const SapJointLoad& l : m.loadCases[c].jointLoads) loaded_[l.joint] = 1;
+      for (const SapJointLoad& l : m.loadCases[c].jointLoads) loads_[l.joint].push_back(static_cast<int>(c));
+    x_.resize(m.joints.size());
+    for (size_t j = 1; j < m.joints.size(); ++j) x_[j] = Eigen::Vector3d(m.joints[j].x, m.joints[j].y, m.joints[j].z);
   }
   bool Free(int a, int b) const {
     if (a == b) return false;
     const auto k = Key(a, b);
     const auto it = shells_.find(k);
     return (it == shells_.end() || it->second.size() <= 1) && !framed_.contains(k) &&
-           !(supported_[a] && supported_[b]) && !(loaded_[a] && loaded_[b]);
+           !(supported_[a] && supported_[b]) && !Loaded(a, b);
   }
   // An edge whose two joints are restrained in a translation and along
   // which no frame runs: a line support (springs at every joint are a
@@ -150,7 +157,19 @@ class ShellEdges {
   }
   std::unordered_map<std::uint64_t, std::vector<int>> shells_;
   std::unordered_set<std::uint64_t> framed_;
-  std::vector<char> supported_, restrained_, loaded_;
+  std::vector<char> supported_, restrained_;
+  std::unordered_map<int, std::vector<int>> loads_;  // joint: the load cases that load it
+  std::vector<Eigen::Vector3d> x_;
+  // Both ends of the edge a-b loaded in one case; never an upright edge.
+  bool Loaded(int a, int b) const {
+    const auto ia = loads_.find(a), ib = loads_.find(b);
+    if (ia == loads_.end() || ib == loads_.end()) return false;
+    const Eigen::Vector3d d = x_[static_cast<size_t>(b)] - x_[static_cast<size_t>(a)];
+    if (!(d.norm() > 0) || std::abs(d.z()) > 0.9 * d.norm()) return false;
+    for (int ca : ia->second)
+      if (std::find(ib->second.begin(), ib->second.end(), ca) != ib->second.end()) return true;
+    return false;
+  }
 };
 
 // The corners of three-node shells along a supported line (its edges'
@@ -302,6 +321,34 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     // joints' turning pulls on -M.
     Eigen::VectorXd moment = -bend;
     for (int j = 0; j < nj; ++j) moment(j) += fixedEnd(j) / share(j);
+    // The moment the line carries about each joint: the joints' turning
+    // and the load's fixed-end moment over the joint and its neighbours
+    // along the line (weights 1, 2, 1), per unit length of the stretch they
+    // stand for. A two-way slab's clamped edge peaks at its middle, where
+    // the line's mean stays far below (0.6 of it), and three-node shells
+    // hand its joints that peak unevenly (1.93 / 17.11 / 1.93 cm2/m where
+    // the fine mesh gives 8.3 at each); the window keeps a uniform or a
+    // linear spread as it is and gives each joint what its stretch
+    // carries.
+    Eigen::VectorXd nearby = Eigen::VectorXd::Zero(nj);
+    {
+      std::vector<std::vector<int>> nextTo(static_cast<size_t>(nj));
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        const int a = index[sd.ja], b = index[sd.jb];
+        nextTo[static_cast<size_t>(a)].push_back(b);
+        nextTo[static_cast<size_t>(b)].push_back(a);
+      }
+      for (int j = 0; j < nj; ++j) {
+        double turn = 2 * turning(j), fixed = 2 * fixedEnd(j), length = 2 * share(j);
+        for (int k : nextTo[static_cast<size_t>(j)]) {
+          turn += turning(k);
+          fixed += fixedEnd(k);
+          length += share(k);
+        }
+        if (length > 0) nearby(j) = -2 * turn / length + fixed / length;
+      }
+    }
     // A mesh of three-node shells spreads the line's reactions unevenly
     // along it (a strip's clamped edge, uniform by statics, takes 0.65 /
     // 1.39 / 0.88 of 0.73 / 1.46 / 0.73 at its joints), and the values per
@@ -310,10 +357,12 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     // the plane, the linear spread that carries the line's resultant and
     // its moment about the line's middle (N / L + M s / I); bending, whose
     // spread along the line no equilibrium fixes, the line's moment over
-    // its length (a strip's uniform moment). Where the mesh gives more, it
+    // its length (a strip's uniform moment) or, larger by size and of its
+    // sign, what the joint's stretch carries (`nearby`: a two-way edge's
+    // peak). Where the mesh gives more, it
     // stands; against the statics' sign it is the mesh's swing, not the
     // line's (a wall's foot pressed at a joint its moment pulls).
-    const auto floorByStatics = [&](Eigen::VectorXd& v, bool linear) -> Eigen::VectorXd {
+    const auto floorByStatics = [&](Eigen::VectorXd& v, bool linear, const Eigen::VectorXd* stretch) -> Eigen::VectorXd {
       Eigen::VectorXd statics = v;
       const Eigen::Vector3d along = Eigen::Vector3d(first.n).cross(e3);
       const auto at = [&](int joint) {
@@ -338,13 +387,15 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       }
       for (const auto& [joint, j] : index) {
         statics(j) = total / length + (linear && second > 0 ? firstMoment / second * (at(joint) - middle) : 0);
+        if (stretch && (*stretch)(j) * statics(j) >= 0 && std::abs((*stretch)(j)) > std::abs(statics(j)))
+          statics(j) = (*stretch)(j);
         if (!(v(j) * statics(j) > 0 && std::abs(v(j)) > std::abs(statics(j)))) v(j) = statics(j);
       }
       return statics;
     };
     Eigen::VectorXd membraneForce = force;
-    const Eigen::VectorXd membraneStatics = floorByStatics(membraneForce, true);
-    const Eigen::VectorXd momentStatics = floorByStatics(moment, false);
+    const Eigen::VectorXd membraneStatics = floorByStatics(membraneForce, true, nullptr);
+    const Eigen::VectorXd momentStatics = floorByStatics(moment, false, &nearby);
     // A four-node shell's own corner short of the statics: of its sign and
     // less by size (one against it is the shell's own answer, kept).
     const auto shortOf = [](double own, double statics) { return own * statics >= 0 && std::abs(own) < std::abs(statics); };
@@ -376,6 +427,119 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     for (int i = 0; i < 3; ++i) {
       c[i] = f(i);
       c[3 + i] = b(i);
+    }
+  }
+}
+
+// A wall's storey lines: the horizontal edges of upright shells that
+// another shell of the plane shares, a frame runs along or a support holds
+// (a floor, a transfer beam, the foot), joined at their joints. Across such
+// a line each metre of a wall carries the storey's moment out of its plane
+// (a wall bending as a cantilever under its floors, however it is meshed
+// along); shells several to a storey's width hand it to their corners
+// unevenly (a 3 m wall meshed three shells along gave its middle shell 0.72
+// of the storey's moment at both corners of its foot), so each corner on the
+// line reads, on its side of the line, the line's moment over its length:
+// inside the wall exactly, at its foot or on a beam no less where it is of
+// that moment's sign. Edges nothing holds (under an opening) are no part of
+// a line.
+void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, std::vector<ShellCornerForces>& forces) {
+  struct Side {
+    int shell, qa, qb;
+    int ja, jb;
+    double length;
+  };
+  const int nsh = static_cast<int>(m.shells.size()) - 1;
+  std::vector<ShellAxes> axes(static_cast<size_t>(std::max(nsh, 0)) + 1);
+  std::vector<Eigen::Vector3d> centre(axes.size(), Eigen::Vector3d::Zero());
+  std::vector<Side> sides;
+  for (int s = 1; s <= nsh; ++s) {
+    const SapShell& sh = m.shells[s];
+    ShellGeometry g;
+    ShellProperties p;
+    ShellSetup(m, s, g, p);
+    ShellAxes& a = axes[static_cast<size_t>(s)];
+    if (!ShellLocalAxes(g, a)) continue;
+    if (std::abs(a.r(2, 2)) > 0.1) continue;  // not upright: a slab
+    for (int q = 0; q < sh.corners; ++q) centre[static_cast<size_t>(s)] += g.x[q] / sh.corners;
+    for (int k = 0; k < sh.corners; ++k) {
+      const int qa = a.order[k], qb = a.order[(k + 1) % sh.corners];
+      const int ja = sh.joints[qa], jb = sh.joints[qb];
+      const Eigen::Vector3d d = g.x[qb] - g.x[qa];
+      if (ja == jb || !(d.norm() > 0) || std::abs(d.z()) > 1e-6 * d.norm() || edges.Free(ja, jb)) continue;
+      sides.push_back({s, qa, qb, ja, jb, d.norm()});
+    }
+  }
+  if (sides.empty()) return;
+  const auto normalOf = [&](int s) { return Eigen::Vector3d(axes[static_cast<size_t>(s)].r.row(2).transpose()); };
+  // Lines: sides of one plane at one level joined at their joints.
+  std::vector<int> root(sides.size());
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&](int i) {
+    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
+    return i;
+  };
+  std::unordered_map<int, std::vector<int>> atJoint;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    atJoint[sides[i].ja].push_back(static_cast<int>(i));
+    atJoint[sides[i].jb].push_back(static_cast<int>(i));
+  }
+  for (const auto& [joint, list] : atJoint)
+    for (int i : list)
+      for (int k : list)
+        if (i < k && std::abs(normalOf(sides[static_cast<size_t>(i)].shell).dot(normalOf(sides[static_cast<size_t>(k)].shell))) > 1 - 1e-6)
+          root[static_cast<size_t>(find(k))] = find(i);
+  std::unordered_map<int, std::vector<int>> lines;
+  for (size_t i = 0; i < sides.size(); ++i) lines[find(static_cast<int>(i))].push_back(static_cast<int>(i));
+  const Eigen::Vector3d up(0, 0, 1);
+  for (const auto& [key, bound] : lines) {
+    const std::vector<int>& members = bound;
+    const Eigen::Vector3d e3 = normalOf(sides[static_cast<size_t>(members[0])].shell);
+    const double level = m.joints[sides[static_cast<size_t>(members[0])].ja].z;
+    // The moment across the line at a shell's corner, signed by e3.
+    const auto across = [&](int s, int q, Eigen::Vector2d& local) {
+      const ShellAxes& a = axes[static_cast<size_t>(s)];
+      local = Eigen::Vector2d(up.dot(a.r.row(0).transpose()), up.dot(a.r.row(1).transpose()));
+      const auto& c = forces[static_cast<size_t>(s)][q];
+      const double v = local.x() * local.x() * c[3] + local.y() * local.y() * c[4] + 2 * local.x() * local.y() * c[5];
+      return normalOf(s).dot(e3) >= 0 ? v : -v;
+    };
+    // A floor inside the wall, with shells on both sides of the line: each
+    // metre there carries the storey's moment, as a fine mesh gives it
+    // (0.97 to 1.03 of it across a 6 m wall), so every corner on the line
+    // takes the line's moment, more or less than its own. At its foot or on
+    // a beam the wall's plate peaks where it is held hardest, and only the
+    // corners below the line's moment are raised.
+    bool inside = true;
+    for (const bool below : {true, false}) {
+      bool any = false;
+      for (int i : members) any = any || (centre[static_cast<size_t>(sides[static_cast<size_t>(i)].shell)].z() < level) == below;
+      inside = inside && any;
+    }
+    for (const bool below : {true, false}) {
+      double total = 0, length = 0;
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        if ((centre[static_cast<size_t>(sd.shell)].z() < level) != below) continue;
+        Eigen::Vector2d local;
+        total += sd.length * (across(sd.shell, sd.qa, local) + across(sd.shell, sd.qb, local)) / 2;
+        length += sd.length;
+      }
+      if (!(length > 0)) continue;
+      const double mean = total / length;
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        if ((centre[static_cast<size_t>(sd.shell)].z() < level) != below) continue;
+        for (const int q : {sd.qa, sd.qb}) {
+          Eigen::Vector2d local;
+          const double v = across(sd.shell, q, local);
+          if (!inside && !(v * mean >= 0 && std::abs(v) < std::abs(mean))) continue;
+          auto& c = forces[static_cast<size_t>(sd.shell)][q];
+          const double sense = normalOf(sd.shell).dot(e3) >= 0 ? 1.0 : -1.0;
+          const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * mean}});
+          for (int k = 0; k < 3; ++k) c[3 + k] = b(k);
+        }
+      }
     }
   }
 }
@@ -967,6 +1131,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       shellLoads[static_cast<size_t>(s)] = boundary.ownLoads;
     }
     SupportLineCorners(m, shellEdges, pulls, shellLoads, res.shellForces[c]);
+    StoreyLineCorners(m, shellEdges, res.shellForces[c]);
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {
       const Vec24 b = ShellLoadForces(m, l);

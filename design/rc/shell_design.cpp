@@ -266,8 +266,13 @@ ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesig
 }
 
 ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesignWorkspace& work) {
-  if (shell.HasDesignData == 0 || shell.BendingThickness == 0 || shell.CornerCount < 4)
-    return ShellWorkerOutcome::kSkipped;
+  if (shell.HasDesignData == 0 || shell.BendingThickness == 0) return ShellWorkerOutcome::kSkipped;
+  if (shell.CornerCount < 4) {
+    shell.CornerResults[1] = ShellCornerResult{};
+    shell.RefusedStrips = {};
+    shell.RefusedStrips[1] = kRefusedDirection1 | kRefusedDirection2;
+    return ShellWorkerOutcome::kNotFour;
+  }
   int rows = ShellDesignWorkspace::kMaxRows;
   for (int c = 1; c <= 4; ++c) rows = std::min(rows, RowsAt(shell, c, work));
   if (rows == 0) return ShellWorkerOutcome::kSkipped;
@@ -405,7 +410,7 @@ bool DesignConcreteShellMembers(Model& model) {
     if (shell.ShellKind == kShellWall) {
       outcome = DesignWallShell(model, shell, work);
       ++walls;
-      if (shell.HasDesignData != 0 && shell.BendingThickness != 0 && shell.CornerCount < 4)
+      if (outcome == ShellWorkerOutcome::kNotFour)
         notFour += (notFour.empty() ? "" : ", ") + std::to_string(shell.Number);
     } else if (shell.ShellKind == kShellSlab) {
       outcome = DesignSlabShell(model, shell, work);

@@ -73,7 +73,8 @@ struct ShellDesignWorkspace {
 
 // What a worker did with a shell.
 enum class ShellWorkerOutcome {
-  kSkipped,      // no design data, no thickness, no combined forces, or a wall without four corners: left as it was
+  kSkipped,      // no design data, no thickness or no combined forces: left as it was
+  kNotFour,      // a wall with design data but fewer than four corners: no edge designed, both marked refused
   kDesigned,
   kNoMaterials,  // its grade or a bar group is not in the tables: left as it was
   kUpright,      // a slab whose plane stands upright (or has none): no bottom face; left as it was
@@ -93,7 +94,9 @@ ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesig
 // AsTop1 the foot's and the top's, each edge's forces from its own two
 // corners), each edge's steel at
 // least MinSteelRatio of t L (0 when the edge is too small, marked in
-// RefusedStrips), into the first corner record.
+// RefusedStrips), into the first corner record. A wall with design data but
+// fewer than four corners has no foot and top to design: both edges 0 and
+// marked refused (kNotFour), never left looking designed.
 ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesignWorkspace& work);
 
 // Before the list of the shells (numbers, ", " between, "." after) that

@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "core/text.h"
+#include "design/rc/slab_panel.h"
 #include "design/rc/rc_section.h"
 #include "design/rc/slab_panel_calculator.h"
 
@@ -132,7 +133,7 @@ class ShellWriter {
          Edge(r.AsBot1, r.RatioBot1, r.AxialBot * force_, r.MomentBot1 * moment_, r.MomentBot2 * moment_));
     Line(Col("", 5) + Col(Marked("T", bits & kRefusedDirection2), 4) +
          Edge(r.AsTop1, r.RatioTop1, r.AxialTop * force_, r.MomentTop1 * moment_, r.MomentTop2 * moment_));
-    if (bits != 0) Line(kWallTooThin);
+    if (bits != 0) Line(shell.CornerCount < 4 ? kWallWithoutFourCorners : kWallTooThin);
     Line("");
   }
 
@@ -171,9 +172,7 @@ class ShellWriter {
 
 std::string SlabBarCallout(double areaPerMetre, double diameterMm) {
   if (!(diameterMm > 0) || !(areaPerMetre > 0)) return "";
-  const double bar = kPi * diameterMm * diameterMm / 400.0;
-  double spacing = 1000.0 / (areaPerMetre / bar);
-  if (spacing > 200.0) spacing = 200.0;
+  const double spacing = SlabBarSpacing(areaPerMetre, diameterMm, 1);  // whole mm
   return "T" + DiameterText(static_cast<float>(diameterMm)) + "a" + FloatToField(0, spacing);
 }
 

@@ -18,13 +18,15 @@
 namespace zeb {
 
 // The bar callout of a mean area (cm2 per metre) of bars of that diameter
-// (mm): "T" + the diameter ("8", "12.5") + "a" + the spacing in whole mm,
-// at most 200; empty for a diameter of 0 (no bar chosen) and for no steel
+// (mm): "T" + the diameter ("8", "12.5") + "a" + the spacing in whole mm
+// rounded down (SlabBarSpacing), at most 200; empty for a diameter of 0 (no bar chosen) and for no steel
 // (no bar to place: a callout would pass for a real detail).
 std::string SlabBarCallout(double areaPerMetre, double diameterMm);
 
 // The line under a wall whose edge the design refused.
 inline constexpr char kWallTooThin[] = "Vách không đủ khả năng chịu lực: hãy tăng chiều dày vách.";
+// The line under a wall refused for having fewer than four corners.
+inline constexpr char kWallWithoutFourCorners[] = "Vách phải có 4 nút (cạnh dưới và cạnh trên), không thiết kế được.";
 
 // Write (or replace, never leaving half a file) the slab file with every
 // shell of kind 2, and the wall file with every shell of kind 1 (a strip or

@@ -54,10 +54,13 @@ class PanelMoments {
     if (p13 == P::kFixedFixed && p24 == P::kFixedFree) return Scheme10();
     if (p13 == P::kFreeFree && p24 == P::kHingedHinged) return Span(qL1 / 8, 0);
     if (p13 == P::kFreeFree && p24 == P::kFixedFixed) return Edges(Span(qL1 / 24, 0), 2, 4, qL1 / 12);
-    if (p13 == P::kFreeFree && p24 == P::kFixedHinged) return Edges(Span(qL1 / 16, 0), 2, 4, qL1 / 8);
+    if (p13 == P::kFreeFree && p24 == P::kFixedHinged) return Edges(Span(FixedHingedSpan(qL1), 0), 2, 4, qL1 / 8);
+    // A cantilever from its long edge spans the short side, as one from a
+    // short edge spans the long one.
+    if (p13 == P::kFreeFree && p24 == P::kFixedFree) return Edges(Span(0, 0), 2, 4, qL1 / 2);
     if (p13 == P::kFixedHinged && p24 == P::kHingedHinged) return Table(3);
     if (p13 == P::kFixedHinged && p24 == P::kFixedFixed) return Table(7);
-    if (p13 == P::kFixedHinged && p24 == P::kFreeFree) return Edges(Span(0, qL2 / 16), 1, 3, qL2 / 8);
+    if (p13 == P::kFixedHinged && p24 == P::kFreeFree) return Edges(Span(0, FixedHingedSpan(qL2)), 1, 3, qL2 / 8);
     if (p13 == P::kFixedHinged && p24 == P::kFixedHinged) return Table(6);
     if (p13 == P::kFixedFree && p24 == P::kFixedFixed) return Table(11);
     if (p13 == P::kFixedFree && p24 == P::kFreeFree) return Edges(Span(0, 0), 1, 3, qL2 / 2);
@@ -69,11 +72,17 @@ class PanelMoments {
     switch (p24) {
       case Pair::kHingedHinged: return Span(qL1 / 8, 0);
       case Pair::kFixedFixed: return Edges(Span(qL1 / 24, 0), 2, 4, qL1 / 12);
-      case Pair::kFixedHinged: return Edges(Span(qL1 / 16, 0), 2, 4, qL1 / 8);
+      case Pair::kFixedHinged: return Edges(Span(FixedHingedSpan(qL1), 0), 2, 4, qL1 / 8);
       case Pair::kFixedFree: return Edges(Span(0, 0), 2, 4, qL1 / 2);
       default: return std::nullopt;
     }
   }
+
+  // A strip fixed at one end and hinged at the other under q: the fixed end
+  // takes q L^2 / 8, so the hinge takes 3 q L / 8 and the largest span
+  // moment, where the shear is nil 3 L / 8 from the hinge, is (3 q L / 8)
+  // (3 L / 8) - q (3 L / 8)^2 / 2 = 9 q L^2 / 128.
+  static double FixedHingedSpan(double qL2) { return 9 * qL2 / 128; }
 
   static NormalMoments Span(double M1, double M2) {
     NormalMoments m;
@@ -129,15 +138,21 @@ SlabStripSteel DesignSlabStrip(ConcreteStandard standard, RcMaterialsChoice choi
   const double area = std::max(Mcm / (m.Ra * zeta * h0), minRatioPercent / 100 * b * h0);
   SlabStripSteel steel;
   steel.area = static_cast<float>(area);
-  if (area > 0 && barDiameter > 0) {
-    const double bar = kPi * (barDiameter / 10.0) * (barDiameter / 10.0) / 4;
-    const double spacingCm = std::nearbyint(b / (area / bar));  // halves to even
-    steel.spacing = std::min(static_cast<float>(spacingCm * 10), kSlabMaxSpacing);
-  }
+  steel.spacing = static_cast<float>(SlabBarSpacing(area, barDiameter, 10));  // whole cm
   return steel;
 }
 
 }  // namespace
+
+double SlabBarSpacing(double areaPerMetre, double diameterMm, double stepMm) {
+  if (!(areaPerMetre > 0) || !(diameterMm > 0) || !(stepMm > 0)) return 0;
+  const double bar = kPi * diameterMm * diameterMm / 400;  // cm2
+  const double exact = 1000 * bar / areaPerMetre;          // mm
+  // A spacing that is a whole step but for the digits a stored area (a
+  // single) keeps stays that step.
+  const double steps = std::floor(exact / stepMm * (1 + 1e-6));
+  return std::min<double>(steps * stepMm, kSlabMaxSpacing);
+}
 
 BeamSteel DesignSlabStripSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& strip,
                                double M, double minBottom, double minTop) {

@@ -38,7 +38,8 @@ void ComputeSlabPanelMoments(SlabPanelRecord& panel);
 
 // Steel of a 100 cm strip for the moment M (per unit width, any sign) of a
 // slab h thick with its bars `cover` from the face: area in cm2 and spacing
-// in mm of bars of `barDiameter` mm, rounded to whole cm and at most 200 mm.
+// in mm of bars of `barDiameter` mm, rounded down to whole cm (SlabBarSpacing)
+// and at most 200 mm.
 // The choice's main group is also taken as the stirrup group. A slab too
 // thin for the moment, a cover that leaves no depth or unknown materials
 // give area and spacing 0.
@@ -70,5 +71,12 @@ inline BeamSteel DesignSlabStripSteel5574(const RcMaterialsChoice& c, const Rect
 
 // The largest bar spacing a slab strip is given (mm).
 inline constexpr float kSlabMaxSpacing = 200;
+
+// The spacing (mm) of bars `diameterMm` across that give a strip at least
+// `areaPerMetre` cm2 a metre: 1000 a / A rounded down to a whole `stepMm`
+// (rounding up would print bars that give less than the area beside them),
+// at most kSlabMaxSpacing. 0 without an area or a diameter, or when not
+// even one step apart carries the area.
+double SlabBarSpacing(double areaPerMetre, double diameterMm, double stepMm);
 
 }  // namespace zeb

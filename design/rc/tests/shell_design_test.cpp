@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -894,8 +896,20 @@ TEST(ShellRun, AWallWithoutFourCornersIsNamed) {
   const std::uint32_t j1 = s.Joint(1, 0, 0, 0), j2 = s.Joint(2, 3, 0, 0), j3 = s.Joint(3, 0, 0, 3);
   const Corner axial = {{-10, 0, 0}};
   s.Add(5, kShellWall, {j1, j2, j3}, 0.2, {axial, axial, axial});
+  // Results an earlier mesh left are no design of this one.
+  s.model.Shells[1].CornerResults[1].AsBot1 = 12.5f;
   ASSERT_TRUE(DesignConcreteShellMembers(s.model));
   EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kWallsWithoutFourCornersText) + "5."});
+  // Marked refused as a wall too small for its forces is, and printed so.
+  const KShell& wall = s.model.Shells[1];
+  EXPECT_EQ(wall.RefusedStrips[1], kRefusedDirection1 | kRefusedDirection2);
+  EXPECT_EQ(wall.CornerResults[1].AsBot1, 0.0f);
+  EXPECT_TRUE(ShellRefused(wall));
+  std::ifstream in(s.File(".tvc"));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("    5  *D"), std::string::npos) << text;
+  EXPECT_NE(text.find("       *T"), std::string::npos) << text;
+  EXPECT_NE(text.find(kWallWithoutFourCorners), std::string::npos) << text;
 }
 
 }  // namespace

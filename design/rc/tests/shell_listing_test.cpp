@@ -90,9 +90,10 @@ Faces FacesByHand(double m) {
 }
 
 // The callout of a mean area (cm2/m) of bars of d mm, by hand.
+// Whole mm rounded down, so that the bars give at least the area.
 std::string CalloutByHand(double area, int d) {
   const double bar = 3.14159265358979 * d * d / 400, spacing = std::min(200.0, 1000 / (area / bar));
-  return "T" + std::to_string(d) + "a" + std::to_string(static_cast<long>(std::lround(spacing)));
+  return "T" + std::to_string(d) + "a" + std::to_string(static_cast<long>(std::floor(spacing)));
 }
 
 // The eight listings of a quadrilateral whose corners 0..3 run around it:
@@ -157,7 +158,8 @@ AccessExportOptions WallsOnly(const fs::path& target) {
 // +2.40; listed J1 J3 J2 J4 (clockwise, local 3 down) it gives -2.40 for
 // the same bending. Both need 7.085 cm2/m at the bottom and the minimum
 // 1.35 at the top; the file prints +2.40 under the bottom steel and calls
-// out T8a71 (8 mm bars: 0.50265 / 7.085 x 1000 = 70.9 mm).
+// out T8a70 (8 mm bars: 0.50265 / 7.085 x 1000 = 70.9 mm, rounded down: 71
+// mm gave 7.080 cm2/m, short of the 7.085 printed beside it).
 TEST(SlabListing, AClockwiseListedSlabGetsItsSteelOnTheFacesItsMomentTensions) {
   const Faces hand = FacesByHand(2.40);
   EXPECT_NEAR(hand.bottom, 7.085, 5e-3);
@@ -206,7 +208,7 @@ TEST(SlabListing, AClockwiseListedSlabGetsItsSteelOnTheFacesItsMomentTensions) {
     const std::string tb = "        TB" + std::string(15 - CalloutByHand(hand.bottom, 8).size(), ' ') +
                            CalloutByHand(hand.bottom, 8);
     EXPECT_EQ(lines[13].substr(0, tb.size()), tb);
-    EXPECT_EQ(CalloutByHand(hand.bottom, 8), "T8a71");
+    EXPECT_EQ(CalloutByHand(hand.bottom, 8), "T8a70");
   }
 }
 

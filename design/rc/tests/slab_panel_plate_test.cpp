@@ -155,7 +155,9 @@ TEST(SlabPanelPlate, EveryEdgeCombinationOverTheRatios) {
                 double edge = 0, span = 0;
                 if (freeEnd) edge = 0.5;
                 else if (fb && fd) edge = 1.0 / 12, span = 1.0 / 24;
-                else if (fb || fd) edge = 1.0 / 8, span = 1.0 / 16;
+                // Fixed and hinged: the hinge takes 3 q L / 8, the span's
+                // largest moment 3 L / 8 from it is 9 q L^2 / 128.
+                else if (fb || fd) edge = 1.0 / 8, span = 9.0 / 128;
                 else span = 1.0 / 8;
                 oneWay[1] = fb ? edge : 0;
                 oneWay[3] = fd ? edge : 0;

@@ -158,7 +158,9 @@ const MomentCase kMomentCases[] = {
     // r = 2.01, long edges hinged: one way, qL1²/8 = 4/8.
     {"r 2.01 hinged", 2, 4.02, {H, H, H, H}, {0, 0, 0, 0, 0.5, 0}},
     {"r 2.5 long edges fixed: qL1²/24 and /12", 2, 5, {H, F, H, F}, {0, 4.0 / 12, 0, 4.0 / 12, 4.0 / 24, 0}},
-    {"r 2.5 one long edge fixed: qL1²/16 and /8", 2, 5, {F, H, F, F}, {0, 0, 0, 0.5, 0.25, 0}},
+    // The strip fixed at one end and hinged at the other: the fixed end qL1²/8 = 0.5, the span's largest
+    // moment 9 qL1²/128 = 9 × 4 / 128 = 0.28125, 3 L1 / 8 from the hinge (it was qL1²/16 = 0.25).
+    {"r 2.5 one long edge fixed: 9 qL1²/128 and qL1²/8", 2, 5, {F, H, F, F}, {0, 0, 0, 0.5, 0.28125, 0}},
     // Scheme 10 at r = 1.5: short edges β1 0.1155 P, fixed long edge 0.0821 P, free edge nothing.
     {"scheme 10", 3, 4.5, {F, F, F, X}, {1.55925, 1.10835, 1.55925, 0, 0.12825, 0.7506}},
     {"scheme 10 mirrored", 3, 4.5, {F, X, F, F}, {1.55925, 0, 1.55925, 1.10835, 0.12825, 0.7506}},
@@ -220,8 +222,9 @@ const StripCase kStripCases[] = {
     // αm = 1e5 / (110 × 100 × 42.25) = 0.21517, ζ = 0.87738,
     // Fa = 1e5 / (2800 × 0.87738 × 6.5) = 6.2624; d8: 100 / (6.2624 / 0.50265) = 8.03 -> 80 mm.
     {"M 1.0, d8", 1.0, 8, 6.2624f, 80},
-    // d10: 100 / (6.2624 / 0.78540) = 12.54 -> 130 mm.
-    {"M 1.0, d10", 1.0, 10, 6.2624f, 130},
+    // d10: 100 / (6.2624 / 0.78540) = 12.54 -> 120 mm, rounded down: 1000 × 0.78540 / 120 = 6.545
+    // cm2 >= 6.2624 (130 mm gave 6.04).
+    {"M 1.0, d10", 1.0, 10, 6.2624f, 120},
     // Fa = 1.7053: d8 at 29.5 cm, capped at 200 mm.
     {"M 0.3, d8", 0.3, 8, 1.7053f, 200},
     {"M negative, same steel", -1.0, 8, 6.2624f, 80},

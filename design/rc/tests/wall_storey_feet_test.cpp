@@ -1,0 +1,242 @@
+// Walls of several storeys designed for the forces at every storey's foot:
+// each model is written as a SAP2000 text model, analysed by our own
+// engine, opened, combined and designed by the shell run, and each storey's
+// foot is judged against the statics of the loads above it, whatever the
+// mesh (one to three shells a storey, one to three along), on a clamped
+// foot or on a transfer beam, in three unit systems.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/design_quantities.h"
+#include "design/rc/shell_result_files.h"
+#include "design/rc/tests/shell_engine_fixture.h"
+
+namespace zeb {
+namespace {
+
+using namespace shell_engine;
+
+constexpr double kStorey = 3.3;
+
+// A wall B wide along X and t thick, `storeys` storeys of 3.3 m, meshed nx
+// shells along it and nz up each storey; clamped along its foot, or
+// standing on a transfer beam (0.8 x 0.4 m frames along its foot, the
+// beam's two ends held in translation and against twisting), a floor
+// beam's stub leaving it at each floor. Each floor
+// carries W T along the wall (X) and H T across it (Y), shared over the
+// floor's joints (half at the two ends), as a floor hands a wall its wind.
+// Joints 1 + i + (nx + 1) k, shells 1 + i + nx k from their lower left
+// joint round their edge.
+struct StoreyWall {
+  double B = 3, t = 0.2;
+  int storeys = 2, nx = 1, nz = 1;
+  bool transfer = false;
+  double W = 10, H = 0;
+
+  long Node(int i, int k) const { return 1 + i + (nx + 1L) * k; }
+  long Shell(int i, int k) const { return 1 + i + static_cast<long>(nx) * k; }
+
+  ModelText Text() const {
+    ModelText m;
+    m.t = t;
+    const int rows = storeys * nz;
+    for (int k = 0; k <= rows; ++k)
+      for (int i = 0; i <= nx; ++i) {
+        const char* held = nullptr;
+        if (k == 0) held = transfer ? (i == 0 || i == nx ? "U1,U2,U3,R1" : nullptr) : "U1,U2,U3,R1,R2,R3";
+        m.joints.push_back({Node(i, k), B * i / nx, 0, kStorey * k / nz, held});
+      }
+    for (int k = 0; k < rows; ++k)
+      for (int i = 0; i < nx; ++i) m.shells.push_back({Shell(i, k), Node(i, k), Node(i + 1, k), Node(i + 1, k + 1), Node(i, k + 1)});
+    if (transfer)
+      for (int i = 0; i < nx; ++i) m.frames.push_back({i + 1L, Node(i, 0), Node(i + 1, 0)});
+    // A stub of a floor beam leaving the wall at each floor, which holds
+    // the wall's plane there (its storey buckles between floors) and
+    // carries nothing.
+    for (int s = 1; s <= storeys; ++s) {
+      m.joints.push_back({5000L + s, 0, 1, kStorey * s, nullptr});
+      m.frames.push_back({100L + s, Node(0, s * nz), 5000L + s});
+    }
+    for (int s = 1; s <= storeys; ++s)
+      for (int i = 0; i <= nx; ++i) {
+        const double share = (i == 0 || i == nx ? 0.5 : 1.0) / nx;
+        m.forces.push_back({Node(i, s * nz), {W * share, H * share, 0}});
+      }
+    return m;
+  }
+
+  // The storey's foot by statics: the floors s to `storeys` above it, floor
+  // j at 3.3 j, lever 3.3 (j - s + 1): M = P 3.3 (1 + 2 + ... + m) = P 3.3
+  // m (m + 1) / 2, m = storeys - s + 1 (storey 2 of 2 under 10 T: 33 T.m;
+  // storey 1: 10 x 3.3 x 3 = 99).
+  double FootMoment(double P, int s) const {
+    const int m = storeys - s + 1;
+    return P * kStorey * m * (m + 1) / 2;
+  }
+};
+
+// What the foot of storey s gives, summed over its shells: the axial force
+// and in-plane moment (T, T.m) of F22 linear along each shell's edge, and
+// the largest M22 (T.m/m) by size at any of its corners with the least.
+struct Foot {
+  double N = 0, M = 0, largestM22 = 0, leastM22 = 1e30;
+  std::vector<double> areas;  // cm2, the foot edge of each shell along
+  bool refused = false;
+};
+
+Foot FootOf(const Designed& d, const StoreyWall& w, int s, const Units& u) {
+  Foot f;
+  const double l = w.B / w.nx;
+  for (int i = 0; i < w.nx; ++i) {
+    const long number = w.Shell(i, (s - 1) * w.nz);
+    const KShell* shell = nullptr;
+    for (std::size_t p = 1; p <= d.model.ShellCount(); ++p)
+      if (static_cast<long>(d.model.Shells[p].Number) == number) shell = &d.model.Shells[p];
+    if (shell == nullptr) {
+      ADD_FAILURE() << "no shell " << number;
+      return f;
+    }
+    const double f1 = Governing(d.model, *shell, 1, 1, u), f2 = Governing(d.model, *shell, 2, 1, u);
+    const double x = l * (i + 0.5) - w.B / 2;
+    f.N += (f1 + f2) * l / 2;
+    f.M += (f1 + f2) * l / 2 * x + (f2 - f1) * l * l / 12;
+    for (int c : {1, 2}) {
+      const double m22 = std::abs(Governing(d.model, *shell, c, 4, u));
+      f.largestM22 = std::max(f.largestM22, m22);
+      f.leastM22 = std::min(f.leastM22, m22);
+    }
+    f.areas.push_back(shell->CornerResults[1].AsBot1);
+    f.refused = f.refused || (shell->RefusedStrips[1] & kRefusedDirection1) != 0;
+  }
+  return f;
+}
+
+// The foot's in-plane capacity by the standard's section at its strength
+// (T.m): the bars of the shells on its pulled half (each shell's As centred
+// on its stretch) at Ra, T = Ra sum As_i, press a block of concrete Rn t x =
+// T at the other end and carry sum Ra As_i (d_i - x / 2), d_i from the
+// pressed end; the pressed half's bars are left out (the safe side). One
+// shell along: the edge's bars spread evenly between the end covers, the
+// outer ones at Ra, carry Ra As (B - 2 a) / 6 (As >= 6 x 33e5 / (2800 x
+// 295) = 23.97 cm2 for 33 T.m on 3 m, where the mid-height forces gave
+// 11.99).
+double InPlaneCapacity(const Foot& f, const StoreyWall& w) {
+  if (w.nx == 1) return kRa * f.areas[0] * (w.B * 100 - 2 * kCover) / 6 / 1e5;
+  const double l = w.B / w.nx;
+  double pull = 0, lever = 0;
+  for (int i = 0; i < w.nx; ++i) {
+    const double fromPressed = w.B - l * (i + 0.5);  // the floors push along +X: pulled at X = 0
+    if (fromPressed <= w.B / 2) continue;
+    pull += kRa * f.areas[static_cast<std::size_t>(i)];
+    lever += kRa * f.areas[static_cast<std::size_t>(i)] * fromPressed * 100;
+  }
+  const double x = pull / (kRn * w.t * 100);
+  return (lever - pull * x / 2) / 1e5;
+}
+
+// A 3.0 x 0.2 m wall of two 3.3 m storeys, one shell a storey, 10 T along
+// it at each floor: storey 2's foot carries M = 10 x 3.3 = 33 T.m by
+// statics, F22 = 6 x 33 / 3^2 = +-22.0 T/m at its ends (the shell's middle
+// gave +-10.97, Me 16.46); the edge's steel by the run's own formula for a
+// pulled edge, 6 Me / ((L - 2 a) Ra) = 6 x 33e5 / (295 x 2800) = 23.97 cm2
+// (11.99 given). Storey 1: 99 T.m, +-66.0 T/m. The same on a transfer beam
+// (it gave 11.99 too) and in every unit system; the wall file prints the
+// edge's steel and its Me.
+TEST(WallStoreyFeet, TheSecondStoreysFootCarriesTheStoreysMoment) {
+  for (const Units& u : kUnits)
+    for (const bool transfer : {false, true}) {
+      StoreyWall w;
+      w.transfer = transfer;
+      const std::string what = std::string(u.length) + (transfer ? " transfer" : " clamped");
+      Designed d;
+      AnalyseAndDesign(w.Text(), u, kShellWall, d);
+      ASSERT_TRUE(d.ok) << what;
+      for (const int s : {1, 2}) {
+        const double M = w.FootMoment(10, s), end = 6 * M / 9;
+        const KShell& foot = d.model.Shells[static_cast<std::size_t>(s)];
+        // The floors push along +X: the wall's end at X = 0 pulls.
+        EXPECT_NEAR(Governing(d.model, foot, 1, 1, u), end, 5e-3 * end) << what << " storey " << s;
+        EXPECT_NEAR(Governing(d.model, foot, 2, 1, u), -end, 5e-3 * end) << what << " storey " << s;
+        EXPECT_NEAR(std::abs(foot.CornerResults[1].MomentBot1) / (u.T() * u.m()), M, 5e-3 * M) << what;
+        const double hand = 6 * M * 1e5 / ((300 - 2 * kCover) * kRa);  // 23.97 cm2 for 33 T.m
+        EXPECT_NEAR(foot.CornerResults[1].AsBot1, hand, 5e-3 * hand) << what << " storey " << s;
+      }
+    }
+}
+
+// The sweep: walls of 1 to 6 storeys, 1.5 to 6 m wide, meshed one to three
+// shells a storey and along, clamped or on a transfer beam, in their plane
+// and out of it, in three unit systems (a sample of the cases, to stay
+// fast): every storey's foot gives the storey's statics within the mesh's
+// error and on the safe side: N = 0 within 0.1 % of the storey's shear, M
+// no less than statics less 1 % (the joints' turning about the wall's
+// normal keeps up to 0.8 % of it on a 1.5 m wall one shell a storey) and
+// no more than 2 % above, the steel carrying M; out of the plane each foot
+// corner's M22 no less than the storey's H 3.3 m (m + 1) / 2 / B a metre
+// less 3 %, and above the first storey no more than 3 % above it (a fine
+// mesh of a 6 m wall gives 0.97 to 1.03 of it there; at the held foot the
+// plate peaks at its middle, 2.11 where the metre's statics is 1.98, and
+// falls to 1.08 at its free ends, which are raised), the steel of the foot's metres
+// carrying it, As / 2 Ra (t - 2 a) >= M22 l; and no foot refused (the
+// middle shell of a 3 m wall meshed three along read 0.72 of the metre's
+// moment at both its foot corners above the first storey).
+TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
+  struct Case {
+    double B;
+    int storeys, nx, nz;
+  };
+  const Case cases[] = {{3.0, 1, 1, 1}, {3.0, 2, 1, 2}, {1.5, 3, 1, 1}, {6.0, 3, 2, 1}, {3.0, 4, 3, 1},
+                        {3.0, 3, 2, 3}, {6.0, 6, 1, 1}, {1.5, 2, 3, 2}, {3.0, 5, 1, 3}};
+  int n = 0;
+  for (const Case& c : cases)
+    for (const bool transfer : {false, true})
+      for (const bool inPlane : {true, false}) {
+        const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+        StoreyWall w;
+        w.B = c.B;
+        w.storeys = c.storeys;
+        w.nx = c.nx;
+        w.nz = c.nz;
+        w.transfer = transfer;
+        // 1 to 4 T a floor along the wall, 0.05 T a metre across it.
+        w.W = inPlane ? 2 * c.B / 3 : 0;
+        w.H = inPlane ? 0 : 0.05 * c.B;
+        const std::string what = std::string(u.length) + " B " + std::to_string(c.B) + " storeys " +
+                                 std::to_string(c.storeys) + " nx " + std::to_string(c.nx) + " nz " +
+                                 std::to_string(c.nz) + (transfer ? " transfer" : " clamped") +
+                                 (inPlane ? " in" : " out");
+        Designed d;
+        AnalyseAndDesign(w.Text(), u, kShellWall, d);
+        ASSERT_TRUE(d.ok) << what;
+        for (int s = 1; s <= c.storeys; ++s) {
+          const Foot f = FootOf(d, w, s, u);
+          EXPECT_FALSE(f.refused) << what << " storey " << s;
+          if (inPlane) {
+            const double M = w.FootMoment(w.W, s), shear = w.W * (c.storeys - s + 1);
+            EXPECT_NEAR(f.N, 0, 1e-3 * shear) << what << " storey " << s;
+            EXPECT_GE(std::abs(f.M), M * (1 - 1e-2)) << what << " storey " << s;
+            EXPECT_LE(std::abs(f.M), M * 1.02) << what << " storey " << s;
+            EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-2)) << what << " storey " << s;
+          } else {
+            const double M22 = w.FootMoment(w.H, s) / c.B;  // T.m/m
+            if (s > 1) {
+              EXPECT_LE(f.largestM22, M22 * 1.03) << what << " storey " << s;
+            }
+            EXPECT_GE(f.leastM22, M22 * (1 - 0.03)) << what << " storey " << s;
+            const double l = c.B / c.nx;
+            for (double As : f.areas)
+              EXPECT_GE(As / 2 * kRa * (w.t * 100 - 2 * kCover), M22 * l * 1e5 * (1 - 0.03)) << what << " storey " << s;
+          }
+        }
+      }
+}
+
+}  // namespace
+}  // namespace zeb
