@@ -344,6 +344,60 @@ TEST(ISectionCalculator, ABeamReportPrintsTheStressItsVerdictTook) {
   }
 }
 
+// A welded I 400 x 200 x 8 x 12 (h x b x dtb x dtc, m: 0.4, 0.2, 0.008, 0.012)
+// beam, 6 m, checked under Qy 33 T with no moment, pulled by N (typed
+// negative), R 21,000 and Rc 12,500 T/m2 as typed. By hand:
+//   hw = 0.376, A = 2 x 0.2 x 0.012 + 0.376 x 0.008 = 7.808e-3 m2,
+//   Ix = (0.2 x 0.4^3 - 0.192 x 0.376^3) / 12 = 2.16149e-4 m4,
+//   S1 = 0.012 x 0.2 x 0.194 = 4.656e-4, Sx = S1 + 0.008 x 0.188^2 / 2 =
+//   6.06976e-4 m3;
+//   tau = 33 x 6.06976e-4 / (2.16149e-4 x 0.008) = 11,584 <= Rc 12,500;
+//   at the web's edge tau1 = 33 x 4.656e-4 / (2.16149e-4 x 0.008) = 8,886;
+//   the normal stress there is the pull's, N / A (no moment):
+//   N 140: 17,930 T/m2, sqrt(17,930^2 + 3 x 8,886^2) = 23,630 <= 1.15 R =
+//   24,150, "Đạt";
+//   N 160: N / A = 20,492 <= R, but sqrt(20,492^2 + 3 x 8,886^2) = 25,628 =
+//   1.22 R > 1.15 R: TCVN 5575 fails the section ("Đạt" when the reduced
+//   stress took the moment's stress alone: sqrt(3) x 8,886 = 15,390);
+//   N 0: 15,390 <= 24,150, "Đạt".
+// The report's USPLN stays the flange's normal stress N / A (2,049 kG/cm2
+// at 160 T).
+TEST(ISectionCalculator, APulledBeamsReducedStressTakesThePull) {
+  TablesInFolder t;
+  struct Case {
+    const char* n;
+    const char* stress;
+    const char* verdict;
+  };
+  for (const Case& k : {Case{"-140", "1793", "Đạt"}, Case{"-160", "2049", "KoĐ"}, Case{"0", "0", "Đạt"}}) {
+    ISectionCalculatorInput in = IInput(t.tables, kSteelBeam, kSteelCheck, kShapeNonPrismatic);
+    in.Length = "6";
+    in.H = "0,4";
+    in.B = "0,2";
+    in.Dtb = "0,008";
+    in.Dtc = "0,012";
+    in.Qy = "33";
+    in.Mx = "0";
+    in.N = k.n;
+    in.Rkn = "21000";
+    in.Rc = "12500";
+    KSection s;
+    SteelContext c = t.Context();
+    std::string path;
+    {
+      InFolder here(t.folder());
+      ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+    }
+    std::string text;
+    ASSERT_TRUE(ReadFileText(path, text));
+    const std::vector<std::string> f = IResultFields(text);
+    ASSERT_EQ(f.size(), 8u) << text;
+    EXPECT_EQ(f[0], k.stress) << k.n;
+    EXPECT_EQ(f[4], k.verdict) << k.n << "\n" << text;
+    EXPECT_EQ(f[6], "Đạt") << k.n << ": the web holds\n" << text;
+  }
+}
+
 // Both member kinds, both modes, both sections and both signs of N (a beam
 // pulled and pressed, a column pressed), typed as engineers type them: the
 // report's USPLN and TSXM are the normal stress its KNCL verdict was held to,
