@@ -101,7 +101,8 @@ bool CheckIBeamStrength(KSection& s) {
   const double S1 = double(s.FlangeThicknessC) * s.TopFlangeWidth * s.ZF;
   const double tau1 = s.Q * S1 / (IX * DTB);
   const double reduced = std::sqrt(sigma1 * sigma1 + 3 * tau1 * tau1);
-  const bool combined = 1.15 * R >= reduced;
+  // Held, as every strength test, to the working-condition factor.
+  const bool combined = 1.15 * R * GM >= reduced;
   if (reduced > s.SIGMAX) s.SIGMAX = static_cast<float>(reduced);
   // The axial force adds to the bending stress: the largest normal stress,
   // the one held to GM R, and so the section's stress as reported.

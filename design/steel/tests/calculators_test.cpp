@@ -398,6 +398,59 @@ TEST(ISectionCalculator, APulledBeamsReducedStressTakesThePull) {
   }
 }
 
+// The working-condition factor holds every strength test of TCVN 5575 (f
+// gamma_c, fv gamma_c, 1.15 f gamma_c), the column's shear and the beam's
+// reduced stress too. The welded I 400 x 200 x 8 x 12 above (A 7.808e-3 m2,
+// tau = 33 T x 351.02 = 11,584 T/m2, tau1 = 33 x 269.27 = 8,886 T/m2 at the
+// web's edge), Gama typed "0,9", R 21,000:
+//   a column of 3 m pressed by 10 T under Qy 33 T, Rc 12,500: tau 11,584 >
+//   0.9 x 12,500 = 11,250, KNCL "KoĐ" (the column's own shear test takes
+//   Rc alone, the beam's test it also passes holds it to Gama Rc);
+//   a beam of 6 m pulled by 140 T under Qy 33 T, Rc 13,000: tau 11,584 <=
+//   0.9 x 13,000 = 11,700, N / A = 17,930 <= 0.9 x 21,000 = 18,900, but the
+//   reduced stress sqrt(17,930^2 + 3 x 8,886^2) = 23,630 > 1.15 x 0.9 x
+//   21,000 = 21,735: "KoĐ" (it passed on 1.15 R = 24,150);
+//   the same beam with Gama "1": 23,630 <= 24,150, "Đạt".
+TEST(ISectionCalculator, TheWorkingConditionFactorHoldsTheShearAndTheReducedStress) {
+  TablesInFolder t;
+  struct Case {
+    int kind;
+    const char* length;
+    const char* n;
+    const char* rc;
+    const char* gamma;
+    const char* verdict;
+  };
+  for (const Case& k : {Case{kSteelColumn, "3", "10", "12500", "0,9", "KoĐ"},
+                        Case{kSteelBeam, "6", "-140", "13000", "0,9", "KoĐ"},
+                        Case{kSteelBeam, "6", "-140", "13000", "1", "Đạt"}}) {
+    ISectionCalculatorInput in = IInput(t.tables, k.kind, kSteelCheck, kShapeNonPrismatic);
+    in.Length = k.length;
+    in.Gamma = k.gamma;
+    in.H = "0,4";
+    in.B = "0,2";
+    in.Dtb = "0,008";
+    in.Dtc = "0,012";
+    in.Qy = "33";
+    in.Mx = "0";
+    in.N = k.n;
+    in.Rkn = "21000";
+    in.Rc = k.rc;
+    KSection s;
+    SteelContext c = t.Context();
+    std::string path;
+    {
+      InFolder here(t.folder());
+      ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+    }
+    std::string text;
+    ASSERT_TRUE(ReadFileText(path, text));
+    const std::vector<std::string> f = IResultFields(text);
+    ASSERT_EQ(f.size(), 8u) << text;
+    EXPECT_EQ(f[4], k.verdict) << k.n << " Gama " << k.gamma << "\n" << text;
+  }
+}
+
 // Both member kinds, both modes, both sections and both signs of N (a beam
 // pulled and pressed, a column pressed), typed as engineers type them: the
 // report's USPLN and TSXM are the normal stress its KNCL verdict was held to,
