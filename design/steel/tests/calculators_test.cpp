@@ -451,6 +451,71 @@ TEST(ISectionCalculator, TheWorkingConditionFactorHoldsTheShearAndTheReducedStre
   }
 }
 
+// Beams pulled, unloaded along and pressed, and pressed columns, of the
+// welded I 400 x 200 x 8 x 12 on 3 m, under shears, moments and working-
+// condition factors typed as engineers type them: KNCL is "Đạt" exactly
+// when TCVN 5575's strength tests hold, worked here from the plates
+// (A = 7.808e-3 m2, Ix = 2.16149e-4 m4, Wx = 2 Ix / h, S1 = dtc b (h - dtc)
+// / 2 = 4.656e-4, Sx = S1 + dtb hw^2 / 8 = 6.06976e-4 m3):
+//   sigma = |N| / A + M / Wx <= R Gama;  tau = Q Sx / (Ix dtb) <= Rc Gama;
+//   at the web's edge sigma1 = |N| / A + M / Wx x hw / h, tau1 = Q S1 /
+//   (Ix dtb), sqrt(sigma1^2 + 3 tau1^2) <= 1.15 R Gama.
+// Cases within 0.5 % of a limit are left to the single cases above.
+TEST(ISectionCalculator, StrengthVerdictsHoldTheStandardsTestsSweep) {
+  TablesInFolder t;
+  const double R = 21000, Rc = 12500;
+  const double h = 0.4, b = 0.2, tw = 0.008, tf = 0.012, hw = h - 2 * tf;
+  const double A = 2 * b * tf + hw * tw, I = (b * h * h * h - (b - tw) * hw * hw * hw) / 12, W = 2 * I / h;
+  const double S1 = tf * b * (h - tf) / 2, Sx = S1 + tw * hw * hw / 8;
+  int runs = 0, failing = 0;
+  for (int kind : {kSteelBeam, kSteelColumn}) {
+    for (const char* n : {"-150", "0", "60"}) {
+      if (kind == kSteelColumn && TypedValue(n) <= 0) continue;  // a column takes a compression only
+      for (const char* q : {"0", "20", "33", "36"}) {
+        for (const char* m : {"0", "8,5"}) {
+          for (const char* gamma : {"1", "0,9"}) {
+            const std::string where = std::string(kind == kSteelBeam ? "beam" : "column") + ", N " + n + ", Qy " +
+                                      q + ", Mx " + m + ", Gama " + gamma;
+            ISectionCalculatorInput in = IInput(t.tables, kind, kSteelCheck, kShapeNonPrismatic);
+            in.Length = "3";
+            in.Gamma = gamma;
+            in.H = "0,4", in.B = "0,2", in.Dtb = "0,008", in.Dtc = "0,012";
+            in.Qy = q, in.Mx = m, in.N = n;
+            in.Rkn = "21000", in.Rc = "12500";
+            KSection s;
+            SteelContext c = t.Context();
+            std::string path;
+            {
+              InFolder here(t.folder());
+              ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path)) << where;
+            }
+            const double N = std::fabs(TypedValue(n)), Q = TypedValue(q), M = TypedValue(m), gm = TypedValue(gamma);
+            const double sigma = N / A + M / W, tau = Q * Sx / (I * tw);
+            const double sigma1 = N / A + M / W * hw / h, tau1 = Q * S1 / (I * tw);
+            const double reduced = std::sqrt(sigma1 * sigma1 + 3 * tau1 * tau1);
+            const double margins[] = {sigma / (R * gm), tau / (Rc * gm), reduced / (1.15 * R * gm)};
+            if (std::any_of(std::begin(margins), std::end(margins), [](double x) { return std::fabs(x - 1) < 0.005; }))
+              continue;
+            const bool holds = std::all_of(std::begin(margins), std::end(margins), [](double x) { return x < 1; });
+            std::string text;
+            ASSERT_TRUE(ReadFileText(path, text)) << where;
+            const std::vector<std::string> f = IResultFields(text);
+            ASSERT_EQ(f.size(), 8u) << where << "\n" << text;
+            EXPECT_EQ(f[4], holds ? "Đạt" : "KoĐ") << where << "\n" << text;
+            EXPECT_NEAR(std::atof(f[0].c_str()), sigma / 10, 1.0) << where << "\n" << text;
+            ++runs;
+            failing += holds ? 0 : 1;
+          }
+        }
+      }
+    }
+  }
+  // Both verdicts are met, and most of the 64 cases are judged.
+  EXPECT_GT(runs, 50);
+  EXPECT_GT(failing, 5);
+  EXPECT_LT(failing, runs - 5);
+}
+
 // Both member kinds, both modes, both sections and both signs of N (a beam
 // pulled and pressed, a column pressed), typed as engineers type them: the
 // report's USPLN and TSXM are the normal stress its KNCL verdict was held to,
