@@ -93,16 +93,20 @@ bool CheckIBeamStrength(KSection& s) {
   s.TAU = s.TAUMAX = static_cast<float>(tau);
   const bool shear = GM * RC >= tau;
   // Web edge: the shear there comes from the flange beyond it; the minor
-  // moment stresses the web's faces.
-  const double sigma1 = major * s.HW / s.Depth + (s.MY != 0 ? std::fabs(s.MY) * DTB / 2 / s.InertiaMinor : 0.0);
+  // moment stresses the web's faces, and the axial force the whole section
+  // (its magnitude: the edge where it adds to the bending governs).
+  const double axial = s.N / double(s.Area);
+  const double sigma1 = axial + major * s.HW / s.Depth +
+                        (s.MY != 0 ? std::fabs(s.MY) * DTB / 2 / s.InertiaMinor : 0.0);
   const double S1 = double(s.FlangeThicknessC) * s.TopFlangeWidth * s.ZF;
   const double tau1 = s.Q * S1 / (IX * DTB);
   const double reduced = std::sqrt(sigma1 * sigma1 + 3 * tau1 * tau1);
-  const bool combined = 1.15 * R >= reduced;
+  // Held, as every strength test, to the working-condition factor.
+  const bool combined = 1.15 * R * GM >= reduced;
   if (reduced > s.SIGMAX) s.SIGMAX = static_cast<float>(reduced);
   // The axial force adds to the bending stress: the largest normal stress,
   // the one held to GM R, and so the section's stress as reported.
-  const double sigma2 = s.N / double(s.Area) + sigma;
+  const double sigma2 = axial + sigma;
   const bool withAxial = GM * R >= sigma2;
   s.SIGMA = static_cast<float>(sigma2);
   if (sigma2 > s.SIGMAX) s.SIGMAX = static_cast<float>(sigma2);

@@ -6,7 +6,8 @@
 // flanges BF x DTC, web (H - 2 DTC) x DTB) and rolled I (shape 6, a row of
 // the I-section table).
 //   sigma = M / WX <= R GM;   tau = Q SX / (IX DTB) <= RC GM;
-//   reduced stress at the web edge sqrt(sigma1^2 + 3 tau1^2) <= 1.15 R;
+//   reduced stress at the web edge sqrt(sigma1^2 + 3 tau1^2) <= 1.15 R GM,
+//   sigma1 = |N| / A + sigma HW / H (the axial force stresses the edge too);
 //   N / A + sigma <= R GM;    MS / (WX phi_b) <= 0.95 R.
 // Units: the section's own consistent units (T and m in the calculators).
 // The result flags are only ever cleared here: the caller sets them to 1.

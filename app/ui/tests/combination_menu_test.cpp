@@ -20,6 +20,7 @@
 #include "app/ui/report_window.h"
 #include "app_environment.h"
 #include "combination/combination_input.h"
+#include "combination/combine.h"
 #include "combination/ui/direct_combination_dialog.h"
 #include "combination/ui/factor_table_window.h"
 #include "combination/ui/load_group_dialog.h"
@@ -269,12 +270,22 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   w.main.action("mnTHopThanh")->trigger();
   // The example's own combinations, untyped with factors 0, are told as
   // left out of the extremes, and LIVE, left without a type, as held by no
-  // group; nothing else is told.
-  for (const std::string& notice : w.notices.notices)
+  // group. The example's output prints V3 and M2 for all three members
+  // (1113, 1115, ... at member 1) while its joints lie in one vertical
+  // plane, read as a plane problem: the run names the three members whose
+  // Q33 and M22 it leaves out, once; nothing else is told.
+  int outOfPlane = 0;
+  for (const std::string& notice : w.notices.notices) {
+    if (notice.find(std::string(kOutOfPlaneForcesText) + "1, 2, 3.") != std::string::npos) {
+      ++outOfPlane;
+      continue;
+    }
     EXPECT_TRUE(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
                 notice == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có kiểu tải nên "
                           "không nhóm tải nào chứa nó.")
         << notice;
+  }
+  EXPECT_EQ(outOfPlane, 1);
   w.notices.notices.clear();
   EXPECT_EQ(m.ViewKind, 0);
   EXPECT_TRUE(m.ForcesCombined);

@@ -27,6 +27,7 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
+#include "combination/combine.h"
 #include "combination/ui/options_dialog.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/ui/bar_tool_windows.h"
@@ -540,14 +541,23 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   // left out of the extremes, and LIVE, left without a type, as held by no
   // group; both columns (1 and 3) are too small for the example's forces
   // (below), and so is the beam (2) for its shear, and the run names them
-  // last.
+  // last. The example's output prints V3 and M2 for its three members
+  // while its joints lie in one vertical plane, read as a plane problem:
+  // the combination names them once as holding Q33 and M22 it leaves out.
   ASSERT_FALSE(w.notices.notices.empty());
   EXPECT_EQ(w.notices.notices.back(), std::string(kFrameMembersRefusedText) + "1, 2, 3.");
-  for (std::size_t i = 0; i + 1 < w.notices.notices.size(); ++i)
+  int outOfPlane = 0;
+  for (std::size_t i = 0; i + 1 < w.notices.notices.size(); ++i) {
+    if (w.notices.notices[i].find(std::string(kOutOfPlaneForcesText) + "1, 2, 3.") != std::string::npos) {
+      ++outOfPlane;
+      continue;
+    }
     EXPECT_TRUE(w.notices.notices[i].rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
                 w.notices.notices[i] == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có "
                                         "kiểu tải nên không nhóm tải nào chứa nó.")
         << w.notices.notices[i];
+  }
+  EXPECT_EQ(outOfPlane, 1);
   w.notices.notices.clear();
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(folder / "FRAMES.ths")) << "the project file is saved first";

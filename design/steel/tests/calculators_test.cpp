@@ -344,6 +344,178 @@ TEST(ISectionCalculator, ABeamReportPrintsTheStressItsVerdictTook) {
   }
 }
 
+// A welded I 400 x 200 x 8 x 12 (h x b x dtb x dtc, m: 0.4, 0.2, 0.008, 0.012)
+// beam, 6 m, checked under Qy 33 T with no moment, pulled by N (typed
+// negative), R 21,000 and Rc 12,500 T/m2 as typed. By hand:
+//   hw = 0.376, A = 2 x 0.2 x 0.012 + 0.376 x 0.008 = 7.808e-3 m2,
+//   Ix = (0.2 x 0.4^3 - 0.192 x 0.376^3) / 12 = 2.16149e-4 m4,
+//   S1 = 0.012 x 0.2 x 0.194 = 4.656e-4, Sx = S1 + 0.008 x 0.188^2 / 2 =
+//   6.06976e-4 m3;
+//   tau = 33 x 6.06976e-4 / (2.16149e-4 x 0.008) = 11,584 <= Rc 12,500;
+//   at the web's edge tau1 = 33 x 4.656e-4 / (2.16149e-4 x 0.008) = 8,886;
+//   the normal stress there is the pull's, N / A (no moment):
+//   N 140: 17,930 T/m2, sqrt(17,930^2 + 3 x 8,886^2) = 23,630 <= 1.15 R =
+//   24,150, "Đạt";
+//   N 160: N / A = 20,492 <= R, but sqrt(20,492^2 + 3 x 8,886^2) = 25,628 =
+//   1.22 R > 1.15 R: TCVN 5575 fails the section ("Đạt" when the reduced
+//   stress took the moment's stress alone: sqrt(3) x 8,886 = 15,390);
+//   N 0: 15,390 <= 24,150, "Đạt".
+// The report's USPLN stays the flange's normal stress N / A (2,049 kG/cm2
+// at 160 T).
+TEST(ISectionCalculator, APulledBeamsReducedStressTakesThePull) {
+  TablesInFolder t;
+  struct Case {
+    const char* n;
+    const char* stress;
+    const char* verdict;
+  };
+  for (const Case& k : {Case{"-140", "1793", "Đạt"}, Case{"-160", "2049", "KoĐ"}, Case{"0", "0", "Đạt"}}) {
+    ISectionCalculatorInput in = IInput(t.tables, kSteelBeam, kSteelCheck, kShapeNonPrismatic);
+    in.Length = "6";
+    in.H = "0,4";
+    in.B = "0,2";
+    in.Dtb = "0,008";
+    in.Dtc = "0,012";
+    in.Qy = "33";
+    in.Mx = "0";
+    in.N = k.n;
+    in.Rkn = "21000";
+    in.Rc = "12500";
+    KSection s;
+    SteelContext c = t.Context();
+    std::string path;
+    {
+      InFolder here(t.folder());
+      ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+    }
+    std::string text;
+    ASSERT_TRUE(ReadFileText(path, text));
+    const std::vector<std::string> f = IResultFields(text);
+    ASSERT_EQ(f.size(), 8u) << text;
+    EXPECT_EQ(f[0], k.stress) << k.n;
+    EXPECT_EQ(f[4], k.verdict) << k.n << "\n" << text;
+    EXPECT_EQ(f[6], "Đạt") << k.n << ": the web holds\n" << text;
+  }
+}
+
+// The working-condition factor holds every strength test of TCVN 5575 (f
+// gamma_c, fv gamma_c, 1.15 f gamma_c), the column's shear and the beam's
+// reduced stress too. The welded I 400 x 200 x 8 x 12 above (A 7.808e-3 m2,
+// tau = 33 T x 351.02 = 11,584 T/m2, tau1 = 33 x 269.27 = 8,886 T/m2 at the
+// web's edge), Gama typed "0,9", R 21,000:
+//   a column of 3 m pressed by 10 T under Qy 33 T, Rc 12,500: tau 11,584 >
+//   0.9 x 12,500 = 11,250, KNCL "KoĐ" (the column's own shear test takes
+//   Rc alone, the beam's test it also passes holds it to Gama Rc);
+//   a beam of 6 m pulled by 140 T under Qy 33 T, Rc 13,000: tau 11,584 <=
+//   0.9 x 13,000 = 11,700, N / A = 17,930 <= 0.9 x 21,000 = 18,900, but the
+//   reduced stress sqrt(17,930^2 + 3 x 8,886^2) = 23,630 > 1.15 x 0.9 x
+//   21,000 = 21,735: "KoĐ" (it passed on 1.15 R = 24,150);
+//   the same beam with Gama "1": 23,630 <= 24,150, "Đạt".
+TEST(ISectionCalculator, TheWorkingConditionFactorHoldsTheShearAndTheReducedStress) {
+  TablesInFolder t;
+  struct Case {
+    int kind;
+    const char* length;
+    const char* n;
+    const char* rc;
+    const char* gamma;
+    const char* verdict;
+  };
+  for (const Case& k : {Case{kSteelColumn, "3", "10", "12500", "0,9", "KoĐ"},
+                        Case{kSteelBeam, "6", "-140", "13000", "0,9", "KoĐ"},
+                        Case{kSteelBeam, "6", "-140", "13000", "1", "Đạt"}}) {
+    ISectionCalculatorInput in = IInput(t.tables, k.kind, kSteelCheck, kShapeNonPrismatic);
+    in.Length = k.length;
+    in.Gamma = k.gamma;
+    in.H = "0,4";
+    in.B = "0,2";
+    in.Dtb = "0,008";
+    in.Dtc = "0,012";
+    in.Qy = "33";
+    in.Mx = "0";
+    in.N = k.n;
+    in.Rkn = "21000";
+    in.Rc = k.rc;
+    KSection s;
+    SteelContext c = t.Context();
+    std::string path;
+    {
+      InFolder here(t.folder());
+      ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+    }
+    std::string text;
+    ASSERT_TRUE(ReadFileText(path, text));
+    const std::vector<std::string> f = IResultFields(text);
+    ASSERT_EQ(f.size(), 8u) << text;
+    EXPECT_EQ(f[4], k.verdict) << k.n << " Gama " << k.gamma << "\n" << text;
+  }
+}
+
+// Beams pulled, unloaded along and pressed, and pressed columns, of the
+// welded I 400 x 200 x 8 x 12 on 3 m, under shears, moments and working-
+// condition factors typed as engineers type them: KNCL is "Đạt" exactly
+// when TCVN 5575's strength tests hold, worked here from the plates
+// (A = 7.808e-3 m2, Ix = 2.16149e-4 m4, Wx = 2 Ix / h, S1 = dtc b (h - dtc)
+// / 2 = 4.656e-4, Sx = S1 + dtb hw^2 / 8 = 6.06976e-4 m3):
+//   sigma = |N| / A + M / Wx <= R Gama;  tau = Q Sx / (Ix dtb) <= Rc Gama;
+//   at the web's edge sigma1 = |N| / A + M / Wx x hw / h, tau1 = Q S1 /
+//   (Ix dtb), sqrt(sigma1^2 + 3 tau1^2) <= 1.15 R Gama.
+// Cases within 0.5 % of a limit are left to the single cases above.
+TEST(ISectionCalculator, StrengthVerdictsHoldTheStandardsTestsSweep) {
+  TablesInFolder t;
+  const double R = 21000, Rc = 12500;
+  const double h = 0.4, b = 0.2, tw = 0.008, tf = 0.012, hw = h - 2 * tf;
+  const double A = 2 * b * tf + hw * tw, I = (b * h * h * h - (b - tw) * hw * hw * hw) / 12, W = 2 * I / h;
+  const double S1 = tf * b * (h - tf) / 2, Sx = S1 + tw * hw * hw / 8;
+  int runs = 0, failing = 0;
+  for (int kind : {kSteelBeam, kSteelColumn}) {
+    for (const char* n : {"-150", "0", "60"}) {
+      if (kind == kSteelColumn && TypedValue(n) <= 0) continue;  // a column takes a compression only
+      for (const char* q : {"0", "20", "33", "36"}) {
+        for (const char* m : {"0", "8,5"}) {
+          for (const char* gamma : {"1", "0,9"}) {
+            const std::string where = std::string(kind == kSteelBeam ? "beam" : "column") + ", N " + n + ", Qy " +
+                                      q + ", Mx " + m + ", Gama " + gamma;
+            ISectionCalculatorInput in = IInput(t.tables, kind, kSteelCheck, kShapeNonPrismatic);
+            in.Length = "3";
+            in.Gamma = gamma;
+            in.H = "0,4", in.B = "0,2", in.Dtb = "0,008", in.Dtc = "0,012";
+            in.Qy = q, in.Mx = m, in.N = n;
+            in.Rkn = "21000", in.Rc = "12500";
+            KSection s;
+            SteelContext c = t.Context();
+            std::string path;
+            {
+              InFolder here(t.folder());
+              ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path)) << where;
+            }
+            const double N = std::fabs(TypedValue(n)), Q = TypedValue(q), M = TypedValue(m), gm = TypedValue(gamma);
+            const double sigma = N / A + M / W, tau = Q * Sx / (I * tw);
+            const double sigma1 = N / A + M / W * hw / h, tau1 = Q * S1 / (I * tw);
+            const double reduced = std::sqrt(sigma1 * sigma1 + 3 * tau1 * tau1);
+            const double margins[] = {sigma / (R * gm), tau / (Rc * gm), reduced / (1.15 * R * gm)};
+            if (std::any_of(std::begin(margins), std::end(margins), [](double x) { return std::fabs(x - 1) < 0.005; }))
+              continue;
+            const bool holds = std::all_of(std::begin(margins), std::end(margins), [](double x) { return x < 1; });
+            std::string text;
+            ASSERT_TRUE(ReadFileText(path, text)) << where;
+            const std::vector<std::string> f = IResultFields(text);
+            ASSERT_EQ(f.size(), 8u) << where << "\n" << text;
+            EXPECT_EQ(f[4], holds ? "Đạt" : "KoĐ") << where << "\n" << text;
+            EXPECT_NEAR(std::atof(f[0].c_str()), sigma / 10, 1.0) << where << "\n" << text;
+            ++runs;
+            failing += holds ? 0 : 1;
+          }
+        }
+      }
+    }
+  }
+  // Both verdicts are met, and most of the 64 cases are judged.
+  EXPECT_GT(runs, 50);
+  EXPECT_GT(failing, 5);
+  EXPECT_LT(failing, runs - 5);
+}
+
 // Both member kinds, both modes, both sections and both signs of N (a beam
 // pulled and pressed, a column pressed), typed as engineers type them: the
 // report's USPLN and TSXM are the normal stress its KNCL verdict was held to,
