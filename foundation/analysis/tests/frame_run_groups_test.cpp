@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,36 @@ double SlotLoad(Job& j, int slot, const UnitSystem& u) {
   return (SpringSum(j.f(1), slot) + SpringSum(j.f(2), slot)) / u.Ff;
 }
 
+// Each spring's vertical load in a slot, in T, by its node.
+std::map<std::int32_t, double> NodeLoads(Job& j, int slot, const UnitSystem& u) {
+  std::map<std::int32_t, double> loads;
+  for (int p = 1; p <= 2; ++p) {
+    const KMong& f = j.f(p);
+    auto add = [&](const KDKbien& row) {
+      if (std::size_t(slot) < row.SpringForces.size()) loads.emplace(row.Node, row.SpringForces[slot][2] / u.Ff);
+    };
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) add(f.BaseSprings[n]);
+    for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+      for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) add(f.TieBeamModels[t].Conditions[n]);
+  }
+  return loads;
+}
+
+// Each spring's vertical load, in T, under one term typed directly as a
+// group of its own ("2,-1.00": LIVE at -1), the engine's case as it stands
+// with the block's weight.
+std::map<std::int32_t, double> CaseLoads(const DeclaredUnits& s, const std::string& term) {
+  Job j;
+  const std::string block = "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  " + term + "\r\n\r\n";
+  OpenWithBlock(j, s, block.c_str());
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << term;
+  const std::map<std::int32_t, double> largest = NodeLoads(j, 5, s.u);
+  EXPECT_EQ(largest, NodeLoads(j, 6, s.u)) << term;
+  return largest;
+}
+
 // The portal on its two footings (see OpenPortalWithFootings). By statics
 // the springs of both footings take, along Z, all the vertical load of a
 // case: DEAD 20 T on the frame and 2.6 T of its weight, 22.6 T; LIVE 4 + 6
@@ -127,17 +160,46 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
         EXPECT_NE(std::string(c.block).find("KTH=1"), std::string::npos) << n;
       }
       const double largest = SlotLoad(j, 5, s.u), smallest = SlotLoad(j, 6, s.u);
-      if (std::string(c.what) == "types, factored") {
-        // DEAD typed 1.1 is a load factor on characteristic loads: where
-        // less of it is worse (a spring LIVE pulls) TCVN takes it at 0.9,
-        // so a spring's smallest may fall by up to 0.2 of its DEAD share,
-        // 0.2 x 22.6 = 4.52 T over the springs; the largest stay.
-        EXPECT_LE(largest + smallest, c.slotSum * (1 + 1e-4));
-        EXPECT_GE(largest + smallest, (c.slotSum - 0.2 * dead) * (1 - 1e-4));
-      } else {
-        EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
-      }
       EXPECT_GE(largest - smallest, c.apartAtLeast * (1 - 1e-4));
+      if (std::string(c.what) != "types, factored") {
+        EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
+      } else {
+        // DEAD typed 1.1 is a load factor on characteristic loads: where
+        // less of it is worse TCVN takes it at 0.9, so the group of DEAD
+        // with LIVE is read as 1.1 or 0.9 DEAD + 1.2 LIVE, DEAD alone at
+        // 1.1 only. How the pads share a case among their springs is the
+        // plate's on its soil, not statics: each spring's DEAD (D), LIVE
+        // (L) and block weight (w) are read from the engine, a case at a
+        // time, and combined here:
+        //   largest  = max(1.1 D, 1.1 D + 1.2 L, 0.9 D + 1.2 L) + w
+        //   smallest = min(1.1 D, 1.1 D + 1.2 L, 0.9 D + 1.2 L) + w
+        const std::map<std::int32_t, double> atLargest = NodeLoads(j, 5, s.u), atSmallest = NodeLoads(j, 6, s.u);
+        const std::map<std::int32_t, double> deadUp = CaseLoads(s, "1,1.00"), liveUp = CaseLoads(s, "2,1.00"),
+                                             liveDown = CaseLoads(s, "2,-1.00");
+        ASSERT_EQ(atLargest.size(), deadUp.size());
+        double relieved = 0, sumLargest = 0, sumSmallest = 0;
+        for (const auto& [node, force] : atLargest) {
+          const double w = (liveUp.at(node) + liveDown.at(node)) / 2, l = (liveUp.at(node) - liveDown.at(node)) / 2,
+                       d = deadUp.at(node) - w;
+          const double both = std::min(1.1 * d, 0.9 * d) + 1.2 * l, bothHigh = std::max(1.1 * d, 0.9 * d) + 1.2 * l;
+          const double high = std::max(1.1 * d, bothHigh) + w, low = std::min(1.1 * d, both) + w;
+          SCOPED_TRACE(testing::Message() << "spring at node " << node << ", D " << d << ", L " << l << ", w " << w);
+          EXPECT_NEAR(force, high, 1e-4 * (std::fabs(high) + 1));
+          EXPECT_NEAR(atSmallest.at(node), low, 1e-4 * (std::fabs(low) + 1));
+          relieved += std::min(1.1 * d, 1.1 * d + 1.2 * l) + w - low;
+          sumLargest += high;
+          sumSmallest += low;
+        }
+        // Over the springs the largest add up to 1.1 x 22.6 + 1.2 x the
+        // LIVE that presses + 15.36, the smallest to 1.1 x 22.6 + 1.2 x the
+        // LIVE that pulls + 15.36 less the relief: 0.2 D where LIVE pulls a
+        // spring, 0.2 D - 1.2 L where it presses it by less than 0.2 D /
+        // 1.2. The slots' sum is the statics' 2 x 1.1 x 22.6 + 1.2 x 10 +
+        // 2 x 15.36 = 92.44 T less that relief, which some spring takes.
+        EXPECT_NEAR(largest + smallest, sumLargest + sumSmallest, 1e-4 * c.slotSum);
+        EXPECT_NEAR(sumLargest + sumSmallest + relieved, c.slotSum, 1e-4 * c.slotSum);
+        EXPECT_GT(relieved, 0.01);
+      }
     }
   }
 }
