@@ -245,14 +245,22 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
     }
     rows[slot->second].push_back(row);
   }
-  const std::vector<int> other = OtherExtremes(model);
-  std::vector<std::string> tooMany, gaps;
+  // Only a spectrum's missing extreme is its other one negated: an
+  // envelope's or a time history's is missing, and told below.
+  const std::vector<int> other = SignedOtherExtremes(model, spectra_);
+  std::vector<std::string> tooMany, gaps, labels;
+  std::vector<std::vector<bool>> hasCase;
   for (std::size_t i = 0; i < frames_.size(); ++i) {
     frames_[i].Forces = GatherStationForces(rows[i], cases, kStationTolerance, true, other);
     const std::string label = std::to_string(frames_[i].Number);
     if (frames_[i].Forces.TooManyStations) tooMany.push_back(label);
     if (frames_[i].Forces.MissingCells > 0) gaps.push_back(label);
+    labels.push_back("phần tử " + label);
+    hasCase.push_back(frames_[i].Forces.HasCase);
   }
+  // A case with no row at all on an element the table gives other cases
+  // for (or an extreme whose other one it gives) is named with the element.
+  TellMissingRows(model, kFrameForces, labels, hasCase, OtherExtremes(model));
   if (!tooMany.empty()) {
     ShowNotice("Phần tử " + tooMany.front() + " có hơn 255 mặt cắt trong bảng " + std::string(kFrameForces) +
                "; chỉ đọc 255 mặt cắt đầu tiên.");

@@ -182,10 +182,13 @@ TEST(ReadSap2000FrameForces, RowsOfUnknownElementsArePassedOverAndReportedOnce) 
   // Element 1's LIVE forces do not stay in the cells element 2 has no rows for.
   EXPECT_EQ(w.ElementForceBuffer[1][2], ForceRow{});
   EXPECT_FALSE(ReadSap2000V9FrameForces(reader, 0, model, index));
-  // Once, when the table has been read.
+  // Once, when the table has been read; element 2's LIVE, which has no row
+  // though element 1's has, is named too (it reads 0).
   EXPECT_EQ(notices.notices,
-            std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của 2 phần tử thanh không có trong sơ "
-                                     "đồ (7, 8); các kết quả này không được đọc."});
+            (std::vector<std::string>{"Bảng Element Forces - Frames thiếu dòng kết quả của trường hợp tải: LIVE tại "
+                                      "phần tử 2. Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy đủ.",
+                                      "Bảng Element Forces - Frames có kết quả của 2 phần tử thanh không có trong sơ "
+                                      "đồ (7, 8); các kết quả này không được đọc."}));
 }
 
 TEST(ReadSap2000FrameForces, MissingTableAndBadValues) {
@@ -824,6 +827,100 @@ TEST(ReadSap2000DbJointReactions, AnEnvelopesMissingExtremeIsToldAndNeverTheOthe
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_NE(notices.notices[0].find(std::string("Bảng Joint Reactions thiếu dòng kết quả của trường hợp tải: ENV "
                                                   "Min tại nút 1") + (both ? ", nút 2." : "." )),
+              std::string::npos)
+        << notices.notices[0];
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+const std::vector<std::string> kStepFrameColumns = {"Frame", "Station", "OutputCase", "CaseType", "StepType", "P",
+                                                    "V2",    "V3",      "T",          "M2",       "M3"};
+
+Row FrameM3(int frame, double station, const char* outputCase, const char* type, const db::Param& step, double m3) {
+  return Row{frame, station, outputCase, type, step, 0.0, 0.0, 0.0, 0.0, 0.0, m3};
+}
+
+// Beams 1 and 2 (6 m, stations 0 and 6) under DEAD (M3 -12.0 at each
+// station), LIVE (-6.0) and COMB1 = 1.1 DEAD + 1.2 LIVE = -13.2 - 7.2 =
+// -20.4; ENV, the envelope of DEAD and COMB1, Max -12.0 and Min -20.4; and a
+// spectrum SPECX written as its Max row only (3.0, so its Min is -3.0).
+// An envelope does not act with either sign: where its Min rows are
+// missing on a beam the Min is 0 and told by case, table and element, never
+// taken as +12.0 (the Max negated: a hogging end read as sagging). Before,
+// ENV Min read +12.0 at beam 1 with no word. A case with no row on one beam
+// (LIVE on beam 2) is named with the beam too; before, it read 0 unnamed.
+TEST(ReadSap2000FrameForces, AnEnvelopesMissingExtremeAndACaseMissingOnABeamAreToldByName) {
+  const struct {
+    const char* name;
+    bool envMinGone[2];
+    bool liveGone[2];
+    const char* told;  // the notice's list, empty when none
+  } layouts[] = {
+      {"complete", {false, false}, {false, false}, ""},
+      {"ENV Min gone on beam 1", {true, false}, {false, false}, "ENV Min tại phần tử 1."},
+      {"ENV Min gone on both", {true, true}, {false, false}, "ENV Min tại phần tử 1, phần tử 2."},
+      {"LIVE gone on beam 2", {false, false}, {false, true}, "LIVE tại phần tử 2."},
+  };
+  int n = 0;
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.name);
+    std::vector<Row> rows;
+    for (int e = 1; e <= 2; ++e) {
+      for (const double x : {0.0, 6.0}) {
+        rows.push_back(FrameM3(e, x, "DEAD", "LinStatic", db::Param(), -12.0));
+        if (!l.liveGone[e - 1]) rows.push_back(FrameM3(e, x, "LIVE", "LinStatic", db::Param(), -6.0));
+        rows.push_back(FrameM3(e, x, "COMB1", "Combination", db::Param(), -20.4));
+        rows.push_back(FrameM3(e, x, "ENV", "Combination", "Max", -12.0));
+        if (!l.envMinGone[e - 1]) rows.push_back(FrameM3(e, x, "ENV", "Combination", "Min", -20.4));
+        rows.push_back(FrameM3(e, x, "SPECX", "LinRespSpec", "Max", 3.0));
+      }
+    }
+    DbFixture f("frame_env_gone" + std::to_string(n++));
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Element Forces - Frames", kStepFrameColumns, rows);
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    notices.notices.clear();
+    Sap2000DbResultReader reader(f.Path());
+    std::uint32_t index = 0;
+    ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+    for (int e = 1; e <= 2; ++e) {
+      ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+      const auto& w = model.CombinationWork;
+      ASSERT_EQ(w.ForceElementLabel, std::to_string(e));
+      for (int k = 1; k <= 2; ++k) {
+        const auto m = [&](int c) { return w.ElementForceBuffer[k][c][1]; };  // M33
+        EXPECT_FLOAT_EQ(m(1), -12.0f);                                      // DEAD
+        EXPECT_FLOAT_EQ(m(2), l.liveGone[e - 1] ? 0.0f : -6.0f);            // LIVE
+        EXPECT_FLOAT_EQ(m(3), -20.4f);                                      // COMB1
+        EXPECT_FLOAT_EQ(m(4), -12.0f);                                      // ENV Max
+        EXPECT_FLOAT_EQ(m(5), l.envMinGone[e - 1] ? 0.0f : -20.4f);         // ENV Min: never +12.0
+        EXPECT_FLOAT_EQ(m(6), 3.0f);                                        // SPECX Max
+        EXPECT_FLOAT_EQ(m(7), -3.0f);                                       // SPECX Min: the other sign
+      }
+    }
+    if (std::string(l.told).empty()) {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find("Bảng Element Forces - Frames thiếu dòng kết quả của trường hợp tải: " +
+                                      std::string(l.told)),
               std::string::npos)
         << notices.notices[0];
   }
