@@ -442,10 +442,23 @@ bool Sap2000DbResultReader::GatherShellRows(Model& model) {
     if (!ReadValues(*table_, kShellColumns, values)) return false;
     for (int i = 0; i < 6; ++i) shells_[slot->second].Forces[corner][c][i] = values[i];
   }
-  const std::vector<int> other = OtherExtremes(model);
+  // Only a spectrum's missing extreme is its other one negated: an
+  // envelope's or a time history's is missing, and told with a case missing
+  // at a corner of a shell the table gives it for elsewhere.
+  const std::vector<int> other = SignedOtherExtremes(model, spectra_);
+  std::vector<std::string> labels;
+  std::vector<std::vector<bool>> everyCorner;
   for (std::size_t s = 0; s < shells_.size(); ++s) {
     for (int k = 1; k <= 4; ++k) CompleteOtherExtremes(shells_[s].Forces[k], cellFilled[s][k], other);
+    labels.push_back("tấm " + std::to_string(shells_[s].Number));
+    const int corners = std::min<int>(model.Shells[shells_[s].Index].CornerCount, 4);
+    std::vector<bool> at(kMaxShellLoadCases + 1, corners > 0);
+    for (int k = 1; k <= corners; ++k) {
+      for (int c = 1; c <= kMaxShellLoadCases; ++c) at[c] = at[c] && cellFilled[s][k][c];
+    }
+    everyCorner.push_back(std::move(at));
   }
+  TellMissingRows(model, kShellForces, labels, everyCorner, OtherExtremes(model));
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kShellForces) + " có " + std::to_string(twiceLabels.size()) +
                " phần tử tấm với hơn một dòng kết quả của cùng một trường hợp tải tại một nút (" +

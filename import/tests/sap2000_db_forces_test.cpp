@@ -928,3 +928,99 @@ TEST(ReadSap2000FrameForces, AnEnvelopesMissingExtremeAndACaseMissingOnABeamAreT
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Shells 1 (corners 5 6 7 8) and 2 (corners 6 3 4 7), M11 at every corner:
+// DEAD 1.20 T·m/m, LIVE 0.60, COMB1 = 1.1 DEAD + 1.2 LIVE = 1.32 + 0.72 =
+// 2.04, ENV (of DEAD and COMB1) Max 2.04 and Min 1.20, and a spectrum SPECX
+// written as its Max row only (0.30, so its Min is -0.30). Where ENV's Min
+// rows are missing on shell 1 its Min is 0 and told by case, table and
+// shell, never -2.04 (the Max negated: a slab's smallest moment turned
+// from 1.20 to -2.04, hogging); a DEAD row missing at one corner of shell 2
+// is told the same way. Before, both were read with no word.
+TEST(ReadSap2000DbShellForces, AnEnvelopesMissingExtremeAndACornersMissingRowAreToldByName) {
+  const std::vector<std::string> columns = {"Area", "Joint", "OutputCase", "CaseType", "StepType", "F11",
+                                            "F22",  "F12",   "M11",        "M22",      "M12"};
+  const std::array<std::array<int, 4>, 3> corners = {{{0, 0, 0, 0}, {5, 6, 7, 8}, {6, 3, 4, 7}}};
+  const struct {
+    const char* name;
+    bool envMinGoneOn1;
+    bool deadGoneAt2;  // at shell 2's first corner, joint 6
+    const char* told;
+  } layouts[] = {
+      {"complete", false, false, ""},
+      {"ENV Min gone on shell 1", true, false, "ENV Min tại tấm 1."},
+      {"DEAD gone at a corner of shell 2", false, true, "DEAD tại tấm 2."},
+  };
+  int n = 0;
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.name);
+    std::vector<Row> rows;
+    auto row = [](int area, int joint, const char* c, const char* type, const db::Param& step, double m11) {
+      return Row{area, static_cast<double>(joint), c, type, step, 0.0, 0.0, 0.0, m11, 0.0, 0.0};
+    };
+    for (int area = 1; area <= 2; ++area) {
+      for (int k = 0; k < 4; ++k) {
+        const int j = corners[area][k];
+        if (!(l.deadGoneAt2 && area == 2 && k == 0)) rows.push_back(row(area, j, "DEAD", "LinStatic", db::Param(), 1.20));
+        rows.push_back(row(area, j, "LIVE", "LinStatic", db::Param(), 0.60));
+        rows.push_back(row(area, j, "COMB1", "Combination", db::Param(), 2.04));
+        rows.push_back(row(area, j, "ENV", "Combination", "Max", 2.04));
+        if (!(l.envMinGoneOn1 && area == 1)) rows.push_back(row(area, j, "ENV", "Combination", "Min", 1.20));
+        rows.push_back(row(area, j, "SPECX", "LinRespSpec", "Max", 0.30));
+      }
+    }
+    DbFixture f("shell_env_gone" + std::to_string(n++));
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Element Forces - Area Shells", columns, rows);
+    Model model = ForceModel();
+    for (std::uint32_t area = 1; area <= 2; ++area) {
+      KShell s;
+      s.Number = area;
+      s.CornerCount = 4;
+      for (int k = 0; k < 4; ++k) s.Corners[k + 1] = static_cast<std::uint32_t>(corners[area][k]);
+      model.AppendShell(s);
+    }
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    notices.notices.clear();
+    Sap2000DbResultReader reader(f.Path());
+    std::uint32_t index = 0;
+    ASSERT_TRUE(ReadSap2000V9ShellForces(reader, 1, model, index));
+    while (ReadSap2000V9ShellForces(reader, 0, model, index)) {
+      const ShellForceRecord& b = model.ShellForceBuffer;
+      for (int corner = 1; corner <= 4; ++corner) {
+        SCOPED_TRACE("shell " + std::to_string(index) + " corner " + std::to_string(corner));
+        const auto m = [&](int c) { return b.ShellForces[corner][c][3]; };  // M11
+        EXPECT_NEAR(m(1), l.deadGoneAt2 && index == 2 && corner == 1 ? 0.0 : 1.20, 1e-6);  // DEAD
+        EXPECT_NEAR(m(4), 2.04, 1e-6);                                                     // ENV Max
+        EXPECT_NEAR(m(5), l.envMinGoneOn1 && index == 1 ? 0.0 : 1.20, 1e-6);  // ENV Min: never -2.04
+        EXPECT_NEAR(m(6), 0.30, 1e-6);                                        // SPECX Max
+        EXPECT_NEAR(m(7), -0.30, 1e-6);                                       // SPECX Min: the other sign
+      }
+    }
+    if (std::string(l.told).empty()) {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find("Bảng Element Forces - Area Shells thiếu dòng kết quả của trường hợp tải: " +
+                                      std::string(l.told)),
+              std::string::npos)
+        << notices.notices[0];
+  }
+}
+
+}  // namespace
+}  // namespace zeb
