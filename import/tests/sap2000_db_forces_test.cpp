@@ -1024,3 +1024,48 @@ TEST(ReadSap2000DbShellForces, AnEnvelopesMissingExtremeAndACornersMissingRowAre
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A time history THX exported step by step (StepType "Step", M3 at beam 1's
+// two stations 5.0, -9.0 and 7.0 at its three steps) holds no Max and Min
+// rows: its extremes are not its first and second rows. Its rows are told
+// by case and table and left unread (THX Max and Min 0), and the beam keeps
+// its two stations. Before, THX Max read 5.0 (the first step) and Min -9.0
+// then 7.0 as further stations at the same places, with no word.
+TEST(ReadSap2000FrameForces, ATimeHistoryWrittenStepByStepIsToldNotReadAsItsFirstRows) {
+  std::vector<Row> rows;
+  for (const double x : {0.0, 6.0}) {
+    rows.push_back(FrameM3(1, x, "DEAD", "LinStatic", db::Param(), -12.0));
+    for (const double m3 : {5.0, -9.0, 7.0}) rows.push_back(FrameM3(1, x, "THX", "LinModHist", "Step", m3));
+  }
+  DbFixture f("frame_th_steps");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"THX", "LinModHist"}});
+  f.Table("Element Forces - Frames", kStepFrameColumns, rows);
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  {
+    auto database = f.Open();
+    ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+  }
+  ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "THX Max", "THX Min"}));
+  notices.notices.clear();
+  ReadFrameForces(f, model);
+  const auto& w = model.CombinationWork;
+  ASSERT_EQ(w.ForceStationCount, 2);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_FLOAT_EQ(w.ElementForceBuffer[k][1][1], -12.0f);  // DEAD as written
+    EXPECT_FLOAT_EQ(w.ElementForceBuffer[k][3][1], 0.0f);    // THX Max: not the first step's 5.0
+    EXPECT_FLOAT_EQ(w.ElementForceBuffer[k][4][1], 0.0f);    // THX Min
+  }
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("Bảng Element Forces - Frames ghi trường hợp tải THX theo từng bước (StepType "
+                                    "\"Step\")"),
+            std::string::npos)
+      << notices.notices[0];
+}
+
+}  // namespace
+}  // namespace zeb
