@@ -1069,3 +1069,39 @@ TEST(ReadSap2000FrameForces, ATimeHistoryWrittenStepByStepIsToldNotReadAsItsFirs
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The same time history's support reaction at joint 1 written step by step
+// (F3 5.0, -9.0 and 7.0): told by case and table, THX Max and Min left 0.
+// Before, THX Max read 5.0 and Min 7.0 (the last step over the second),
+// told only as a case written twice at the joint.
+TEST(ReadSap2000DbJointReactions, ATimeHistoryWrittenStepByStepIsToldNotReadAsItsFirstRows) {
+  DbFixture f("reaction_th_steps");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"THX", "LinModHist"}});
+  f.Table("Joint Reactions", kStepReactionColumns,
+          {Reaction("DEAD", "LinStatic", db::Param(), 13.2), Reaction("THX", "LinModHist", "Step", 5.0),
+           Reaction("THX", "LinModHist", "Step", -9.0), Reaction("THX", "LinModHist", "Step", 7.0)});
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  {
+    auto database = f.Open();
+    ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+  }
+  ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "THX Max", "THX Min"}));
+  notices.notices.clear();
+  ReadReactions(f, model);
+  const auto& r = model.JointReactionBuffer.JointReactions;
+  EXPECT_FLOAT_EQ(r[1][2], 13.2f);  // DEAD as written
+  EXPECT_FLOAT_EQ(r[3][2], 0.0f);   // THX Max: not the first step's 5.0
+  EXPECT_FLOAT_EQ(r[4][2], 0.0f);   // THX Min: not the last step's 7.0
+  ASSERT_EQ(notices.notices.size(), 1u) << ::testing::PrintToString(notices.notices);
+  EXPECT_NE(notices.notices[0].find("Bảng Joint Reactions ghi trường hợp tải THX theo từng bước (StepType \"Step\")"),
+            std::string::npos)
+      << notices.notices[0];
+}
+
+}  // namespace
+}  // namespace zeb
