@@ -161,6 +161,8 @@ class Sap2000DbResultReader {
   std::vector<std::uint32_t> passedOver_;
   std::set<std::string> notCombined_;  // cases the case tables name and no group combines
   std::set<std::string> spectra_;      // cases that act with either sign (response spectra)
+  std::set<std::string> stepwise_;     // cases of two extremes written step by step, told when the table closes
+  std::string stepWord_;               // the StepType those rows give
   UnmatchedCases unmatched_;           // told when the table closes
   std::vector<GatheredElement> frames_;  // in the order the table first names them
   // One support's reaction rows, gathered before the first is delivered.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/notice.h"
+#include "core/text.h"
 #include "import/case_extremes.h"
 #include "import/db_reading.h"
 #include "import/information.h"
@@ -68,12 +69,23 @@ std::set<std::string> SpectrumCasesOf(db::Database& database) {
 
 // The entries a row fills, from its OutputCase and, where the table has one,
 // its StepType; a name the list lacks is noted unless the case tables name it.
+// A case of two extremes whose rows name another step ("Step", a time
+// history exported step by step) has no Max and Min rows to read: its rows
+// are noted in stepwise (with their step word) and not read, never taken as
+// the extremes in the order they come.
 RowCases RowCasesOf(const Model& model, const db::Table& table, const std::string& outputCase,
                     const std::set<std::string>& notCombined, UnmatchedCases& unmatched,
-                    std::set<std::string>& spectra) {
-  const CaseStep step = StepOf(table.Text("StepType").value_or(""));
+                    std::set<std::string>& spectra, std::set<std::string>& stepwise, std::string& stepWord) {
+  const std::string stepText = TrimmedUpper(table.Text("StepType").value_or(""));
+  const CaseStep step = StepOf(stepText);
   if (table.Text("CaseType").value_or("") == kSpectrumCaseType) spectra.insert(outputCase);
   const RowCases found = FindRowCases(model, outputCase, step);
+  if (found.second != 0 && step == CaseStep::None && !stepText.empty()) {
+    stepwise.insert(outputCase);
+    stepWord = table.Text("StepType").value_or("");
+    TrimBlanks(stepWord);
+    return RowCases{};
+  }
   // A V8 database has no case table; its rows name their case's type.
   if (found.first == 0 && !notCombined.count(outputCase) &&
       AnalysisCaseUseOf(table.Text("CaseType").value_or("")) != AnalysisCaseUse::NoForces) {
@@ -172,6 +184,14 @@ void Sap2000DbResultReader::Close() {
   if (table_) {
     ReportPassedOver();
     unmatched_.Tell(table_->Name());
+    if (!stepwise_.empty()) {
+      ShowNotice("Bảng " + table_->Name() + " ghi trường hợp tải " +
+                 LabelList(std::vector<std::string>(stepwise_.begin(), stepwise_.end())) +
+                 " theo từng bước (StepType \"" + stepWord_ +
+                 "\"), không có dòng Max và Min; các dòng này không được đọc. Hãy xuất lại kết quả của các trường hợp "
+                 "này dưới dạng bao (Envelopes).");
+      stepwise_.clear();
+    }
   }
   table_.reset();
   database_.reset();
@@ -232,7 +252,7 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
     }
     std::string outputCase;
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
-    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_);
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_, stepwise_, stepWord_);
     if (found.first == 0) continue;
     StationRow row;
     row.LoadCase = found.first;
@@ -245,14 +265,22 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
     }
     rows[slot->second].push_back(row);
   }
-  const std::vector<int> other = OtherExtremes(model);
-  std::vector<std::string> tooMany, gaps;
+  // Only a spectrum's missing extreme is its other one negated: an
+  // envelope's or a time history's is missing, and told below.
+  const std::vector<int> other = SignedOtherExtremes(model, spectra_);
+  std::vector<std::string> tooMany, gaps, labels;
+  std::vector<std::vector<bool>> hasCase;
   for (std::size_t i = 0; i < frames_.size(); ++i) {
     frames_[i].Forces = GatherStationForces(rows[i], cases, kStationTolerance, true, other);
     const std::string label = std::to_string(frames_[i].Number);
     if (frames_[i].Forces.TooManyStations) tooMany.push_back(label);
     if (frames_[i].Forces.MissingCells > 0) gaps.push_back(label);
+    labels.push_back("phần tử " + label);
+    hasCase.push_back(frames_[i].Forces.HasCase);
   }
+  // A case with no row at all on an element the table gives other cases
+  // for (or an extreme whose other one it gives) is named with the element.
+  TellMissingRows(model, kFrameForces, labels, hasCase, OtherExtremes(model));
   if (!tooMany.empty()) {
     ShowNotice("Phần tử " + tooMany.front() + " có hơn 255 mặt cắt trong bảng " + std::string(kFrameForces) +
                "; chỉ đọc 255 mặt cắt đầu tiên.");
@@ -324,7 +352,7 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
     }
     std::string outputCase;
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
-    const RowCases rowCases = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_);
+    const RowCases rowCases = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_, stepwise_, stepWord_);
     // A split case written without its step: its second row is its other
     // extreme.
     const int c = rowCases.second != 0 && rowCases.first <= kMaxReactionLoadCases &&
@@ -417,7 +445,7 @@ bool Sap2000DbResultReader::GatherShellRows(Model& model) {
         break;
       }
     }
-    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_);
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_, spectra_, stepwise_, stepWord_);
     Filled& filled = cellFilled[slot->second];
     // A split case written without its step: its second row at a corner is
     // its other extreme.
@@ -434,10 +462,23 @@ bool Sap2000DbResultReader::GatherShellRows(Model& model) {
     if (!ReadValues(*table_, kShellColumns, values)) return false;
     for (int i = 0; i < 6; ++i) shells_[slot->second].Forces[corner][c][i] = values[i];
   }
-  const std::vector<int> other = OtherExtremes(model);
+  // Only a spectrum's missing extreme is its other one negated: an
+  // envelope's or a time history's is missing, and told with a case missing
+  // at a corner of a shell the table gives it for elsewhere.
+  const std::vector<int> other = SignedOtherExtremes(model, spectra_);
+  std::vector<std::string> labels;
+  std::vector<std::vector<bool>> everyCorner;
   for (std::size_t s = 0; s < shells_.size(); ++s) {
     for (int k = 1; k <= 4; ++k) CompleteOtherExtremes(shells_[s].Forces[k], cellFilled[s][k], other);
+    labels.push_back("tấm " + std::to_string(shells_[s].Number));
+    const int corners = std::min<int>(model.Shells[shells_[s].Index].CornerCount, 4);
+    std::vector<bool> at(kMaxShellLoadCases + 1, corners > 0);
+    for (int k = 1; k <= corners; ++k) {
+      for (int c = 1; c <= kMaxShellLoadCases; ++c) at[c] = at[c] && cellFilled[s][k][c];
+    }
+    everyCorner.push_back(std::move(at));
   }
+  TellMissingRows(model, kShellForces, labels, everyCorner, OtherExtremes(model));
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kShellForces) + " có " + std::to_string(twiceLabels.size()) +
                " phần tử tấm với hơn một dòng kết quả của cùng một trường hợp tải tại một nút (" +

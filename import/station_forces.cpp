@@ -108,6 +108,7 @@ StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases
       if (caseHasRows[c] && !filled[k][c]) ++out.MissingCells;
     }
   }
+  out.HasCase = caseHasRows;
   return out;
 }
 

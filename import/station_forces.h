@@ -31,6 +31,9 @@ struct StationForces {
   // Cells left at 0 at a station where their case, which has rows at other
   // stations of the element, has none.
   int MissingCells = 0;
+  // [c]: case c has a row at some station (or was completed from its other
+  // extreme there); a case false here has no value on the element at all.
+  std::vector<bool> HasCase;
   bool TooManyStations = false;  // more than 255 positions; the first 255 are kept
   // Where repeats are not stations: (case, station position) for each later
   // row of a case that replaced an earlier one at one station, for the

@@ -182,10 +182,13 @@ TEST(ReadSap2000FrameForces, RowsOfUnknownElementsArePassedOverAndReportedOnce) 
   // Element 1's LIVE forces do not stay in the cells element 2 has no rows for.
   EXPECT_EQ(w.ElementForceBuffer[1][2], ForceRow{});
   EXPECT_FALSE(ReadSap2000V9FrameForces(reader, 0, model, index));
-  // Once, when the table has been read.
+  // Once, when the table has been read; element 2's LIVE, which has no row
+  // though element 1's has, is named too (it reads 0).
   EXPECT_EQ(notices.notices,
-            std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của 2 phần tử thanh không có trong sơ "
-                                     "đồ (7, 8); các kết quả này không được đọc."});
+            (std::vector<std::string>{"Bảng Element Forces - Frames thiếu dòng kết quả của trường hợp tải: LIVE tại "
+                                      "phần tử 2. Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy đủ.",
+                                      "Bảng Element Forces - Frames có kết quả của 2 phần tử thanh không có trong sơ "
+                                      "đồ (7, 8); các kết quả này không được đọc."}));
 }
 
 TEST(ReadSap2000FrameForces, MissingTableAndBadValues) {
@@ -827,6 +830,277 @@ TEST(ReadSap2000DbJointReactions, AnEnvelopesMissingExtremeIsToldAndNeverTheOthe
               std::string::npos)
         << notices.notices[0];
   }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+const std::vector<std::string> kStepFrameColumns = {"Frame", "Station", "OutputCase", "CaseType", "StepType", "P",
+                                                    "V2",    "V3",      "T",          "M2",       "M3"};
+
+Row FrameM3(int frame, double station, const char* outputCase, const char* type, const db::Param& step, double m3) {
+  return Row{frame, station, outputCase, type, step, 0.0, 0.0, 0.0, 0.0, 0.0, m3};
+}
+
+// Beams 1 and 2 (6 m, stations 0 and 6) under DEAD (M3 -12.0 at each
+// station), LIVE (-6.0) and COMB1 = 1.1 DEAD + 1.2 LIVE = -13.2 - 7.2 =
+// -20.4; ENV, the envelope of DEAD and COMB1, Max -12.0 and Min -20.4; and a
+// spectrum SPECX written as its Max row only (3.0, so its Min is -3.0).
+// An envelope does not act with either sign: where its Min rows are
+// missing on a beam the Min is 0 and told by case, table and element, never
+// taken as +12.0 (the Max negated: a hogging end read as sagging). Before,
+// ENV Min read +12.0 at beam 1 with no word. A case with no row on one beam
+// (LIVE on beam 2) is named with the beam too; before, it read 0 unnamed.
+TEST(ReadSap2000FrameForces, AnEnvelopesMissingExtremeAndACaseMissingOnABeamAreToldByName) {
+  const struct {
+    const char* name;
+    bool envMinGone[2];
+    bool liveGone[2];
+    const char* told;  // the notice's list, empty when none
+  } layouts[] = {
+      {"complete", {false, false}, {false, false}, ""},
+      {"ENV Min gone on beam 1", {true, false}, {false, false}, "ENV Min tại phần tử 1."},
+      {"ENV Min gone on both", {true, true}, {false, false}, "ENV Min tại phần tử 1, phần tử 2."},
+      {"LIVE gone on beam 2", {false, false}, {false, true}, "LIVE tại phần tử 2."},
+  };
+  int n = 0;
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.name);
+    std::vector<Row> rows;
+    for (int e = 1; e <= 2; ++e) {
+      for (const double x : {0.0, 6.0}) {
+        rows.push_back(FrameM3(e, x, "DEAD", "LinStatic", db::Param(), -12.0));
+        if (!l.liveGone[e - 1]) rows.push_back(FrameM3(e, x, "LIVE", "LinStatic", db::Param(), -6.0));
+        rows.push_back(FrameM3(e, x, "COMB1", "Combination", db::Param(), -20.4));
+        rows.push_back(FrameM3(e, x, "ENV", "Combination", "Max", -12.0));
+        if (!l.envMinGone[e - 1]) rows.push_back(FrameM3(e, x, "ENV", "Combination", "Min", -20.4));
+        rows.push_back(FrameM3(e, x, "SPECX", "LinRespSpec", "Max", 3.0));
+      }
+    }
+    DbFixture f("frame_env_gone" + std::to_string(n++));
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Element Forces - Frames", kStepFrameColumns, rows);
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    notices.notices.clear();
+    Sap2000DbResultReader reader(f.Path());
+    std::uint32_t index = 0;
+    ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+    for (int e = 1; e <= 2; ++e) {
+      ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+      const auto& w = model.CombinationWork;
+      ASSERT_EQ(w.ForceElementLabel, std::to_string(e));
+      for (int k = 1; k <= 2; ++k) {
+        const auto m = [&](int c) { return w.ElementForceBuffer[k][c][1]; };  // M33
+        EXPECT_FLOAT_EQ(m(1), -12.0f);                                      // DEAD
+        EXPECT_FLOAT_EQ(m(2), l.liveGone[e - 1] ? 0.0f : -6.0f);            // LIVE
+        EXPECT_FLOAT_EQ(m(3), -20.4f);                                      // COMB1
+        EXPECT_FLOAT_EQ(m(4), -12.0f);                                      // ENV Max
+        EXPECT_FLOAT_EQ(m(5), l.envMinGone[e - 1] ? 0.0f : -20.4f);         // ENV Min: never +12.0
+        EXPECT_FLOAT_EQ(m(6), 3.0f);                                        // SPECX Max
+        EXPECT_FLOAT_EQ(m(7), -3.0f);                                       // SPECX Min: the other sign
+      }
+    }
+    if (std::string(l.told).empty()) {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find("Bảng Element Forces - Frames thiếu dòng kết quả của trường hợp tải: " +
+                                      std::string(l.told)),
+              std::string::npos)
+        << notices.notices[0];
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Shells 1 (corners 5 6 7 8) and 2 (corners 6 3 4 7), M11 at every corner:
+// DEAD 1.20 T·m/m, LIVE 0.60, COMB1 = 1.1 DEAD + 1.2 LIVE = 1.32 + 0.72 =
+// 2.04, ENV (of DEAD and COMB1) Max 2.04 and Min 1.20, and a spectrum SPECX
+// written as its Max row only (0.30, so its Min is -0.30). Where ENV's Min
+// rows are missing on shell 1 its Min is 0 and told by case, table and
+// shell, never -2.04 (the Max negated: a slab's smallest moment turned
+// from 1.20 to -2.04, hogging); a DEAD row missing at one corner of shell 2
+// is told the same way. Before, both were read with no word.
+TEST(ReadSap2000DbShellForces, AnEnvelopesMissingExtremeAndACornersMissingRowAreToldByName) {
+  const std::vector<std::string> columns = {"Area", "Joint", "OutputCase", "CaseType", "StepType", "F11",
+                                            "F22",  "F12",   "M11",        "M22",      "M12"};
+  const std::array<std::array<int, 4>, 3> corners = {{{0, 0, 0, 0}, {5, 6, 7, 8}, {6, 3, 4, 7}}};
+  const struct {
+    const char* name;
+    bool envMinGoneOn1;
+    bool deadGoneAt2;  // at shell 2's first corner, joint 6
+    const char* told;
+  } layouts[] = {
+      {"complete", false, false, ""},
+      {"ENV Min gone on shell 1", true, false, "ENV Min tại tấm 1."},
+      {"DEAD gone at a corner of shell 2", false, true, "DEAD tại tấm 2."},
+  };
+  int n = 0;
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.name);
+    std::vector<Row> rows;
+    auto row = [](int area, int joint, const char* c, const char* type, const db::Param& step, double m11) {
+      return Row{area, static_cast<double>(joint), c, type, step, 0.0, 0.0, 0.0, m11, 0.0, 0.0};
+    };
+    for (int area = 1; area <= 2; ++area) {
+      for (int k = 0; k < 4; ++k) {
+        const int j = corners[area][k];
+        if (!(l.deadGoneAt2 && area == 2 && k == 0)) rows.push_back(row(area, j, "DEAD", "LinStatic", db::Param(), 1.20));
+        rows.push_back(row(area, j, "LIVE", "LinStatic", db::Param(), 0.60));
+        rows.push_back(row(area, j, "COMB1", "Combination", db::Param(), 2.04));
+        rows.push_back(row(area, j, "ENV", "Combination", "Max", 2.04));
+        if (!(l.envMinGoneOn1 && area == 1)) rows.push_back(row(area, j, "ENV", "Combination", "Min", 1.20));
+        rows.push_back(row(area, j, "SPECX", "LinRespSpec", "Max", 0.30));
+      }
+    }
+    DbFixture f("shell_env_gone" + std::to_string(n++));
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Element Forces - Area Shells", columns, rows);
+    Model model = ForceModel();
+    for (std::uint32_t area = 1; area <= 2; ++area) {
+      KShell s;
+      s.Number = area;
+      s.CornerCount = 4;
+      for (int k = 0; k < 4; ++k) s.Corners[k + 1] = static_cast<std::uint32_t>(corners[area][k]);
+      model.AppendShell(s);
+    }
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    notices.notices.clear();
+    Sap2000DbResultReader reader(f.Path());
+    std::uint32_t index = 0;
+    ASSERT_TRUE(ReadSap2000V9ShellForces(reader, 1, model, index));
+    while (ReadSap2000V9ShellForces(reader, 0, model, index)) {
+      const ShellForceRecord& b = model.ShellForceBuffer;
+      for (int corner = 1; corner <= 4; ++corner) {
+        SCOPED_TRACE("shell " + std::to_string(index) + " corner " + std::to_string(corner));
+        const auto m = [&](int c) { return b.ShellForces[corner][c][3]; };  // M11
+        EXPECT_NEAR(m(1), l.deadGoneAt2 && index == 2 && corner == 1 ? 0.0 : 1.20, 1e-6);  // DEAD
+        EXPECT_NEAR(m(4), 2.04, 1e-6);                                                     // ENV Max
+        EXPECT_NEAR(m(5), l.envMinGoneOn1 && index == 1 ? 0.0 : 1.20, 1e-6);  // ENV Min: never -2.04
+        EXPECT_NEAR(m(6), 0.30, 1e-6);                                        // SPECX Max
+        EXPECT_NEAR(m(7), -0.30, 1e-6);                                       // SPECX Min: the other sign
+      }
+    }
+    if (std::string(l.told).empty()) {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find("Bảng Element Forces - Area Shells thiếu dòng kết quả của trường hợp tải: " +
+                                      std::string(l.told)),
+              std::string::npos)
+        << notices.notices[0];
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A time history THX exported step by step (StepType "Step", M3 at beam 1's
+// two stations 5.0, -9.0 and 7.0 at its three steps) holds no Max and Min
+// rows: its extremes are not its first and second rows. Its rows are told
+// by case and table and left unread (THX Max and Min 0), and the beam keeps
+// its two stations. Before, THX Max read 5.0 (the first step) and Min -9.0
+// then 7.0 as further stations at the same places, with no word.
+TEST(ReadSap2000FrameForces, ATimeHistoryWrittenStepByStepIsToldNotReadAsItsFirstRows) {
+  std::vector<Row> rows;
+  for (const double x : {0.0, 6.0}) {
+    rows.push_back(FrameM3(1, x, "DEAD", "LinStatic", db::Param(), -12.0));
+    for (const double m3 : {5.0, -9.0, 7.0}) rows.push_back(FrameM3(1, x, "THX", "LinModHist", "Step", m3));
+  }
+  DbFixture f("frame_th_steps");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"THX", "LinModHist"}});
+  f.Table("Element Forces - Frames", kStepFrameColumns, rows);
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  {
+    auto database = f.Open();
+    ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+  }
+  ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "THX Max", "THX Min"}));
+  notices.notices.clear();
+  ReadFrameForces(f, model);
+  const auto& w = model.CombinationWork;
+  ASSERT_EQ(w.ForceStationCount, 2);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_FLOAT_EQ(w.ElementForceBuffer[k][1][1], -12.0f);  // DEAD as written
+    EXPECT_FLOAT_EQ(w.ElementForceBuffer[k][3][1], 0.0f);    // THX Max: not the first step's 5.0
+    EXPECT_FLOAT_EQ(w.ElementForceBuffer[k][4][1], 0.0f);    // THX Min
+  }
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("Bảng Element Forces - Frames ghi trường hợp tải THX theo từng bước (StepType "
+                                    "\"Step\")"),
+            std::string::npos)
+      << notices.notices[0];
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The same time history's support reaction at joint 1 written step by step
+// (F3 5.0, -9.0 and 7.0): told by case and table, THX Max and Min left 0.
+// Before, THX Max read 5.0 and Min 7.0 (the last step over the second),
+// told only as a case written twice at the joint.
+TEST(ReadSap2000DbJointReactions, ATimeHistoryWrittenStepByStepIsToldNotReadAsItsFirstRows) {
+  DbFixture f("reaction_th_steps");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"THX", "LinModHist"}});
+  f.Table("Joint Reactions", kStepReactionColumns,
+          {Reaction("DEAD", "LinStatic", db::Param(), 13.2), Reaction("THX", "LinModHist", "Step", 5.0),
+           Reaction("THX", "LinModHist", "Step", -9.0), Reaction("THX", "LinModHist", "Step", 7.0)});
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  {
+    auto database = f.Open();
+    ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+  }
+  ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "THX Max", "THX Min"}));
+  notices.notices.clear();
+  ReadReactions(f, model);
+  const auto& r = model.JointReactionBuffer.JointReactions;
+  EXPECT_FLOAT_EQ(r[1][2], 13.2f);  // DEAD as written
+  EXPECT_FLOAT_EQ(r[3][2], 0.0f);   // THX Max: not the first step's 5.0
+  EXPECT_FLOAT_EQ(r[4][2], 0.0f);   // THX Min: not the last step's 7.0
+  ASSERT_EQ(notices.notices.size(), 1u) << ::testing::PrintToString(notices.notices);
+  EXPECT_NE(notices.notices[0].find("Bảng Joint Reactions ghi trường hợp tải THX theo từng bước (StepType \"Step\")"),
+            std::string::npos)
+      << notices.notices[0];
 }
 
 }  // namespace
