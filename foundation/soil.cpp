@@ -157,6 +157,8 @@ ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double le
   return ColumnMomentsOnBase(row, lever, EccentricityX(f), EccentricityY(f));
 }
 
+double PadLever(const KMong& f) { return f.Depth; }
+
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor) {
   const double area = lx * ly;

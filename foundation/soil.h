@@ -110,6 +110,10 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 // EccentricMoments is set, in a design from the alignment on f's own sizes,
 // in a check where the column was given (ColumnOffsetX/Y).
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever);
+// The lever of a pad footing's column's sideways forces: the depth from
+// level +0.0, where the model's supports stand (the depth is asked to it),
+// down to the base, whatever the footing's height.
+double PadLever(const KMong& f);
 
 // The weight of a foundation's block with the soil over it that every
 // check of the foundation adds to the column's load, unfactored, in each
