@@ -217,7 +217,7 @@ SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, dou
 // Settlement at (x, y) of a base b by l at depth d under row comb. Sets
 // f.BearingLayer. The net pressure is pGiven, or, when |pGiven| is not above
 // 0.0001 T/m2, the service pressure (BasePressureAt over f's own sizes,
-// lever FootingHeight, block weight over d, divisor 1.15) less the
+// lever a pad's PadLever or a cap's FootingHeight, block weight over d, divisor 1.15) less the
 // overburden at the base. SumSettlement with sub-layers of 0.2 m, the
 // overburden starting at the block weight over d.
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
