@@ -361,21 +361,25 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
   for (KeptResult read : {KeptResult::FoundationDesign, KeptResult::FrameDesign})
     if (const std::string stale = KeptResultStaleText(model, read); !stale.empty())
       return {ReportField::Column, 0, stale};
-  // Top bars fewer than the hogging of the pulled piles needs are not drawn
-  // as if they held it.
+  // Bars fewer than the cap's bending needs are not drawn as if they held
+  // it: the bottom bars the design's (or check's) area each way, the top
+  // bars the hogging of the pulled piles.
   const double cm2 = UnitsOf(model).Centimetre * UnitsOf(model).Centimetre;
-  const float topNeed[2] = {f.TopSteelAreaX, f.TopSteelAreaY};
-  for (int i = 0; i < 2; ++i) {
-    if (!(topNeed[i] > 0)) continue;
-    const ReportField field = i == 0 ? ReportField::TopDiameterX : ReportField::TopDiameterY;
-    const std::string need = FloatToField(2, topNeed[i] / cm2) + " cm2 thép trên phương " + (i == 0 ? "X" : "Y");
-    const std::string why = " vì có cọc chịu nhổ kéo đài (mô men âm)";
-    if (!form.topBars) return {field, 0, "Đài cần " + need + why + ": hãy vẽ thép trên."};
-    const double d = v[5 + 2 * i] / 10.0;  // cm
-    const double placed = ReportBarCount(spans[2 + i], v[6 + 2 * i]) * 3.14159265358979 * d * d / 4;
-    if (placed < topNeed[i] / cm2 * (1 - 1e-4))
-      return {field, 0,
-              "Đài cần " + need + why + ", thép trên đã chọn chỉ có " + FloatToField(2, placed) + " cm2."};
+  const float need[4] = {f.SteelAreaX, f.SteelAreaY, f.TopSteelAreaX, f.TopSteelAreaY};
+  const ReportField at[4] = {ReportField::BottomDiameterX, ReportField::BottomDiameterY, ReportField::TopDiameterX,
+                             ReportField::TopDiameterY};
+  for (int i = 0; i < 4; ++i) {
+    if (!(need[i] > 0)) continue;
+    const bool top = i >= 2;
+    const std::string layer = top ? "trên" : "dưới";
+    const std::string needed = FloatToField(2, need[i] / cm2) + " cm2 thép " + layer + " phương " + (i % 2 == 0 ? "X" : "Y");
+    const std::string why = top ? " vì có cọc chịu nhổ kéo đài (mô men âm)" : "";
+    if (top && !form.topBars) return {at[i], 0, "Đài cần " + needed + why + ": hãy vẽ thép trên."};
+    const double d = v[1 + 2 * i] / 10.0;  // cm
+    const double placed = ReportBarCount(spans[i], v[2 + 2 * i]) * 3.14159265358979 * d * d / 4;
+    if (placed < need[i] / cm2 * (1 - 1e-4))
+      return {at[i], 0,
+              "Đài cần " + needed + why + ", thép " + layer + " đã chọn chỉ có " + FloatToField(2, placed) + " cm2."};
   }
   if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
     return {ReportField::Column, 0,

@@ -84,9 +84,11 @@ struct ReportCheck {
 // joint whose foot the design run refused is refused (ReportField::Column,
 // naming its element): no starter bars stand for a design it never had; so
 // is one whose faces in both planes ask more than the two corner bars the
-// pair of faces without face bars holds (6.28 cm2). A cap that its pulled
-// piles hog (TopSteelAreaX/Y) is refused without top bars, or with top bars
-// whose count across the cap places less than that steel, naming the pull.
+// pair of faces without face bars holds (6.28 cm2). Bottom bars whose count
+// across the cap places less than the design's or check's SteelAreaX/Y are
+// refused, naming both areas; a cap that its pulled piles hog
+// (TopSteelAreaX/Y) is refused without top bars, or with top bars whose
+// count across the cap places less than that steel, naming the pull.
 // A foundation design or a column design that is stale is refused
 // (ReportField::Column) with the step to run first.
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);

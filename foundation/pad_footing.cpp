@@ -21,8 +21,8 @@ namespace {
 // cannot pull: where a corner would, that part lifts and the rest carries
 // the load (ContactPressure); a base in full contact takes the linear
 // pressures.
-bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const FoundationUnits& units) {
-  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units);
+bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, const FoundationUnits& units) {
+  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units), h = PadLever(f);
   FindBasePressures(f, b, l, h, weight);
   SoilResistances(f, soil, b, l, depth);
   if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
@@ -76,10 +76,10 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
     const double n = r[2] + weight;
     const std::string row = "tổ hợp " + std::to_string(k) + ": ";
     if (!(n > 0)) return row + "móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng).";
-    const ColumnMoments m = ColumnMomentsOnBase(f, r, f.FootingHeight);
+    const ColumnMoments m = ColumnMomentsOnBase(f, r, PadLever(f));
     if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
       return row + "hợp lực nằm ngoài đáy móng (móng bị lật)." + TieBeamNeeded(f);
-    const BaseContact c = RowContact(f, k, b, l, f.FootingHeight, weight);
+    const BaseContact c = RowContact(f, k, b, l, PadLever(f), weight);
     if (!c.Holds || c.Share < kLeastContactShare - 1e-9)
       return row + "hơn một nửa đáy móng bị tách khỏi nền." + TieBeamNeeded(f);
   }
@@ -100,7 +100,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
   const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
   const double block = units.BlockUnitWeight * f.Depth;
-  const BaseContact contact = RowContact(f, k, lx, ly, h, lx * ly * block);
+  const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
   const double most = 2 * (bc + hc + h) * h;
   // The sides of the contour (left, right, bottom, top): where each lies at
@@ -149,29 +149,23 @@ bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tab
   ShowFoundationStep("Xác định kích thước móng của móng đơn.");
   f.BearingLayer = BearingLayer(soil, f.Depth);
   if (f.DesignMode == 1) {
-    // The height is the lever of the sideways forces: a height raised for
-    // punching sizes the base again with it as the lever, until the size and
-    // the height pass together (the height never falls, so this ends).
-    int width_trial = 1;
+    // The sideways forces turn the base over the depth below the support,
+    // not over the height: the base is sized first, then the height for
+    // punching on that base.
     bool sized = false, high_enough = false;
     f.FootingHeight = f.InitialHeight;
-    for (;;) {
-      for (sized = false; width_trial <= kMaxPadTrials && !sized; ++width_trial) {
-        const double b = f.InitialWidth + 0.1 * units.Metre * (width_trial - 1);
-        // The column eccentricity follows the trial size.
-        f.PlanSizeX = static_cast<float>(b);
-        f.PlanSizeY = static_cast<float>(f.SizeRatio * b);
-        sized = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units);
-      }
-      --width_trial;  // the passing width is the first tried again
-      if (!sized) break;
+    for (int width_trial = 1; width_trial <= kMaxPadTrials && !sized; ++width_trial) {
+      const double b = f.InitialWidth + 0.1 * units.Metre * (width_trial - 1);
+      // The column eccentricity follows the trial size.
+      f.PlanSizeX = static_cast<float>(b);
+      f.PlanSizeY = static_cast<float>(f.SizeRatio * b);
+      sized = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, units);
+    }
+    if (sized) {
       ShowFoundationStep("Xác định chiều cao của móng đơn.");
       const std::optional<float> h = PunchingHeight(f, tables, units);
       high_enough = h.has_value();
-      if (!high_enough || *h <= f.FootingHeight) break;
-      f.FootingHeight = *h;
-      if (BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units)) break;
-      ShowFoundationStep("Xác định kích thước móng của móng đơn.");
+      if (high_enough) f.FootingHeight = *h;
     }
     f.PadFootingOk = sized && high_enough;
     PlaceFoundation(model, f);
@@ -185,7 +179,7 @@ bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tab
     }
   } else {
     PlaceFoundation(model, f);
-    const bool base_ok = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units);
+    const bool base_ok = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, units);
     f.PadFootingOk = base_ok && PunchingPasses(f, f.FootingHeight, tables, units);
     DesignFoundationSteel(f, tables, units);
   }
@@ -205,7 +199,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   KMong g = f;
   const double b = f.PlanSizeX, l = f.PlanSizeY, h = f.FootingHeight;
   const double weight = CapAndFillWeight(f, units);
-  FindBasePressures(g, b, l, h, weight);
+  FindBasePressures(g, b, l, PadLever(f), weight);
   SoilResistances(g, model.Boreholes[f.BoreholeIndex], b, l, f.Depth);
   const double r = std::min(g.BearingPressure, g.SoilResistance);
   const int decimals = PressureDecimals(std::min(std::fabs(r), std::fabs(double(g.MaxCentrePressure))));
@@ -217,7 +211,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   int worst = 0;
   double largest = 0;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const BaseContact c = RowContact(g, k, b, l, h, weight);
+    const BaseContact c = RowContact(g, k, b, l, PadLever(f), weight);
     if (c.Holds && c.MaxPressure > 1.2 * r && c.MaxPressure > largest) worst = k, largest = c.MaxPressure;
   }
   if (worst != 0)

@@ -78,7 +78,7 @@ void FirstPass(const Model& model, KMong& f) {
   if (f.CapLayerCount() == 0) return;
   const Kmkcl& soil = SoilOf(model, f);
   const FoundationUnits units;  // the foundation model is in T and m
-  const double lx = f.PlanSizeX, ly = f.PlanSizeY, h = f.FootingHeight, df = f.Depth;
+  const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
   const double k = f.SubgradeModulus > kNoModulus ? double(f.SubgradeModulus) : 0.0;
   const double w = CapAndFillWeight(f, units);
   std::unordered_map<std::int32_t, std::size_t> rowOf;
@@ -126,7 +126,7 @@ void FirstPass(const Model& model, KMong& f) {
         row.Pressures.assign(kSlots + 1, 0.0f);
         double r = 0;
         for (int slot = 1; slot <= kSlots; ++slot) {
-          row.Pressures[slot] = static_cast<float>(BasePressureAt(f, slot, lx, ly, h, w, x, y, kFootingLoadFactor));
+          row.Pressures[slot] = static_cast<float>(BasePressureAt(f, slot, lx, ly, PadLever(f), w, x, y, kFootingLoadFactor));
           row.Settlements[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
           const double rs = Ratio(row.Pressures[slot], row.Settlements[slot]);
           if (slot == 1 || rs < r) {

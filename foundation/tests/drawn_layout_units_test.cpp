@@ -99,10 +99,19 @@ TEST(DrawnLayoutUnits, TheSameDrawingGivesTheSameCapInEveryUnitSystem) {
     EXPECT_NEAR(cap.MomentsX[1][2] / (f * l), moment, 1e-2);
     EXPECT_NEAR(cap.SteelAreaX / (l * l) * 1e4, steel_cm2, 0.01);
 
+    // 16 mm at 200 places 11 x 2.0106 = 22.12 cm2 where the cap needs
+    // 41.08: the redraw refuses to draw it as if it held; 25 mm at 200
+    // places 11 x 4.9087 = 54.00 cm2 and is drawn.
     form = ReportFormOf(cap);
     form.capTopLevel = "-1";
     form.bottomDiameterX = form.bottomDiameterY = "16";
     form.bottomSpacingX = form.bottomSpacingY = "200";
+    const ReportCheck thin = ApplyReportDrawing(model, form, cap);
+    ASSERT_FALSE(thin.ok());
+    EXPECT_EQ(thin.field, ReportField::BottomDiameterX);
+    EXPECT_EQ(thin.message, "Đài cần " + FloatToField(2, steel_cm2) + " cm2 thép dưới phương X, thép dưới đã chọn chỉ có " +
+                                FloatToField(2, 11 * 3.14159265358979 * 1.6 * 1.6 / 4) + " cm2.");
+    form.bottomDiameterX = form.bottomDiameterY = "25";
     ASSERT_TRUE(ApplyReportDrawing(model, form, cap).ok());
     EXPECT_EQ(cap.BottomCountX, 11);
     EXPECT_EQ(cap.BottomCountY, 11);

@@ -145,23 +145,29 @@ TEST_F(PadFootingTest, CheckKeepsTheColumnWhereItWasGiven) {
   EXPECT_NEAR(f_.MinEdgePressure, -1, 1e-4);
 }
 
-// A sideways force acts on the final height. Clay phi 0, c 6, gamma 1.8,
-// Df 1.5; grade 200# (Rk 75 T/m2), column 0.3 x 0.3, square footing from
-// 1.0 m and h from 0.1 m; FX 60, FZ 100 in every row.
+// A sideways force turns the base over the depth from +0.0, where the
+// support stands, to the base (Df 1.5), whatever the height. Clay phi 0, c
+// 6, gamma 1.8; grade 200# (Rk 75 T/m2), column 0.3 x 0.3, square footing
+// from 1.0 m and h from 0.1 m; FX 60, FZ 100 in every row.
 // Resistances (independent of the width at phi 0): Terzaghi 1.3 x 6 x 5.7 /
-// 2.5 + 1.8 x 1.5 = 20.484, R = 2.7 + pi 6 = 21.5496; edges within 1.2 x
-// 20.484 = 24.581, the centre within 20.484; centre 100 / B^2 + 2 x 1.5.
-// Sizing with the lever 0.1: B 2.3 centre 21.90, no; B 2.4 centre 20.361,
-// edge 20.361 + 60 x 0.1 x 1.2 / (2.4^4 / 12) = 22.965, yes.
+// 2.5 + 1.8 x 1.5 = 20.484, R = 2.7 + pi 6 = 21.5496; the peak within 1.2
+// x 20.484 = 24.581, the centre within 20.484; centre 100 / B^2 + 2 x 1.5.
+// my = 60 x 1.5 = 90 on N = 100 + 3 B^2. The centre first passes at B 2.4
+// (20.361); there e = 90 / 117.28 = 0.767 > B / 6: the base lifts and
+// presses 2 N / (3 (B / 2 - e) B) = 75.31 at its edge. B 3.4: e 0.668, peak
+// 2 x 134.68 / (3 x 1.032 x 3.4) = 25.59 > 24.581 (no); B 3.5: N 136.75, e
+// 0.6581, a = 1.75 - 0.6581 = 1.0919, peak 2 x 136.75 / (3 x 1.0919 x 3.5)
+// = 23.856 (yes), 3 a / B = 94 % in contact.
 // Punching 2 (0.6 + h) h 75 + (0.3 + 2h)^2 p >= 100, p the column's own
-// pressure 100 / B^2 (below R): at B 2.4, p = 17.361, h 0.45 gives 70.875 +
-// 1.44 x 17.361 = 95.875 (no), h 0.50 gives 82.5 + 1.69 x 17.361 = 111.84.
-// With the lever 0.5 the 2.4 m base has 20.361 + 30 x 1.2 / 2.7648 = 33.38 at
-// its edge: the check refuses it. Again: B 2.7 gives 16.717 + 30 x 1.35 /
-// 4.42868 = 25.862 (no), B 2.8 gives 15.755 + 30 x 1.4 / 5.12213 = 23.955
-// (yes); there p = 12.755 and h 0.45 gives 70.875 + 18.367 = 89.24 (no), h
-// 0.50 gives 82.5 + 21.556 = 104.06 (yes): h stays 0.50.
-TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
+// pressure under the pyramid: the contact runs 3 a = 3.2757 from the
+// pressed edge, to x0 = -1.5256, so the pressure at the centre is 23.856 x
+// 1.5256 / 3.2757 = 11.111 and, less the block's 3, p = 8.111 over the
+// centred base of the pyramid. h 0.50 gives 82.5 + 1.69 x 8.111 = 96.21
+// (no), h 0.55 gives 94.875 + 1.96 x 8.111 = 110.77 (yes): h 0.55.
+// With the lever of the old height 0.5 the base seemed good at 2.8 m, its
+// edge 15.755 + 30 x 1.4 / 5.12213 = 23.955; with the real lever it
+// presses 43.8 there and keeps 72 % of itself in contact.
+TEST_F(PadFootingTest, SidewaysForceTurnsTheBaseOverItsDepth) {
   model_.Boreholes[1] = Profile({Layer(20, 1.8f, 0, 6, 1000)});
   f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
   f_.ConcreteGrade = 2;
@@ -170,14 +176,17 @@ TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
   test::SetAllRows(f_, 60, 0, 100, 0, 0);
   ASSERT_TRUE(DesignPadFooting(model_, f_, tables_));
   EXPECT_EQ(f_.PadFootingOk, 1);
-  EXPECT_NEAR(f_.PlanSizeX, 2.8, 1e-5);
-  EXPECT_NEAR(f_.PlanSizeY, 2.8, 1e-5);
-  EXPECT_NEAR(f_.FootingHeight, 0.5, 1e-5);
-  EXPECT_NEAR(f_.MaxEdgePressure, 15.755 + 30 * 1.4 / (std::pow(2.8, 4) / 12), 1e-3);
-  EXPECT_NEAR(f_.MaxCentrePressure, 15.755, 1e-3);
+  EXPECT_NEAR(f_.PlanSizeX, 3.5, 1e-5);
+  EXPECT_NEAR(f_.PlanSizeY, 3.5, 1e-5);
+  EXPECT_NEAR(f_.FootingHeight, 0.55, 1e-5);
+  const BaseContact c = RowContact(f_, 1, 3.5, 3.5, PadLever(f_), 3.5 * 3.5 * 3);
+  EXPECT_NEAR(c.MaxPressure, 23.856, 1e-3);
+  EXPECT_NEAR(c.Share, 3 * 1.0919 / 3.5, 1e-4);
+  EXPECT_NEAR(f_.MaxCentrePressure, 100 / 12.25 + 3, 1e-3);
   EXPECT_TRUE(Passes(f_.PlanSizeX, f_.PlanSizeY, f_.FootingHeight));
-  EXPECT_FALSE(Passes(2.7f, 2.7f, 0.5f));
-  EXPECT_FALSE(Passes(2.8f, 2.8f, 0.45f));
+  EXPECT_FALSE(Passes(3.4f, 3.4f, 0.55f));
+  EXPECT_FALSE(Passes(2.8f, 2.8f, 0.5f));
+  EXPECT_FALSE(Passes(3.5f, 3.5f, 0.5f));
 }
 
 // The soil under the punching pyramid presses with what the column puts on
@@ -269,10 +278,12 @@ TEST_F(PadFootingTest, NoSoilDesignsNothing) {
 }
 
 
-// The corner pressures of a b by l base of height h at depth d under one
-// reaction row, by statics apart from the program: the block weight
-// b l d 2.0 with FZ over the area, and each moment at the base (MX with FY
-// on the lever h, MY with FX) in size over its section modulus.
+// The corner pressures of a b by l base at depth d under one reaction row,
+// by statics apart from the program: the block weight b l d 2.0 with FZ
+// over the area, and each moment at the base (MX with FY on the lever h,
+// MY with FX; h the depth from the support at +0.0 to the base, so the
+// sideways forces of a support at +0.0 turn a pad 1.5 m deep over 1.5 m,
+// not over its height) in size over its section modulus.
 struct HandCorners {
   double max, min;
 };
@@ -356,7 +367,7 @@ TEST_F(PadFootingTest, ABaseThatLiftsOrOverturnsIsNeverPassed) {
     ASSERT_EQ(d.PadFootingOk, 1);
     const double limit = 1.2 * std::min(d.BearingPressure, d.SoilResistance);
     for (int r = 1; r <= kFoundationSlots; ++r) {
-      const HandContact c = ContactOf(d.ReactionRows[r], d.PlanSizeX, d.PlanSizeY, d.FootingHeight, 1.5);
+      const HandContact c = ContactOf(d.ReactionRows[r], d.PlanSizeX, d.PlanSizeY, 1.5, 1.5);
       EXPECT_GE(c.share, 0.5 - 1e-6);
       EXPECT_LE(c.peak, limit * (1 + 1e-5));
     }
@@ -388,7 +399,7 @@ TEST_F(PadFootingTest, EverySignOfEveryForcePassesOnlyAFootingThatNeitherLiftsNo
                 ASSERT_EQ(f.PadFootingOk, 1);
                 const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
                 for (int r = 1; r <= kFoundationSlots; ++r) {
-                  const HandContact c = ContactOf(f.ReactionRows[r], f.PlanSizeX, f.PlanSizeY, f.FootingHeight, 1.5);
+                  const HandContact c = ContactOf(f.ReactionRows[r], f.PlanSizeX, f.PlanSizeY, 1.5, 1.5);
                   EXPECT_GE(c.share, 0.5 - 1e-6);
                   EXPECT_LE(c.peak, limit * (1 + 1e-5));
                 }

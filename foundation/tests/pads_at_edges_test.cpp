@@ -157,9 +157,13 @@ std::vector<std::string> RunDesign(Model& model) {
 // A pad as the hand check sees it, in metres and tonnes: the base lx by ly,
 // the column bc by hc with its centre at (cx, cy) from the base's centre,
 // the height h with the bars a1 above the bottom, the block's weight over
-// the base q (T/m2), the concrete's Rk and the larger soil resistance R.
+// the base q (T/m2) of 2 T/m3 over the depth q / 2 from +0.0, where the
+// support stands, to the base, the concrete's Rk and the larger soil
+// resistance R.
 struct Pad {
   double lx, ly, bc, hc, cx, cy, h, a1, q, rk, r;
+  // The lever of the support's sideways forces: the depth, not the height.
+  double Lever() const { return q / 2; }
 };
 
 // The length of the segment (ax, ay)..(bx, by) that lies within the base,
@@ -253,13 +257,14 @@ double OpenContourCapacity(const Pad& p, const BaseContact& c) {
 }
 
 // The contact pressure of row (fx, fy, fz, mx, my) with the block's weight
-// w on the base, the moments at the base's centre h below the column's foot
-// with the column standing at (ex, ey) when its eccentric moment counts:
-// mx = MX - FY h + FZ ey, my = -MY - FX h + FZ ex (the support's force on
-// the column, turned on the base), held to statics over the base.
+// w on the base, the moments at the base's centre the depth D below the
+// support at +0.0 with the column standing at (ex, ey) when its eccentric
+// moment counts: mx = MX - FY D + FZ ey, my = -MY - FX D + FZ ex (the
+// support's force on the column, turned on the base), held to statics over
+// the base.
 BaseContact HandContact(const Pad& p, const ForceRow& r, double w, double ex, double ey) {
-  const double n = r[2] + w;
-  const double mx = r[3] - r[1] * p.h + r[2] * ey, my = -r[4] - r[0] * p.h + r[2] * ex;
+  const double n = r[2] + w, lever = p.Lever();
+  const double mx = r[3] - r[1] * lever + r[2] * ey, my = -r[4] - r[0] * lever + r[2] * ex;
   const BaseContact c = ContactPressure(n, mx, my, p.lx, p.ly);
   if (c.Holds) {
     // The plane carries the load and both moments, worked here over the
@@ -293,12 +298,16 @@ class PadsAtEdges : public ::testing::Test {
 // cut off by the edges on the two near sides (0.05 < 0.13) and runs 0.05 +
 // 0.4 + 0.13 = 0.58 along each far side: um = 1.16, 75 x 1.16 x 0.26 =
 // 22.62 T. The pyramid's base reaches 0.26 beyond the far faces: -0.8 ..
-// -0.09 both ways, 0.5041 m2 with its centre at -0.445. Under MY -5, FX -5
-// (my = 5 + 5 x 0.3 = 6.5 on the base) the column's own pressure is there
-// 30 / 2.56 - 6.5 x 0.445 / (1.6^4 / 12) = 11.719 - 5.296 = 6.422 T/m2
-// (the base stays in contact: e = 6.5 / (30 + 7.68) = 0.173 < 1.6 / 6),
-// 3.237 T of relief: 25.86 T < 30, the pad punches. Its four faces' share of
-// 2 (0.4 + 0.4 + 0.3) 0.3 x 75 with the mean pressure, 30.3 T, passed it.
+// -0.09 both ways, 0.5041 m2. Under MY -5, FX -5 the support at +0.0
+// turns the base over the depth 1.5: my = 5 + 5 x 1.5 = 12.5 on N = 30 +
+// 7.68 = 37.68, e = 0.3317 > 1.6 / 6, so the base lifts on the column's
+// side: a = 0.8 - 0.3317 = 0.4683, the contact 3 a = 1.4048 from the far
+// edge to x0 = -0.6048, its peak 2 x 37.68 / (3 x 0.4683 x 1.6) = 33.528
+// T/m2 (88 % of the base in contact). Over the pyramid's base the contact
+// reaches only -0.6048 .. -0.09: 33.528 / 1.4048 x 0.5152^2 / 2 x 0.71 =
+// 2.245 T, less the block's 3 x 0.5041 = 1.512: 0.733 T of relief, 23.35 T
+// < 30, the pad punches. Its four faces' share of 2 (0.4 + 0.4 + 0.3) 0.3
+// x 75 with the mean pressure, 30.3 T, passed it.
 TEST_F(PadsAtEdges, ACornerPadPunchesThroughTheContourThatStopsAtItsEdges) {
   Model model = CombinedColumn({{5, 0, 30, 0, 5}, {-5, 0, 30, 0, -5}, {5, 0, 30, 0, -5}, {-5, 0, 30, 0, 5}},
                                dir_.path());
@@ -317,26 +326,34 @@ TEST_F(PadsAtEdges, ACornerPadPunchesThroughTheContourThatStopsAtItsEdges) {
 
   const double um = 2 * (0.05 + 0.4 + 0.13), faces = 75 * um * 0.26;
   EXPECT_NEAR(faces, 22.62, 1e-9);
-  const double iy = std::pow(1.6, 4) / 12, xc = (-0.8 - 0.09) / 2;
-  const double least = faces + 0.71 * 0.71 * (30 / 2.56 - 6.5 * -xc / iy);
-  EXPECT_NEAR(least, 25.86, 0.005);
+  const double n = 37.68, e = 12.5 / n, a = 0.8 - e, x0 = 0.8 - 3 * a, peak = 2 * n / (3 * a * 1.6);
+  EXPECT_NEAR(peak, 33.528, 1e-3);
+  const double least = faces + peak / (3 * a) * std::pow(-0.09 - x0, 2) / 2 * 0.71 - 3 * 0.71 * 0.71;
+  EXPECT_NEAR(least, 23.35, 0.005);
   // The row that lowers the pressure under the column most is handed on.
   bool worst = false;
   for (int k = 1; k <= kFoundationSlots; ++k)
     worst = worst || (f.ReactionRows[k][0] == -5 && f.ReactionRows[k][4] == -5 && f.ReactionRows[k][2] == 30);
   ASSERT_TRUE(worst);
-  // The base itself holds: the largest corner 37.68 / 2.56 + 6.5 x 0.8 /
-  // 0.5461 = 24.24 T/m2, well within the sand's resistance.
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    if (f.ReactionRows[k][0] == -5 && f.ReactionRows[k][4] == -5)
+      EXPECT_NEAR(PadPunchingCapacity(f, 0.3, k, GlobalEngineeringTables(), UnitsOf(model)), least, 1e-3);
+  // The base itself stands: 88 % of it in contact; its linear corner
+  // 37.68 / 2.56 + 12.5 x 0.8 / 0.5461 = 33.03 T/m2.
   EXPECT_TRUE(PadFootingLift(model, f).empty());
-  EXPECT_NEAR(f.MaxEdgePressure, 37.68 / 2.56 + 6.5 * 0.8 / iy, 1e-3);
-  EXPECT_LT(f.MaxEdgePressure, f.SoilResistance);
-  EXPECT_EQ(f.PadFootingOk, 0) << "carries at least " << least << " T against 30 T";
-  // 5 cm higher: h0 0.31, um 2 (0.45 + 0.155) = 1.21, 75 x 1.21 x 0.31 =
-  // 28.13 T and the relief over (0.45 + 0.31)^2 at x -0.42, my now 5 + 5 x
-  // 0.35 = 6.75: 0.5776 x (11.719 - 6.75 x 0.42 / 0.5461) = 3.77 T: 31.9 T,
-  // the pad holds.
+  const double iy = std::pow(1.6, 4) / 12;
+  EXPECT_NEAR(f.MaxEdgePressure, 37.68 / 2.56 + 12.5 * 0.8 / iy, 1e-3);
+  EXPECT_EQ(f.PadFootingOk, 0) << "carries at most " << least << " T against 30 T";
+  // 5 cm higher the lever stays the depth: h0 0.31, um 2 (0.45 + 0.155) =
+  // 1.21, 75 x 1.21 x 0.31 = 28.13 T and the contact over -0.6048 ..
+  // -0.04 of the pyramid's 0.76 x 0.76: 23.867 x 0.5648^2 / 2 x 0.76 -
+  // 3 x 0.5776 = 1.16 T: 29.29 T < 30, it still punches. 10 cm higher:
+  // h0 0.36, um 1.26, 75 x 1.26 x 0.36 = 34.02 T > 30: the pad holds.
   Model higher = model;
   higher.Foundations[1].FootingHeight = 0.35f;
+  RunDesign(higher);
+  EXPECT_EQ(higher.Foundations[1].PadFootingOk, 0);
+  higher.Foundations[1].FootingHeight = 0.4f;
   RunDesign(higher);
   EXPECT_EQ(higher.Foundations[1].PadFootingOk, 1);
 }
@@ -530,7 +547,8 @@ HandVerdict HandCheck(const KMong& f, const UnitSystem& u, double cx, double cy,
   for (int k = 1; k <= kFoundationSlots; ++k) {
     const ForceRow r = RowInTonnes(f, k, u);
     const double n = r[2] + area * 1.5 * 2;
-    const double mx = r[3] - r[1] * h, my = -r[4] - r[0] * h;
+    // The shears turn the base over the depth 1.5 below the support.
+    const double mx = r[3] - r[1] * pad.Lever(), my = -r[4] - r[0] * pad.Lever();
     const double bend = std::fabs(my) * lx / 2 / iy + std::fabs(mx) * ly / 2 / ix;
     BaseContact c;
     if (n / area - bend >= 0) {

@@ -108,6 +108,27 @@ TEST(CapSprings, PadFootingFirstPassAddsPressureOverSettlementOnceAndTheModulusO
   EXPECT_EQ(corner->Settlements.size(), 13u);
 }
 
+// The pad's support stands at +0.0, 1.5 m above its base: FX 10 T turns
+// the base over that depth, as the pad's design takes it, not over the
+// 0.5 m height. By hand: N = 100 + 12 = 112 T, my = -FX x 1.5 = -15 T.m,
+// Iy = 2 x 2^3 / 12 = 1.3333 m4 (e = 15 / 112 = 0.134 < 2 / 6, the base
+// all in contact); at the corner (-1, -1) (112 / 4 + 15 x 1 / 1.3333) /
+// 1.15 = (28 + 11.25) / 1.15 = 34.130 T/m2, at (1, 1) (28 - 11.25) / 1.15
+// = 14.565 (over the height it seemed 27.609 and 21.087).
+TEST(CapSprings, PadFootingSpringsTakeTheSidewaysForceOverTheDepthBelowTheSupport) {
+  Pad p = MakePad(500);
+  for (int s = 1; s <= kFoundationSlots; ++s) p.f().ReactionRows[s] = {10, 0, 100, 0, 0, 0};
+  TempFolder dir;
+  p.model.ModelPath = (dir.path() / "NHA.S2K").string();
+  UpdateCapSprings(p.model, p.f(), 1);
+  const KDKbien* low = RowAt(p.f(), -1, -1);
+  const KDKbien* high = RowAt(p.f(), 1, 1);
+  ASSERT_NE(low, nullptr);
+  ASSERT_NE(high, nullptr);
+  EXPECT_NEAR(low->Pressures[1], (28 + 15 / (8.0 / 6)) / 1.15, 1e-3);
+  EXPECT_NEAR(high->Pressures[1], (28 - 15 / (8.0 / 6)) / 1.15, 1e-3);
+}
+
 TEST(CapSprings, PadFootingThatDoesNotSettleTakesTheGuardedRatio) {
   // Net pressure below the overburden: no settlement in any slot, so the
   // ratio is 0.0001 and the spring is the subgrade's alone.
