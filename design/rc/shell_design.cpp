@@ -320,6 +320,25 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
                                                      {-P22, std::abs(M22), std::abs(Me)}, minTotal);
       status = d.status;
       area = d.total;
+      // The biaxial method, a column's, finds no steel for a thin edge bent
+      // hard about its thickness and lightly pressed (a roof slab's fixed
+      // end on a 0.2 x 1.5 m edge: N 6.9 T, M22 8.3 T.m refused, where
+      // equal faces carry it with 19.3 cm2 each). The edge's bars then carry
+      // each moment on their own, the safe side: the faces that take N with
+      // M22 and the storey's slenderness, and besides them the in-plane
+      // moment as a pulled edge's spread bars do, within the largest ratio.
+      if (status == RcStatus::kSectionTooSmall) {
+        double faces = 0, inPlane = 0;
+        if (OutOfPlaneSteel(work.Standard, choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, faces) ==
+                RcStatus::kDone &&
+            FreeEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {0, 0, Me}, 0, inPlane) ==
+                RcStatus::kDone) {
+          const RcUnits units = RcUnitsOf(choice);
+          const double ratioArea = BiaxialRatioArea({t, L, shell.CoverA2, shell.CoverA1, 0}) * units.length * units.length;
+          area = std::max(faces + inPlane, minTotal);
+          if (!AboveLargestSteelRatio(area / ratioArea)) status = RcStatus::kDone;
+        }
+      }
       double outOfPlane = 0;
       if (status == RcStatus::kDone)
         status =

@@ -21,7 +21,9 @@
 // the foot: by the biaxial method when P22
 // compresses, and then at least the equal faces that carry, about the
 // thickness, M22 with the edge's slenderness moment N t (le/t)^2/2000 with
-// either face in tension, le the wall's storey between the floors that
+// either face in tension (where the biaxial method finds no steel for a
+// thin edge, the faces for M22 and, besides them, the spread bars of its
+// in-plane moment, within the largest ratio), le the wall's storey between the floors that
 // hold it (however the wall is meshed), at least the distance of the
 // shell's corners 1 and 3; an edge in tension or without
 // axial force (F22 tension positive) by its bars alone, spread evenly on its two faces, As = (P22 +

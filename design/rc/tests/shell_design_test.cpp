@@ -493,7 +493,8 @@ TEST(WallShell, AnEdgeAboveTheLargestRatioIsTooSmall) {
 // Walls 0.1 and 0.2 m thick, F22 uniform and varying, compression and
 // tension, growing: more force never less steel, no edge above the largest
 // ratio, once too small always too small, and a compressed edge passes the
-// check of the biaxial routine under its own forces.
+// check of the biaxial routine under its own forces or, out of its reach,
+// carries each moment with bars of its own.
 TEST(WallShell, SweepOfThicknessesAndForces) {
   RcMaterialsChoice c = rc_test::Grade250AII();
   c.lengthUnit = kLengthM;
@@ -525,8 +526,21 @@ TEST(WallShell, SweepOfThicknessesAndForces) {
           EXPECT_LE(r.AsBot1 / net, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
           if (r.AxialBot < 0) {
             const BiaxialForces f{-r.AxialBot, std::abs(r.MomentBot2), std::abs(r.MomentBot1)};
-            EXPECT_TRUE(CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3, false}, f, r.AsBot1 * (1 + 1e-6)).carries)
-                << what;
+            if (!CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3, false}, f, r.AsBot1 * (1 + 1e-6)).carries) {
+              // The column's biaxial method is out of its reach on an edge
+              // 10 to 20 times as long as it is thick; there the bars carry
+              // each moment on their own. Spread bars carry Me as 6 Me / (zl
+              // Ra), zl = 200 - 2 x 2 = 196 cm; the rest, equal faces, carry
+              // N with M22 and the slenderness moment N t (300 / t)^2 / 2000,
+              // the accidental eccentricity max(t / 25, 2 cm) on top.
+              const double Ncm = -r.AxialBot * 1000, tc = t * 100, x = Ncm / (110 * 200);
+              const double spread = 6 * std::abs(r.MomentBot1) * 1e5 / (196 * 2800);
+              const double e0 = (std::abs(r.MomentBot2) * 1e5 + Ncm * tc * (300 / tc) * (300 / tc) / 2000) / Ncm +
+                                std::max(tc / 25, 2.0);
+              EXPECT_LE(x, 0.62 * (tc - 2)) << what;
+              EXPECT_TRUE(EqualFacesCarryByHand(200, tc, 2, 1.5, (r.AsBot1 - spread) / 2, Ncm, e0)) << what;
+              EXPECT_TRUE(EqualFacesCarryByHand(200, tc, 1.5, 2, (r.AsBot1 - spread) / 2, Ncm, e0)) << what;
+            }
           }
         }
         EXPECT_TRUE(tooSmall || last > 0);
@@ -571,7 +585,8 @@ TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentAboutTheThickness) {
 // Sweep: walls 0.15 and 0.2 thick, edges 1 and 2 m, storeys 3 and 4.2 m, F22
 // -20, -30 and -50 T/m, M22 from 0 upward, in m/T: the steel never falls as
 // M22 grows; a designed edge holds at least the biaxial design of its
-// forces and carries, as a strip about its thickness, M22 with the slenderness
+// forces (or, where that method finds none, spread bars for Me besides the
+// faces) and carries, as a strip about its thickness, M22 with the slenderness
 // moment (by the block, where the block lies between 2 a' and alpha0 h0);
 // once too small it stays so.
 TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
@@ -612,19 +627,29 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
             // not monotone in the area: more steel raises K).
             const BiaxialSteel biaxial =
                 DesignBiaxialColumn5574(c, {t, L, 0.015, 0.02, H, false}, f, 0.001 * t * L * 1e4);
-            EXPECT_EQ(biaxial.status, RcStatus::kDone) << what;
-            EXPECT_LE(biaxial.total, r.AsBot1 * (1 + 1e-6)) << what;
+            // Where the column's biaxial method, out of its reach on a thin
+            // edge, finds no steel, the bars carry each moment on their own:
+            // spread bars carry Me = N L / 6 as 6 Me / (zl Ra), zl = L - 2 x 2
+            // cm, and the rest, equal faces, carry N with M22 below.
+            double spread = 0;  // cm2
+            if (biaxial.status == RcStatus::kDone) {
+              EXPECT_LE(biaxial.total, r.AsBot1 * (1 + 1e-6)) << what;
+            } else {
+              EXPECT_EQ(biaxial.status, RcStatus::kSectionTooSmall) << what;
+              spread = 6 * (N * L / 6) * 1e5 / ((L * 100 - 4) * 2800);
+            }
+            const double faces = r.AsBot1 - spread;
             const double Ncm = N * 1000, b = L * 100, tc = t * 100, le = H * 100;
             const double demand = m22 * L * 1e5 + Ncm * tc * (le / tc) * (le / tc) / 2000;
             const double x = Ncm / (110 * b);
             if (x >= 2 * 2 && x <= 0.62 * (tc - 2)) {
-              EXPECT_GE(StripMomentByHand(b, tc, 2, 1.5, Ncm, r.AsBot1), demand * (1 - 1e-6)) << what;
+              EXPECT_GE(StripMomentByHand(b, tc, 2, 1.5, Ncm, faces), demand * (1 - 1e-6)) << what;
             }
             // With either face in tension, the accidental eccentricity on top.
             const double e0 = demand / Ncm + std::max(tc / 25, 2.0);
             if (x <= 0.62 * (tc - 2)) {
-              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 2, 1.5, r.AsBot1 / 2, Ncm, e0)) << what;
-              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 1.5, 2, r.AsBot1 / 2, Ncm, e0)) << what;
+              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 2, 1.5, faces / 2, Ncm, e0)) << what;
+              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 1.5, 2, faces / 2, Ncm, e0)) << what;
             }
           }
         }

@@ -238,5 +238,68 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
       }
 }
 
+// An edge of a wall shell: its two corners and the steel the run gave it.
+struct WallEdgesCheck {
+  int p, q;
+  float area;
+};
+
+// A 3 x 0.2 m wall of three 3.3 m storeys meshed two shells along and two
+// up each storey, carrying at each floor a slab 6 m long on one side
+// (0.15 m, 1.5 m shells, hinged along its far edge, which holds it across
+// the wall) under 1.0 + 0.4 T/m2, and wind of 6 T a floor along the wall:
+// an ordinary wall the standard designs within its largest ratio (3 % of t
+// L: 90 cm2 on a 1.5 m edge). By hand per metre (TCVN 5574-91), a pulled
+// corner's two bar layers, z = 20 - 2 x 2.5 = 15 cm apart, carry its F22
+// and M22: As >= (F22 + 2 |M22| / z) / Ra a metre, so its edge, whose bars
+// lie evenly along it, needs that times 1.5 m; the run refused the roof's
+// top edges "với mọi lượng thép" (N 6.9 T, M22 8.3 T.m over 1.5 m, the
+// roof slab's fixed end, where equal faces of 19.3 cm2 carry it by the
+// standard's section), though every edge stood well inside 90 cm2.
+TEST(WallStoreyFeet, AnOrdinaryWallUnderFloorsAndWindIsDesigned) {
+  for (const Units& u : kUnits) {
+    StoreyWall w;
+    w.storeys = 3;
+    w.nx = 2;
+    w.nz = 2;
+    w.W = 6;
+    ModelText text = w.Text();
+    // The slabs: joints 1000 s + i + 3 k at Y = 1.5 k, k = 1..4, i = 0..2;
+    // at k = 0 the wall's floor joints.
+    const auto slabNode = [&](int s, int i, int k) { return k == 0 ? w.Node(i, s * w.nz) : 1000L * s + i + 3L * k; };
+    long number = 100;
+    for (int s = 1; s <= 3; ++s) {
+      for (int k = 1; k <= 4; ++k)
+        for (int i = 0; i <= 2; ++i)
+          text.joints.push_back({slabNode(s, i, k), 1.5 * i, 1.5 * k, kStorey * s, k == 4 ? "U2,U3" : nullptr});
+      for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 2; ++i)
+          text.slabs.push_back({++number, slabNode(s, i, k), slabNode(s, i + 1, k), slabNode(s, i + 1, k + 1), slabNode(s, i, k + 1)});
+    }
+    text.uniform = 1.4;
+    Designed d;
+    AnalyseAndDesign(text, u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << u.length;
+    for (const std::string& notice : d.notices) EXPECT_EQ(notice.find(kShellsRefusedText), std::string::npos) << notice;
+    for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+      const KShell& s = d.model.Shells[p];
+      if (s.ShellKind != kShellWall) continue;
+      const std::string what = std::string(u.length) + " shell " + std::to_string(s.Number);
+      EXPECT_EQ(s.RefusedStrips[1], 0) << what;
+      const WallEdgesCheck edges[] = {{1, 2, s.CornerResults[1].AsBot1}, {4, 3, s.CornerResults[1].AsTop1}};
+      for (const WallEdgesCheck& e : edges) {
+        for (int c : {e.p, e.q}) {
+          const double F22 = Governing(d.model, s, c, 1, u), M22 = std::abs(Governing(d.model, s, c, 4, u));
+          if (F22 <= 0) continue;
+          const double perMetre = (F22 * 1000 + 2 * M22 * 1e5 / 15) / kRa, need = perMetre * 1.5;
+          EXPECT_LE(need, 90) << what << " corner " << c << ": an ordinary wall, inside its largest ratio";
+          EXPECT_GE(e.area, need * (1 - 2e-3)) << what << " corner " << c << " F22 " << F22 << " M22 " << M22;
+          EXPECT_LE(e.area, 90 * (1 + 1e-6)) << what;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
