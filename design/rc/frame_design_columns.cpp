@@ -468,8 +468,16 @@ void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesi
     }
     return anyLaid;
   };
+  const int largestBar = static_cast<int>(BarDiameters.size()) - 1;
   bool anyLaid = false;
-  if (carries(1, 1, anyLaid) || !anyLaid) return;
+  if (carries(1, 1, anyLaid)) return;
+  if (!anyLaid) {
+    // Neither frame lays the faces with bars of the element's range (the
+    // drawings refuse them so): they are judged with bars of every size,
+    // as below, and the station is not left unjudged.
+    highest = largestBar;
+    if (carries(1, 1, anyLaid) || !anyLaid) return;
+  }
   // Raised together, or the one pair alone where the other pair's faces
   // cannot take more (a short face holds fewer bars): the least steel that
   // carries every row within the largest ratio of each plane.
@@ -498,8 +506,8 @@ void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesi
   // faces are those bars of every size carry, and the drawings refuse to
   // lay them with the element's bars, asking for a larger bar (the design
   // refusing it would tell the engineer the section is short).
-  if (best33 == 0 && highest < static_cast<int>(BarDiameters.size()) - 1) {
-    highest = static_cast<int>(BarDiameters.size()) - 1;
+  if (best33 == 0 && highest < largestBar) {
+    highest = largestBar;
     search();
   }
   const bool carried = best33 > 0;

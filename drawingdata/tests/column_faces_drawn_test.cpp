@@ -351,6 +351,37 @@ TEST(ColumnFacesDrawn, AColumnTheStandardDesignsIsDesignedWhateverItsBarRange) {
   }
 }
 
+// The 50 x 50 column under 150 T with 20 T.m about both axes (code 1),
+// its bars 10 mm at most: each plane alone asks 5.76 cm2 a face, more than
+// five bars of 10 mm (3.93), so neither frame lays the faces, and the run
+// left the station unjudged under both moments at once, printed designed at
+// 5.76 a face (which, laid, carry 0.76 of the pair: above). Now it is
+// judged with bars of every size, as a station with bars to 40 mm is: its
+// faces are those of bars to 40 mm, a pair raised past 5.76.
+TEST(ColumnFacesDrawn, AStationNeitherFrameLaysIsJudgedUnderBothMoments) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  double faces[2][2] = {};
+  for (int pass = 0; pass < 2; ++pass) {
+    Case k;
+    k.largest = pass == 0 ? 3 : 15;  // 10 mm, 40 mm
+    SCOPED_TRACE(Describe(k) + " largest " + std::to_string(k.largest));
+    FrameFixture f;
+    const std::uint32_t c = f.Column(0, 0, 3);
+    f.Beam(0, 6, 3);
+    ASSERT_EQ(Design(f, c, k), FrameWorkerOutcome::kDesigned);
+    const Kpt& e = f.model.Elements[c];
+    ASSERT_TRUE(Accepted(f.model, e));
+    const auto& r = e.RcResults;
+    faces[pass][0] = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+    faces[pass][1] = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+  }
+  // One plane's faces raised at the least (the cheaper of the two pairs, or both).
+  EXPECT_GT(std::max(faces[0][0], faces[0][1]), 1.1 * 5.76);
+  EXPECT_GE(std::min(faces[0][0], faces[0][1]), 0.999 * 5.76);
+  EXPECT_FLOAT_EQ(faces[0][0], faces[1][0]);
+  EXPECT_FLOAT_EQ(faces[0][1], faces[1][1]);
+}
+
 // A plane model's 35 x 50 column (Width 35, Depth 50) under code 1, M33
 // bending across its depth of 50: N 100 T with 20 T.m (the run designs
 // 9.09 cm2 on each 35 face), N 60 T with 20 T.m and bars to 18 mm (9.64),
