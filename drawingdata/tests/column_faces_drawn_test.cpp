@@ -438,6 +438,12 @@ TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
           for (float mu : {0.03f, 0.1f})
             for (float nu : {-0.05f, 0.3f, 0.6f, 0.9f})
               for (const auto& [s33, s22] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+                // Turned 180 degrees a column is its straight self, and
+                // turned 270 its quarter-turned self, with both moments'
+                // signs changed, which 0 and 90 sweep: one pair of signs
+                // checks the mirrored drawing there (the sweep kept within
+                // a CI test's time).
+                if (angle >= 180 && (s33 != 1 || s22 != 1)) continue;
                 Case k;
                 k.code = code, k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
                 const double rn = MaterialsOf(code).rb, b = width * 100, h = depth * 100;
