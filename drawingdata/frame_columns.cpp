@@ -296,46 +296,17 @@ void BuildColumnSegments(FrameWork& w) {
           nearer = i == first ? c : std::min(nearer, c);
         }
         // The faces' largest areas come from different stations, times the
-        // steel factor: the bars laid for them may carry less of a
-        // station's two moments together than the bars that station was
-        // judged with. They are judged against every station's rows of
-        // the segment as the design judges a station, and the faces raised
-        // together in 2 % steps until they carry (as the design raises a
-        // station's); bars no raise within fourfold lays are refused.
-        const auto lay = [&](double f) {
-          return ArrangeRectColumnBars(m.LengthUnit, lowest, highest, f * seg.RequiredArea, f * seg.SideArea,
-                                       seg.Section.Width, seg.Section.Depth, BarLayout{}, nearer);
-        };
-        const auto carried = [&](const BarLayout& bars) {
-          for (std::size_t i = first; i <= last; ++i) {
-            const Kpt& k = m.Elements[stack.Elements[i]];
-            if (!HasRcDesign(k, 3)) continue;  // a column no design run reached
-            for (int j = 1; j <= static_cast<int>(k.StationCount); ++j)
-              if (!ColumnBarsCarryStation(m, k, j, bars, !AcrossAreM33(m, k))) return false;
-          }
-          return true;
-        };
-        // Bars that do not hold the faces are refused as such below.
-        const auto holds = [&](const BarLayout& bars, double f) {
-          return bars.Kind != 0 && bars.Area >= 0.99 * f * seg.RequiredArea &&
-                 DepthFaceArea(bars) >= 0.999 * f * seg.SideArea;
-        };
-        seg.Bars = lay(1);
-        if (holds(seg.Bars, 1) && !carried(seg.Bars)) {
-          double raised = 1;
-          BarLayout bars;
-          bool carries = false;
-          do {
-            raised = std::min(raised * 1.02, 4.0);
-            bars = lay(raised);
-            carries = holds(bars, raised) && carried(bars);
-          } while (!carries && holds(bars, raised) && raised < 4);
-          // Raised until carried, or refused at the faces no bars of the
-          // range lay (or that fourfold does not carry).
-          seg.RequiredArea = static_cast<float>(seg.RequiredArea * raised);
-          seg.SideArea = static_cast<float>(seg.SideArea * raised);
-          seg.Bars = carries ? bars : BarLayout{};
+        // steel factor: laid as the segment's stations' rows are carried.
+        std::vector<JudgedColumn> columns;
+        for (std::size_t i = first; i <= last; ++i) {
+          const Kpt& k = m.Elements[stack.Elements[i]];
+          columns.push_back({&k, !AcrossAreM33(m, k)});
         }
+        double raised = 1;
+        seg.Bars = LayColumnBarsCarryingStations(m, columns, lowest, highest, seg.RequiredArea, seg.SideArea,
+                                                 seg.Section.Width, seg.Section.Depth, nearer, raised);
+        seg.RequiredArea = static_cast<float>(seg.RequiredArea * raised);
+        seg.SideArea = static_cast<float>(seg.SideArea * raised);
       } else if (seg.Section.Shape == kShapeRectangle)
         seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover);

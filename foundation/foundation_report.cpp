@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "design/rc/bar_selection.h"
 #include "design/rc/column_arrangement.h"
+#include "design/rc/column_both_moments.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
 
@@ -269,13 +270,24 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   const bool space = model.ProblemKind == kProblemSpace;
   const bool acrossParallelToY = !space ? true : (eitherPair || m33 >= m22) == depthAlongX;
   const bool onM33Faces = acrossParallelToY == depthAlongX;
-  const double across = eitherPair ? m33 : onM33Faces ? m33 : m22;
-  const double along = eitherPair || onM33Faces ? m22 : m33;
   const KSection& section = foot.Sections[1];
   const double width = onM33Faces ? section.Width : section.Depth;
   const double depth = onM33Faces ? section.Depth : section.Width;
-  const BarLayout bars =
-      ArrangeRectColumnBars(model.LengthUnit, lowest, highest, across, along, width, depth, BarLayout{}, cover);
+  BarLayout bars;
+  double across = eitherPair ? m33 : onM33Faces ? m33 : m22;
+  double along = eitherPair || onM33Faces ? m22 : m33;
+  if (bothAtOnce) {
+    // Laid as the frame drawing lays the foot segment: judged against its
+    // stations' rows under both moments at once, raised until they carry.
+    std::vector<JudgedColumn> columns;
+    for (std::size_t i = 0; i < stack.firstSegment; ++i)
+      columns.push_back({&model.Elements[stack.elements[i]], !onM33Faces});
+    double raised = 1;
+    bars = LayColumnBarsCarryingStations(model, columns, lowest, highest, across, along, width, depth, cover, raised);
+    across *= raised, along *= raised;
+  } else {
+    bars = ArrangeRectColumnBars(model.LengthUnit, lowest, highest, across, along, width, depth, BarLayout{}, cover);
+  }
   StarterBars b;
   b.alongX = !acrossParallelToY;
   // Refused where the frame drawing refuses the segment: no layout of the

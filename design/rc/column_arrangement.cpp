@@ -86,9 +86,10 @@ double DepthFaceCornersCarry(int lengthUnit, int lowest, int highest, double asW
   if (chosen.Kind == 0 || !KnownBar(chosen.Index1)) return 0;
   const double f = LengthToCmFactor(lengthUnit);
   // A hair under what the two bars carry, so that they carry it again
-  // whatever the rounding of the count.
+  // whatever the rounding of the count and of the float the need is kept
+  // in (a float holds some 7 digits: a hair of 1e-9 is rounded away).
   return 2 * static_cast<double>(BarAreas[chosen.Index1]) *
-         ColumnRowShare(width * f, cover * f, kColumnFirstRowCm) * (1 - 1e-9);
+         ColumnRowShare(width * f, cover * f, kColumnFirstRowCm) * (1 - 1e-6);
 }
 
 int WidthFaceBarCount(const BarLayout& b) {

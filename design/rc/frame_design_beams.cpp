@@ -94,8 +94,8 @@ bool DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const 
 // area of each face with the moment of its row (the first refused row's
 // zeros and moment instead, when a row was refused: a hogging row no steel
 // carries never hides behind a designed sagging one), the smallest spacing
-// with the largest shear of the rows that ask it, the largest alpha_m; the rest from the first
-// row.
+// with the largest shear of the rows that ask it, the largest alpha_m; each
+// face's limit from the row of its area; the rest from the first row.
 void KeepBeamStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
   if (first == 0) {
@@ -110,14 +110,20 @@ void KeepBeamStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, con
     const StationDesignResult& r = w.Rows[k];
     const ForceRow& q = RowAt(e, j, k);
     const bool refusedHere = !refused && w.Refused[k];
+    // Each face's largest area with the limit of the row asking it: a T
+    // section's limit differs by the side its concrete is compressed on.
     if (refusedHere || (!refused && g.record.AsA1 < r.AsA1)) {
       g.record.AsA1 = r.AsA1;
       g.record.RatioA1 = r.RatioA1;
+      g.record.AsLimA1 = r.AsLimA1;
+      g.record.RatioLimA1 = r.RatioLimA1;
       g.momentA1 = q[kM33];
     }
     if (refusedHere || (!refused && g.record.AsA2 < r.AsA2)) {
       g.record.AsA2 = r.AsA2;
       g.record.RatioA2 = r.RatioA2;
+      g.record.AsLimA2 = r.AsLimA2;
+      g.record.RatioLimA2 = r.RatioLimA2;
       g.momentA2 = q[kM33];
     }
     refused = refused || refusedHere;

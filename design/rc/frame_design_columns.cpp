@@ -443,11 +443,12 @@ void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesi
   // the frame cuts across: in the frame along the column's depth the faces
   // M33 bends, in the other (`turned`) those M22 bends; the other pair
   // holds bars of the corner size. A space column is drawn in both frames.
+  int highest = e.MaxBarIndex;
   const auto arrange = [&](double f33, double f22, bool turned) {
-    return turned ? ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, f22 * a22, f33 * a33,
-                                          s.Depth, s.Width, BarLayout{}, cover)
-                  : ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, f33 * a33, f22 * a22,
-                                          s.Width, s.Depth, BarLayout{}, cover);
+    return turned ? ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, highest, f22 * a22, f33 * a33, s.Depth,
+                                          s.Width, BarLayout{}, cover)
+                  : ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, highest, f33 * a33, f22 * a22, s.Width,
+                                          s.Depth, BarLayout{}, cover);
   };
   // Whether the drawing lays them (every face of the element's bars holds
   // its area): bars it refuses to lay are its own refusal, told as such.
@@ -467,27 +468,47 @@ void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesi
     }
     return anyLaid;
   };
+  const int largestBar = static_cast<int>(BarDiameters.size()) - 1;
   bool anyLaid = false;
-  if (carries(1, 1, anyLaid) || !anyLaid) return;
+  if (carries(1, 1, anyLaid)) return;
+  if (!anyLaid) {
+    // Neither frame lays the faces with bars of the element's range (the
+    // drawings refuse them so): they are judged with bars of every size,
+    // as below, and the station is not left unjudged.
+    highest = largestBar;
+    if (carries(1, 1, anyLaid) || !anyLaid) return;
+  }
   // Raised together, or the one pair alone where the other pair's faces
   // cannot take more (a short face holds fewer bars): the least steel that
   // carries every row within the largest ratio of each plane.
   const double ratio33 = double(r33.ColRatioA1) + r33.ColRatioA2, ratio22 = double(r22.ColRatioA1) + r22.ColRatioA2;
   double best33 = 0, best22 = 0;
-  for (const auto& [raise33, raise22] : {std::pair{true, true}, {true, false}, {false, true}}) {
-    double limit = 4;  // a plane of no steel is not raised past its bars' fourfold
-    if (raise33 && ratio33 > 0) limit = std::min(limit, kColumnMaxSteelRatio / ratio33);
-    if (raise22 && ratio22 > 0) limit = std::min(limit, kColumnMaxSteelRatio / ratio22);
-    for (double f = 1; f < limit;) {
-      f = std::min(f * 1.02, limit);
-      const double f33 = raise33 ? f : 1, f22 = raise22 ? f : 1;
-      if (!carries(f33, f22, anyLaid)) {
-        if (anyLaid) continue;
-        break;  // raised past what bars of the element's range lay
+  const auto search = [&] {
+    for (const auto& [raise33, raise22] : {std::pair{true, true}, {true, false}, {false, true}}) {
+      double limit = 4;  // a plane of no steel is not raised past its bars' fourfold
+      if (raise33 && ratio33 > 0) limit = std::min(limit, kColumnMaxSteelRatio / ratio33);
+      if (raise22 && ratio22 > 0) limit = std::min(limit, kColumnMaxSteelRatio / ratio22);
+      for (double f = 1; f < limit;) {
+        f = std::min(f * 1.02, limit);
+        const double f33 = raise33 ? f : 1, f22 = raise22 ? f : 1;
+        if (!carries(f33, f22, anyLaid)) {
+          if (anyLaid) continue;
+          break;  // raised past what bars of the range lay
+        }
+        if (best33 == 0 || f33 * a33 + f22 * a22 < best33 * a33 + best22 * a22) best33 = f33, best22 = f22;
+        break;
       }
-      if (best33 == 0 || f33 * a33 + f22 * a22 < best33 * a33 + best22 * a22) best33 = f33, best22 = f22;
-      break;
     }
+  };
+  search();
+  // A station the standard designs within its largest ratio is designed
+  // even where bars of the element's range lay no faces that carry it: its
+  // faces are those bars of every size carry, and the drawings refuse to
+  // lay them with the element's bars, asking for a larger bar (the design
+  // refusing it would tell the engineer the section is short).
+  if (best33 == 0 && highest < largestBar) {
+    highest = largestBar;
+    search();
   }
   const bool carried = best33 > 0;
   const ForceRow& q = RowAt(e, j, shortRow);
@@ -602,6 +623,39 @@ bool ColumnBarsCarryStation(const Model& model, const Kpt& e, int j, const BarLa
   if (j < 1 || static_cast<std::size_t>(j) >= e.Sections.size() || !LookUpRcMaterials(standard, c, m)) return false;
   int shortRow = 0;
   return CarriesEveryRow(standard, c, m, e, j, RowsAt(e, j, w.ColumnRows), bars, turned, shortRow);
+}
+
+BarLayout LayColumnBarsCarryingStations(const Model& model, const std::vector<JudgedColumn>& columns, int lowest,
+                                        int highest, double across, double along, double width, double depth,
+                                        double cover, double& raised) {
+  const auto lay = [&](double f) {
+    return ArrangeRectColumnBars(model.LengthUnit, lowest, highest, f * across, f * along, width, depth, BarLayout{},
+                                 cover);
+  };
+  const auto carried = [&](const BarLayout& bars) {
+    for (const JudgedColumn& c : columns) {
+      if (!HasRcDesign(*c.element, 3)) continue;  // a column no design run reached
+      for (int j = 1; j <= static_cast<int>(c.element->StationCount); ++j)
+        if (!ColumnBarsCarryStation(model, *c.element, j, bars, c.turned)) return false;
+    }
+    return true;
+  };
+  const auto holds = [&](const BarLayout& bars, double f) {
+    return bars.Kind != 0 && bars.Area >= 0.99 * f * across && DepthFaceArea(bars) >= 0.999 * f * along;
+  };
+  raised = 1;
+  const BarLayout bars = lay(1);
+  if (!holds(bars, 1) || carried(bars)) return bars;
+  BarLayout more;
+  bool carries = false;
+  do {
+    raised = std::min(raised * 1.02, 4.0);
+    more = lay(raised);
+    carries = holds(more, raised) && carried(more);
+  } while (!carries && holds(more, raised) && raised < 4);
+  // Raised until carried, or refused at the faces no bars of the range lay
+  // (or that fourfold does not carry).
+  return carries ? more : BarLayout{};
 }
 
 FrameWorkerOutcome DesignColumnElement5574(Kpt& element, FrameDesignWorkspace& work) {

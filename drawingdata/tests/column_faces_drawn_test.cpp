@@ -270,9 +270,9 @@ void ExpectBothMomentsCarried(const Drawn& d, const Materials& mat, const Case& 
 // 3 between the corners of each along it (16 bars), 1.05 and 1.08. Under
 // code 1 the check now takes each plane in turn at e0 = 20 / 150 = 13.3 cm
 // + 2 cm of accidental eccentricity, as the plane's own design does: no
-// raise of bars to 18 mm carries that, and the run refuses the column
-// there; it is designed and drawn with bars to 20 mm. Under code 4 (e0 the
-// larger of 13.3 and 2 cm) nothing changes.
+// raise of bars to 18 mm carries that, and the frame drawing asks for a
+// larger bar; it is drawn with bars to 20 mm. Under code 4 (e0 the larger
+// of 13.3 and 2 cm) nothing changes.
 TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode356}) {
@@ -295,6 +295,91 @@ TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
     ExpectEachPlaneCarried(d, mat, k);
     ExpectBothMomentsCarried(d, mat, k);
   }
+}
+
+// A 50 x 50 column of a space model, N 150 T, M33 25 and M22 10 T.m, code
+// 1 (250#, Rn 110, CII Ra 2800), 3 m (l0/h = 6). Its plane of M33 alone, at
+// e0 = 25 / 150 + 2 = 18.7 cm: x = 150000 / (110 x 50) = 27.3 cm, e = 1.03
+// x 18.7 + 25 - 4 = 40.2 cm, (150000 x 40.2 - 110 x 50 x 27.3 x (46 -
+// 13.6)) / (2800 x 42) = 10.0 cm2 a face (eta = 1 / (1 - 150 / 5200) =
+// 1.03: Ncr = 6.4 (0.3325 x 265000 x 520833 + 2.1e6 x 12983) / 300^2 =
+// 5200 T). Both at once ask some 16 and 2.3 cm2 a face, 36.6 cm2 in all
+// (1.46 %, well within the largest 3 %). Bars to 20 mm lay no faces that
+// carry it, and the run refused the column as short ("không đủ khả năng
+// chịu lực"), pointing the engineer at the section. Now the run designs it
+// within its largest ratio and the frame drawing refuses to lay it with
+// bars to 20 mm, asking for a larger bar; with bars to 25 mm it is drawn,
+// and the drawn bars carry, by the strain analysis above, each plane's
+// moment at the standard's eccentricity grown by eta 1.03 with the other
+// plane's moment as it acts.
+TEST(ColumnFacesDrawn, AColumnTheStandardDesignsIsDesignedWhateverItsBarRange) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int largest : {8, 10}) {
+    Case k;
+    k.m33 = 25, k.m22 = 10, k.largest = largest;
+    SCOPED_TRACE(Describe(k) + " largest " + std::to_string(largest));
+    FrameFixture f;
+    const std::uint32_t c = f.Column(0, 0, 3);
+    f.Beam(0, 6, 3);
+    ASSERT_EQ(Design(f, c, k), FrameWorkerOutcome::kDesigned);
+    const Kpt& e = f.model.Elements[c];
+    ASSERT_TRUE(Accepted(f.model, e));
+    const auto& r = e.RcResults;
+    const double total = 2 * (std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2) +
+                              std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2));
+    EXPECT_GE(total, 2 * 10.0);       // no less than the plane of M33 alone
+    EXPECT_LE(total, 0.03 * 50 * 50);  // within the largest ratio
+    readertest::TempFolder folder;
+    const Drawn d = Draw(f, folder);
+    if (largest == 8) {
+      ASSERT_TRUE(d.refused);
+      EXPECT_NE(d.why.find("hãy tăng đường kính thép lớn nhất"), std::string::npos) << d.why;
+      EXPECT_EQ(d.why.find("không đủ khả năng chịu lực"), std::string::npos) << d.why;
+      continue;
+    }
+    ASSERT_FALSE(d.refused) << d.why;
+    const Materials mat = MaterialsOf(k.code);
+    const double n = 150e3, eta = 1.03;
+    const double e33 = 25e5 / n + 2, e22 = 10e5 / n + 2;  // cm: e1 + max(50 / 25, 2)
+    double ratio = 0;
+    for (const DrawnSection* s : {&d.frame, &d.member}) {
+      EXPECT_TRUE(Carries(*s, mat, n, eta * n * e33, eta * 10e5, &ratio)) << ratio;
+      EXPECT_GE(ratio, 0.995);
+      EXPECT_TRUE(Carries(*s, mat, n, eta * 25e5, eta * n * e22, &ratio)) << ratio;
+      EXPECT_GE(ratio, 0.995);
+    }
+  }
+}
+
+// The 50 x 50 column under 150 T with 20 T.m about both axes (code 1),
+// its bars 10 mm at most: each plane alone asks 5.76 cm2 a face, more than
+// five bars of 10 mm (3.93), so neither frame lays the faces, and the run
+// left the station unjudged under both moments at once, printed designed at
+// 5.76 a face (which, laid, carry 0.76 of the pair: above). Now it is
+// judged with bars of every size, as a station with bars to 40 mm is: its
+// faces are those of bars to 40 mm, a pair raised past 5.76.
+TEST(ColumnFacesDrawn, AStationNeitherFrameLaysIsJudgedUnderBothMoments) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  double faces[2][2] = {};
+  for (int pass = 0; pass < 2; ++pass) {
+    Case k;
+    k.largest = pass == 0 ? 3 : 15;  // 10 mm, 40 mm
+    SCOPED_TRACE(Describe(k) + " largest " + std::to_string(k.largest));
+    FrameFixture f;
+    const std::uint32_t c = f.Column(0, 0, 3);
+    f.Beam(0, 6, 3);
+    ASSERT_EQ(Design(f, c, k), FrameWorkerOutcome::kDesigned);
+    const Kpt& e = f.model.Elements[c];
+    ASSERT_TRUE(Accepted(f.model, e));
+    const auto& r = e.RcResults;
+    faces[pass][0] = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+    faces[pass][1] = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+  }
+  // One plane's faces raised at the least (the cheaper of the two pairs, or both).
+  EXPECT_GT(std::max(faces[0][0], faces[0][1]), 1.1 * 5.76);
+  EXPECT_GE(std::min(faces[0][0], faces[0][1]), 0.999 * 5.76);
+  EXPECT_FLOAT_EQ(faces[0][0], faces[1][0]);
+  EXPECT_FLOAT_EQ(faces[0][1], faces[1][1]);
 }
 
 // A plane model's 35 x 50 column (Width 35, Depth 50) under code 1, M33
@@ -353,6 +438,12 @@ TEST(ColumnFacesDrawn, EveryDesignedColumnIsDrawnWithBarsCarryingItsForces) {
           for (float mu : {0.03f, 0.1f})
             for (float nu : {-0.05f, 0.3f, 0.6f, 0.9f})
               for (const auto& [s33, s22] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+                // Turned 180 degrees a column is its straight self, and
+                // turned 270 its quarter-turned self, with both moments'
+                // signs changed, which 0 and 90 sweep: one pair of signs
+                // checks the mirrored drawing there (the sweep kept within
+                // a CI test's time).
+                if (angle >= 180 && (s33 != 1 || s22 != 1)) continue;
                 Case k;
                 k.code = code, k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
                 const double rn = MaterialsOf(code).rb, b = width * 100, h = depth * 100;

@@ -234,6 +234,7 @@ struct Case {
   // A storey above, its bars from this diameter index up (0: none).
   int upperLowest = 0;
   std::uint8_t unit = kLengthM;
+  float steelFactor = 1;  // the column steel factor typed in Drawings > Frame
   float Scale() const { return unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f; }
 };
 
@@ -311,7 +312,8 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   f.model.ModelPath = (folder.path() / "house.S2K").string();
   FrameDrawingSpec spec;
   spec.PlaneKind = frameAlongX ? 3 : 2, spec.Position = 0, spec.ColumnDirection = 2;
-  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  spec.BeamSteelFactor = 1;
+  spec.ColumnSteelFactor = k.steelFactor;
   f.model.FrameSpecs = {FrameDrawingSpec{}, spec};
   {
     ScopedNoticeRecorder notices;
@@ -374,6 +376,15 @@ double StartersHold(const Case& k, const Outcome& o, double* applied = nullptr) 
       if (applied && moment > 0) *applied = std::min(*applied, starters / moment);
     }
   return least;
+}
+
+// The cap's plan has on each face the bars the frame sheet draws there, of
+// the frame's size.
+void ExpectCapDrawsTheFootBars(const Outcome& o) {
+  EXPECT_EQ(o.cap.parallelToY, o.frame.parallelToY);
+  EXPECT_EQ(o.cap.parallelToX, o.frame.parallelToX);
+  ASSERT_FALSE(o.frame.diameters.empty());
+  EXPECT_EQ(o.cap.diameters, std::vector<int>{*std::max_element(o.frame.diameters.begin(), o.frame.diameters.end())});
 }
 
 // ------------------------------------------------------------ the tests
@@ -446,6 +457,49 @@ TEST(StarterBarsAgree, AColumnUnderAStoreyOfSmallerBarsHasTheStartersOfItsOwnFoo
     }
 }
 
+// A column steel factor typed in Drawings > Frame raises each face's need,
+// and the bars laid for the raised needs may carry less of both moments at
+// once than those the design judged: the frame drawing judges its foot's
+// bars against the stations' rows and raises them until they carry. The
+// cap laid its starters for the raised needs unjudged. A 40 x 60 column
+// (code 1) and a 40 x 40 (code 4), N 48 T with 9.9 T.m about both axes,
+// factor 1.2: the frame draws 5 Ø12 (40 x 60) and 5 Ø16 (40 x 40) on every
+// face, 16 bars (18.1 and 32.2 cm2), where the cap drew the four corners of
+// 18 and 25 mm (10.2 and 19.6 cm2), which carry 0.837 and 0.872 of what
+// the frame's bars carry (the strain analysis above, each plane bent both
+// ways). Now the cap draws the frame's foot. The 50 x 50 columns under 150
+// T about both axes at 1.1-1.3 drew alike before and still do (refused by
+// both where 1.3 x 19.68 = 25.58 cm2 a face is more than bars to 25 mm lay).
+TEST(StarterBarsAgree, UnderAColumnSteelFactorTheStartersAreTheFootBarsTheFrameJudged) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  struct Column {
+    int code;
+    float width, depth, n, m33, m22, factor;
+    int largest;
+  };
+  const Column columns[] = {{kCode5574, 0.4f, 0.6f, 48, 9.9f, 9.9f, 1.2f, 8},
+                            {kCode356, 0.4f, 0.4f, 48, 9.9f, 9.9f, 1.2f, 10},
+                            {kCode5574, 0.5f, 0.5f, 150, 20, 20, 1.1f, 10},
+                            {kCode5574, 0.5f, 0.5f, 150, 20, 20, 1.3f, 10},
+                            {kCode356, 0.5f, 0.5f, 150, 25, 10, 1.2f, 10}};
+  int drawn = 0;
+  for (const Column& c : columns)
+    for (float angle : {0.0f, 270.0f}) {
+      Case k;
+      k.code = c.code, k.width = c.width, k.depth = c.depth, k.angle = angle;
+      k.n = c.n, k.m33 = c.m33, k.m22 = c.m22, k.steelFactor = c.factor, k.largest = c.largest;
+      SCOPED_TRACE(Describe(k) + " factor " + std::to_string(c.factor));
+      const Outcome o = DesignDrawAndRedraw(k);
+      ASSERT_TRUE(o.designed);
+      ASSERT_EQ(o.frameRefused, o.capRefused) << o.why;
+      if (o.frameRefused) continue;
+      ++drawn;
+      ExpectCapDrawsTheFootBars(o);
+      EXPECT_GE(StartersHold(k, o), 0.999);
+    }
+  EXPECT_GE(drawn, 8);
+}
+
 TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   struct Load {
@@ -475,11 +529,7 @@ TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
                   continue;
                 }
                 ++drawn;
-                EXPECT_EQ(o.cap.parallelToY, o.frame.parallelToY);
-                EXPECT_EQ(o.cap.parallelToX, o.frame.parallelToX);
-                ASSERT_FALSE(o.frame.diameters.empty());
-                EXPECT_EQ(o.cap.diameters,
-                          std::vector<int>{*std::max_element(o.frame.diameters.begin(), o.frame.diameters.end())});
+                ExpectCapDrawsTheFootBars(o);
                 double applied = 0;
                 const double ratio = StartersHold(k, o, &applied);
                 // Under a push the bars 3 mm nearer the faces carry more.

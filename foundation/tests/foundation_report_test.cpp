@@ -162,7 +162,11 @@ bool RedrawRefusesColumn(const Kpt& k, int code) {
   const auto& r = k.RcResults;
   const double plane1 = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
   const double plane2 = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
-  return bothPlanes && std::min(plane1, plane2) > 1.001 * 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
+  if (bothPlanes && std::min(plane1, plane2) > 1.001 * 2 * 3.14159265358979 * 2.0 * 2.0 / 4) return true;
+  // A face asking more than five bars of 25 mm (5 x 4.909 = 24.5 cm2), the
+  // most the 50 cm face takes of the range: the redraw asks for a larger
+  // bar (the design now designs such a column within its largest ratio).
+  return bothPlanes && std::max(plane1, plane2) > 5 * 4.909;
 }
 
 // The starter bars the redraw sets were 12 of 20 mm (six a side, 37.70 cm2)
@@ -335,12 +339,16 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersHasStarte
         if (bothPlanes) EXPECT_GE(std::max<int>(f.ColumnBarsOtherSide, 2) * bar, 0.999 * std::min(plane1, plane2));
       }
   // Code 1 at N = 150 T and at 100 T, in three units, were refused and are
-  // drawn on all four faces. Code 4's 100 T column (23.44 cm2 a face in each
-  // plane) and the 120 T columns bent both ways are refused by the design
-  // itself, their bars carrying both moments at once; code 4 at 150 T
-  // (33.31 cm2 a face, more than five of 25 mm) is refused here.
+  // drawn on all four faces. Code 4 at 150 T (33.31 cm2 a face, more than
+  // five of 25 mm) is refused here. Code 4's 100 T column and the 120 T
+  // columns bent both ways (40 and 10 T.m) were refused by the design
+  // itself, no bars of 25 mm at most carrying both moments at once; the
+  // standard designs them within its largest ratio (3 % of 2500 = 75 cm2),
+  // so they are now designed and refused here, a face asking more than
+  // five of 25 mm: two more columns in each of the three units (was 3
+  // refused here, now 9).
   EXPECT_EQ(drawnOnFour, 6);
-  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(refused, 9);
   EXPECT_GT(drawn, 12);
 }
 

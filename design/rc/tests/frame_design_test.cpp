@@ -170,6 +170,39 @@ TEST(FrameDesign, FlangedAndBoxBeamsAndTheBoxStaysAsRead) {
   EXPECT_EQ(again.Bars2.Area, b.Bars2.Area);
 }
 
+// A T beam 20 x 50, flange 60 x 10 (250#, Rn 110, AII Ra 2800, covers 4
+// and 3 cm), at a support: a first row sagging 1 T.m (the flange in
+// compression: the bottom face's largest area over the 60 wide flange), then
+// a hogging row of 25 T.m (the web in compression: the top face's largest
+// area over the 20 wide web, alpha0 Rn b h0 / Ra). The station kept each
+// face's largest area from the first row that asked it, the limits from
+// the first row alone: the top steel past the web's limit was not marked
+// failing. Web: 0.62 x 110 x 20 x 47 / 2800 = 22.90 cm2 (the flange's
+// 0.62 x 110 x 60 x 47 / 2800 = 68.69 was kept with the sagging row first),
+// the hogging row asking 26.39 cm2 on top. Now each face's limit comes
+// from the row that governs it: the station fails in either order of its
+// rows, its top limit the web's 22.90.
+TEST(FrameDesign, ATeeBeamStationTakesEachFacesLimitFromTheRowGoverningIt) {
+  ScopedNoticeRecorder notices;
+  KSection tee = Frame::Rect(20, 50);
+  tee.Shape = kShapeT;
+  tee.TopFlangeWidth = 60;
+  tee.TopFlangeThickness = 10;
+  const ForceRow sagging{1000, 1e5, 0, 0, 0, 0}, hogging{-1000, -2.5e6, 0, 0, 0, 0};
+  float webLimit = 0;
+  for (const Rows& rows : {Rows{hogging}, Rows{sagging, hogging}, Rows{hogging, sagging}}) {
+    Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
+    frame.Add(kMemberBeam, tee, 400, {rows, rows});
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const StationDesignResult& s = frame.model.Elements[1].RcResults->StationResults[1];
+    if (rows.size() == 1) webLimit = s.AsLimA2;
+    EXPECT_NEAR(s.AsLimA2, 0.62 * 110 * 20 * 47 / 2800, 0.01);
+    EXPECT_GT(s.AsA2, 0.62 * 110 * 20 * 47 / 2800);
+    EXPECT_TRUE(BeamStationFailing(s));
+    EXPECT_FLOAT_EQ(s.AsLimA2, webLimit);
+  }
+}
+
 TEST(FrameDesign, ABeamStationOfAShapeNotDesignedGetsAZeroRecord) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
