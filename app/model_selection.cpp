@@ -196,7 +196,7 @@ void SelectPlatesByPlane(CadDocument& doc, Model& model, PlatePlane plane, bool 
 void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progress) {
   const int end = FigureEnd(doc, model);
   ViewSteps steps(progress, static_cast<std::size_t>(end));
-  bool barsChanged = false;
+  bool barsChanged = false, shellsChanged = false;
   for (int p = 0; p < end; ++p) {
     CadEntity& e = doc.At(p);
     const FigureRecord r = RecordOfFigure(e, model);
@@ -205,12 +205,16 @@ void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progre
         model.Elements[r.position].MemberKind = kMemberNone;
         barsChanged = true;
       }
-      else model.Shells[r.position].ShellKind = kShellNone;
+      else {
+        model.Shells[r.position].ShellKind = kShellNone;
+        shellsChanged = true;
+      }
       e.color = PlainColour(r.kind);
     }
     steps.Done(static_cast<std::size_t>(p + 1));
   }
   if (barsChanged) ResultChanged(model, KeptResult::DesignData);
+  if (shellsChanged) ResultChanged(model, KeptResult::ShellData);
 }
 
 void UnselectSteelSectionMembers(Model& model) {

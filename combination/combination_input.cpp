@@ -364,7 +364,10 @@ void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
   }
   // A concrete design made under another concrete code, or its grades, is
   // not this one's; the steel code between leaves the concrete one in force.
-  if (code != ConcreteCodeInForce(model)) ResultChanged(model, KeptResult::DesignData);
+  if (code != ConcreteCodeInForce(model)) {
+    ResultChanged(model, KeptResult::DesignData);
+    ResultChanged(model, KeptResult::ShellData);
+  }
   ConcreteCodeChange change(tables, previous, code, previous == kCodeSteel ? model.GradeCodeUnderSteel : 0);
   model.DesignCode = static_cast<std::uint8_t>(code);
   if (!change.Converts()) {

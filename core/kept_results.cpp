@@ -25,6 +25,7 @@ std::span<const KeptResult> BuiltFrom(KeptResult r) {
   static constexpr K kSoil[] = {K::FoundationDesign, K::SoilData};
   static constexpr K kFrameDesign[] = {K::CombinedForces, K::DesignData};
   static constexpr K kDrawing[] = {K::FrameDesign};
+  static constexpr K kShellDesign[] = {K::CombinedForces, K::ShellData};
   switch (r) {
     case K::CombinedForces:
       return kCombined;
@@ -38,6 +39,8 @@ std::span<const KeptResult> BuiltFrom(KeptResult r) {
       return kFrameDesign;
     case K::FrameDrawingData:
       return kDrawing;
+    case K::ShellDesign:
+      return kShellDesign;
     default:
       return {};
   }
@@ -191,6 +194,8 @@ std::string KeptResultStaleText(const Model& model, KeptResult result) {
       return kFrameDesignOlderText;
     case KeptResult::FrameDrawingData:
       return kFrameDataOlderText;
+    case KeptResult::ShellDesign:
+      return kShellDesignOlderText;
     default:
       return {};
   }
@@ -239,8 +244,12 @@ void ModelOpened(Model& model, const FileStamp& stamp) {
 
 std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot) {
   if (slot >= model.DesignReportPaths.size()) return std::string();
-  if (!KeptResultCurrent(model, KeptResult::FrameDesign)) return std::nullopt;
-  return model.DesignReportPaths[slot];
+  return KeptReportToShow(model, KeptResult::FrameDesign, model.DesignReportPaths[slot]);
+}
+
+std::optional<std::string> KeptReportToShow(const Model& model, KeptResult result, const std::string& path) {
+  if (!KeptResultCurrent(model, result)) return std::nullopt;
+  return path;
 }
 
 std::filesystem::path SoilReportPath(const std::string& modelPath) {

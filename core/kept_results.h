@@ -24,12 +24,14 @@ enum class KeptResult : std::uint8_t {
   LoadGroups,        // the combination input: groups, their factors, options
   DesignData,        // the members' design data, the design code, its grades
   SoilData,          // the soil profiles and the pile types
+  ShellData,         // the slabs' and walls' design data, the design code
   CombinedForces,    // the element combination (Model::ForcesCombined)
   Reactions,         // the combined reactions in the foundation table
   FoundationDesign,  // the piles, sizes, bars and checks of the foundations
   SoilAnalysis,      // the analysis of the foundations with the soil, its report
   FrameDesign,       // the design of the frame members
   FrameDrawingData,  // the drawing data of the frame being drawn
+  ShellDesign,       // the design of the slabs and walls
   Count
 };
 
@@ -91,6 +93,11 @@ bool ModelFileChangedSinceOpening(const Model& model);
 // nothing (the user told why) when it is stale or the model file changed.
 std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot);
 
+// A report of `result` that its run writes beside the model (`path`): the
+// path while the result is current; nothing (the user told why) when it, or
+// what it was built from, is stale or the model file changed.
+std::optional<std::string> KeptReportToShow(const Model& model, KeptResult result, const std::string& path);
+
 // The soil analysis report of a model: a foundation design made again
 // removes it, as it is the earlier design's.
 std::filesystem::path SoilReportPath(const std::string& modelPath);
@@ -106,6 +113,9 @@ inline constexpr const char* kCombinedForcesOlderText =
 inline constexpr const char* kFrameDesignOlderText =
     "Kết quả thiết kế cấu kiện được lập trước khi nội lực tổ hợp, số liệu thiết kế, mác bê tông hoặc tiêu chuẩn "
     "thiết kế thay đổi. Hãy thiết kế lại cấu kiện.";
+inline constexpr const char* kShellDesignOlderText =
+    "Kết quả thiết kế sàn, vách được lập trước khi nội lực tổ hợp, số liệu thiết kế sàn, vách hoặc tiêu chuẩn "
+    "thiết kế thay đổi. Hãy thiết kế lại sàn, vách.";
 inline constexpr const char* kFoundationDesignOlderText =
     "Kết quả thiết kế móng được lập trước khi phản lực liên kết, loại cọc hoặc mũi khoan thay đổi. Hãy thiết kế "
     "lại móng.";

@@ -268,6 +268,8 @@ std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind,
     s.Selected = 0;
     ++changed;
   }
+  // A slab or wall design made on the earlier data would pass for this one's.
+  if (changed != 0) ResultChanged(model, KeptResult::ShellData);
   return changed;
 }
 

@@ -42,15 +42,16 @@ constexpr struct {
 // The reports the concrete runs write beside the model under their names:
 // the column tables of the plane of M22 and the totals only for a space
 // problem under codes 1 and 4, the slab and wall tables under every
-// concrete code.
+// concrete code; each is the result of the run that wrote it.
 constexpr struct {
   const char* item;
   const char* extension;
   bool spaceColumnsOnly;
-} kModelReportItems[] = {{"MnThKe_KQ_Cot_P3", ".ct3", true},
-                         {"MnThKe_KQ_Cot_TH", ".ctt", true},
-                         {"MnThKe_KQ_San", ".tsn", false},
-                         {"MnThKe_KQ_Vach", ".tvc", false}};
+  KeptResult result;
+} kModelReportItems[] = {{"MnThKe_KQ_Cot_P3", ".ct3", true, KeptResult::FrameDesign},
+                         {"MnThKe_KQ_Cot_TH", ".ctt", true, KeptResult::FrameDesign},
+                         {"MnThKe_KQ_San", ".tsn", false, KeptResult::ShellDesign},
+                         {"MnThKe_KQ_Vach", ".tvc", false, KeptResult::ShellDesign}};
 
 // The result drawings: each sets the view kind and the result (0 keeps
 // the result), redraws and turns the view to 3D.
@@ -255,12 +256,15 @@ void InstallDesignMenu(TfrmMain& main) {
   for (const auto& r : kModelReportItems) {
     const char* extension = r.extension;
     const bool spaceColumnsOnly = r.spaceColumnsOnly;
-    main.setCommand(r.item, [&main, extension, spaceColumnsOnly] {
+    const KeptResult result = r.result;
+    main.setCommand(r.item, [&main, extension, spaceColumnsOnly, result] {
       const Model& model = GlobalModel();
       const bool open = spaceColumnsOnly ? model.ProblemKind == kProblemSpace &&
                                                (model.DesignCode == kCode5574 || model.DesignCode == kCode356)
                                          : IsConcreteCode(model.DesignCode);
-      if (open) OpenDesignReport(main, StripExtension(model.ModelPath) + extension);
+      if (!open) return;
+      if (const auto path = KeptReportToShow(model, result, StripExtension(model.ModelPath) + extension))
+        OpenDesignReport(main, *path);
     });
   }
   main.setCommand("MnThKe_KQ_ChiTiet_Dam", [&main] { ShowMemberDetails(main, kMemberBeam); });

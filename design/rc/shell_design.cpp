@@ -11,6 +11,7 @@
 
 #include "core/design_quantities.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model_file.h"
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -415,6 +416,10 @@ bool DesignConcreteShellMembers(Model& model) {
     ShowNotice("Không tìm thấy tệp tin " + model.ModelPath);
     return false;
   }
+  // Forces of a model analysed again outside, or combined before the groups
+  // changed, would be designed as this model's.
+  if (!KeptResultCurrent(model, KeptResult::CombinedForces)) return false;
+  ResultBuilt(model, KeptResult::ShellDesign);
   ProgressSink& progress = Progress();
   progress.Begin("ZEB-Thiết kế kiểm tra cấu kiện BTCT.");
   SetDesignFactors(model, kForceKg, kLengthCm);

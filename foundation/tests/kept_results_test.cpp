@@ -390,6 +390,9 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       {"code -> frame drawing data", ChangeCode, K::FrameDrawingData, true},
       {"code -> reactions", ChangeCode, K::Reactions, false},
       {"drawing data over a stale design", GroupsThenDrawingData, K::FrameDrawingData, true},
+      {"groups -> shell design", EditGroups, K::ShellDesign, true},
+      {"code -> shell design", ChangeCode, K::ShellDesign, true},
+      {"design data -> shell design", EditDesignData, K::ShellDesign, false},
       {"reopen -> soil analysis", Reopen, K::SoilAnalysis, true},
       {"reopen -> frame design", Reopen, K::FrameDesign, false},
   };
@@ -403,6 +406,7 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     ResultBuilt(b.m, K::SoilAnalysis);  // the soil run's report written
     ResultBuilt(b.m, K::FrameDesign);
     ResultBuilt(b.m, K::FrameDrawingData);
+    ResultBuilt(b.m, K::ShellDesign);  // the slabs and walls designed
     for (std::size_t r = 0; r < static_cast<std::size_t>(K::Count); ++r)
       ASSERT_FALSE(IsStale(b.m, static_cast<K>(r))) << r;
     switch (c.change) {

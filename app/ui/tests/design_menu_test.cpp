@@ -24,9 +24,11 @@
 #include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
+#include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "combination/ui/options_dialog.h"
 #include "design/rc/frame_design.h"
@@ -604,6 +606,57 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   EXPECT_EQ(m.ReportFileName, (folder / "FRAMES.tdm").string());
 }
 
+// The column tables of M22 and the totals (.ct3, .ctt) are written by the
+// same concrete run as the column report (.tct): once the code is changed
+// under the design, every one of them is the earlier design's and each
+// report item refuses it, as the .tct item does, until the design runs
+// again; then each opens the new run's file.
+TEST(DesignRun, EveryColumnReportOfADesignMadeUnderAnotherCodeIsRefused) {
+  DesignRunFixture w;
+  const fs::path folder = fs::path(FreshFolder("design_run_stale_reports").toStdString());
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  for (const char* f : {"FRAMES.S2K", "FRAMES.OUT"}) fs::copy_file(source / f, folder / f);
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "FRAMES.S2K").string()), kSourceSap2000Text));
+  Model& m = GlobalModel();
+  m.ProblemKind = kProblemSpace;  // the model information's space frame: the column tables are written
+  m.LoadCases[1].TypeCode = 1;
+  m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+  m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  m.DesignCode = kCode5574;
+  GiveDesignData(m);
+  w.ConfirmCombination();
+  w.main.action("MnThKe_ThkeThanh")->trigger();
+  for (const char* x : {"FRAMES.tct", "FRAMES.ct3", "FRAMES.ctt"}) ASSERT_TRUE(fs::exists(folder / x)) << x;
+  const char* items[] = {"MnThKe_KQ_Cot_P2", "MnThKe_KQ_Cot_P3", "MnThKe_KQ_Cot_TH"};
+  const char* extensions[] = {".tct", ".ct3", ".ctt"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    w.notices.notices.clear();
+    m.ReportFileName.clear();
+    w.main.action(items[i])->trigger();
+    EXPECT_EQ(m.ReportFileName, (folder / (std::string("FRAMES") + extensions[i])).string()) << items[i];
+  }
+
+  // Code 1 -> 3: the 250# of the design is another concrete's grade, the
+  // steel areas of every table are the earlier code's.
+  ChooseDesignCode(m, kCode356);
+  for (const char* item : items) {
+    w.notices.notices.clear();
+    m.ReportFileName.clear();
+    w.main.action(item)->trigger();
+    EXPECT_EQ(m.ReportFileName, "") << item;
+    EXPECT_EQ(w.notices.notices, std::vector<std::string>{kFrameDesignOlderText}) << item;
+  }
+
+  // Designed again under code 3: each opens the new run's file.
+  w.main.action("MnThKe_ThkeThanh")->trigger();
+  for (std::size_t i = 0; i < 3; ++i) {
+    m.ReportFileName.clear();
+    w.main.action(items[i])->trigger();
+    EXPECT_EQ(m.ReportFileName, (folder / (std::string("FRAMES") + extensions[i])).string()) << items[i];
+  }
+}
+
 // Forces never combined are not designed: with no combination input, or
 // when the combination options are cancelled, the design stops after
 // Combine's own message; nothing is designed or redrawn, and with no input
@@ -1017,6 +1070,47 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   const double am = 100000.0 / (115.0 * 100 * 10 * 10), zeta = (1 + std::sqrt(1 - 2 * am)) / 2;
   EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 100000.0 / (2800 * zeta * 10), 1e-3);
   EXPECT_EQ(m.Shells[2].CornerResults[1].AsBot1, 0.0f) << "no combined forces: left as it was";
+  m.ReportFileName.clear();
+  w.main.action("MnThKe_KQ_San")->trigger();
+  EXPECT_EQ(m.ReportFileName, (folder / "FRAMES.tsn").string());
+
+  // The slab data given again through the slab dialog's copy, cover 2 -> 4
+  // cm: the tables beside the model are the earlier cover's (3.74 cm2/m)
+  // and both report items refuse them until the slabs are designed again.
+  m.ShellBuffer = m.Shells[1];
+  m.ShellBuffer.CoverA1 = 0.04f;
+  m.Shells[1].Selected = 1;
+  ASSERT_EQ(ApplyShellDesignData(m, kShellSlab), 1u);
+  for (const char* item : {"MnThKe_KQ_San", "MnThKe_KQ_Vach"}) {
+    w.notices.notices.clear();
+    m.ReportFileName.clear();
+    w.main.action(item)->trigger();
+    EXPECT_EQ(m.ReportFileName, "") << item;
+    EXPECT_EQ(w.notices.notices, std::vector<std::string>{kShellDesignOlderText}) << item;
+  }
+  // Designed again, as a fresh model with cover 4 cm designs it: h0 = 12 -
+  // 4 = 8 cm, am = 100000 / (115 * 100 * 8^2) = 0.1359, zeta = (1 +
+  // sqrt(1 - 2 am)) / 2 = 0.9267, As = 100000 / (2800 * 0.9267 * 8) = 4.82
+  // cm2/m; the report opens again.
+  w.notices.notices.clear();
+  w.main.action("MnThKe_ThkeTamVo")->trigger();
+  EXPECT_TRUE(w.notices.notices.empty());
+  const double am4 = 100000.0 / (115.0 * 100 * 8 * 8), zeta4 = (1 + std::sqrt(1 - 2 * am4)) / 2;
+  EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 100000.0 / (2800 * zeta4 * 8), 1e-3);
+  EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 4.82, 0.01);
+  m.ReportFileName.clear();
+  w.main.action("MnThKe_KQ_San")->trigger();
+  EXPECT_EQ(m.ReportFileName, (folder / "FRAMES.tsn").string());
+
+  // The model analysed again outside (its file longer): the slabs are not
+  // designed on the forces combined from the earlier file; the user is told
+  // to open it again, and the kept areas stay as they were.
+  { std::ofstream(folder / "FRAMES.S2K", std::ios::app) << "\n"; }
+  w.notices.notices.clear();
+  m.Shells[1].CornerResults[4].AsBot1 = -1;
+  w.main.action("MnThKe_ThkeTamVo")->trigger();
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{ModelFileChangedText((folder / "FRAMES.S2K").string())});
+  EXPECT_EQ(m.Shells[1].CornerResults[4].AsBot1, -1.0f) << "not designed";
 }
 
 // Shells never combined are not designed: the run combines first, as
