@@ -166,7 +166,7 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   // would be written as this model's.
   const auto current = [&model](KeptResult r) { return KeptResultCurrent(model, r); };
   const bool anyDesign = options.BarItems[1] || options.BarItems[2] || options.BarItems[3];
-  const bool anyShell = options.ShellItems[0] || options.ShellItems[1];
+  const bool anyShell = (options.ShellItems[0] || options.ShellItems[1]) && model.ShellCount() > 0;
   if (mode == kExportResults && ((options.BarItems[0] && !current(KeptResult::CombinedForces)) ||
                                  (anyDesign && !current(KeptResult::FrameDesign)) ||
                                  (anyShell && !current(KeptResult::ShellDesign)) ||
