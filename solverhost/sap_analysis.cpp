@@ -172,6 +172,32 @@ class ShellEdges {
   }
 };
 
+// Sides (each with its two joints ja, jb) joined into lines: two sides
+// meeting at a joint are one line where `oneLine` says so, and a line takes
+// in every side joined to it through others. Each line lists its sides.
+template <class Side, class OneLine>
+std::unordered_map<int, std::vector<int>> JoinSidesIntoLines(const std::vector<Side>& sides, OneLine oneLine) {
+  std::vector<int> root(sides.size());
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&](int i) {
+    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
+    return i;
+  };
+  std::unordered_map<int, std::vector<int>> atJoint;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    atJoint[sides[i].ja].push_back(static_cast<int>(i));
+    atJoint[sides[i].jb].push_back(static_cast<int>(i));
+  }
+  for (const auto& [joint, list] : atJoint)
+    for (int i : list)
+      for (int k : list)
+        if (i < k && oneLine(sides[static_cast<size_t>(i)], sides[static_cast<size_t>(k)]))
+          root[static_cast<size_t>(find(k))] = find(i);
+  std::unordered_map<int, std::vector<int>> lines;
+  for (size_t i = 0; i < sides.size(); ++i) lines[find(static_cast<int>(i))].push_back(static_cast<int>(i));
+  return lines;
+}
+
 // The corners of three-node shells along a supported line (its edges'
 // joints restrained, no frame along it) take, normal to the
 // line, the in-plane force and the bending moment per unit length that the
@@ -240,25 +266,9 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     return std::abs(a.dot(b)) > 1 - 1e-6;
   };
   // The lines: sides of one plane facing one way joined at their joints.
-  std::vector<int> root(sides.size());
-  std::iota(root.begin(), root.end(), 0);
-  const auto find = [&](int i) {
-    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
-    return i;
-  };
-  std::unordered_map<int, std::vector<int>> atJoint;
-  for (size_t i = 0; i < sides.size(); ++i) {
-    atJoint[sides[i].ja].push_back(static_cast<int>(i));
-    atJoint[sides[i].jb].push_back(static_cast<int>(i));
-  }
-  for (const auto& [joint, list] : atJoint)
-    for (int i : list)
-      for (int k : list)
-        if (i < k && samePlane(sides[static_cast<size_t>(i)].e3, sides[static_cast<size_t>(k)].e3) &&
-            sides[static_cast<size_t>(i)].n.dot(sides[static_cast<size_t>(k)].n) > 1 - 1e-6)
-          root[static_cast<size_t>(find(k))] = find(i);
-  std::unordered_map<int, std::vector<int>> lines;
-  for (size_t i = 0; i < sides.size(); ++i) lines[find(static_cast<int>(i))].push_back(static_cast<int>(i));
+  const auto lines = JoinSidesIntoLines(sides, [&](const auto& a, const auto& b) {
+    return samePlane(a.e3, b.e3) && a.n.dot(b.n) > 1 - 1e-6;
+  });
   // The shells (and their corners) at each joint.
   std::vector<std::vector<std::pair<int, int>>> shellsAt(m.joints.size());
   for (int s = 1; s <= nsh; ++s)
@@ -473,24 +483,9 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, std::vector<S
   if (sides.empty()) return;
   const auto normalOf = [&](int s) { return Eigen::Vector3d(axes[static_cast<size_t>(s)].r.row(2).transpose()); };
   // Lines: sides of one plane at one level joined at their joints.
-  std::vector<int> root(sides.size());
-  std::iota(root.begin(), root.end(), 0);
-  const auto find = [&](int i) {
-    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
-    return i;
-  };
-  std::unordered_map<int, std::vector<int>> atJoint;
-  for (size_t i = 0; i < sides.size(); ++i) {
-    atJoint[sides[i].ja].push_back(static_cast<int>(i));
-    atJoint[sides[i].jb].push_back(static_cast<int>(i));
-  }
-  for (const auto& [joint, list] : atJoint)
-    for (int i : list)
-      for (int k : list)
-        if (i < k && std::abs(normalOf(sides[static_cast<size_t>(i)].shell).dot(normalOf(sides[static_cast<size_t>(k)].shell))) > 1 - 1e-6)
-          root[static_cast<size_t>(find(k))] = find(i);
-  std::unordered_map<int, std::vector<int>> lines;
-  for (size_t i = 0; i < sides.size(); ++i) lines[find(static_cast<int>(i))].push_back(static_cast<int>(i));
+  const auto lines = JoinSidesIntoLines(sides, [&](const auto& a, const auto& b) {
+    return std::abs(normalOf(a.shell).dot(normalOf(b.shell))) > 1 - 1e-6;
+  });
   const Eigen::Vector3d up(0, 0, 1);
   for (const auto& [key, bound] : lines) {
     const std::vector<int>& members = bound;
