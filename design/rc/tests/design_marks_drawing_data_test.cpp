@@ -16,8 +16,8 @@ namespace {
 using frame_test::CaseForces;
 using frame_test::Frame;
 
-// A 30 x 40 column under 20 T and 4 T.m; the drawing data taken before the
-// run are current until the run, stale after it; a run refused before it
+// A 30 x 40 column under 20 T and 4 T.m; the drawing data taken after one
+// run are current until the next run, stale after it; a run refused before it
 // touches a member (nothing to design) leaves them current.
 TEST(DesignMarksDrawingData, ADesignRunMakesTheEarlierDrawingDataStale) {
   ScopedNoticeRecorder notices;
@@ -27,6 +27,9 @@ TEST(DesignMarksDrawingData, ADesignRunMakesTheEarlierDrawingDataStale) {
   column.Selected = 1;
   const ForceRow row{0, 4e5f, -20000, 0, 0, 0};
   ASSERT_TRUE(frame_test::CombineSpaceColumn(frame, 1, {CaseForces{row, row, row}}));
+  // Drawing data are current only when taken from a current design: one
+  // taken over the combination's undesigned members would stay stale.
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   ResultBuilt(frame.model, KeptResult::FrameDrawingData);
   ASSERT_FALSE(IsStale(frame.model, KeptResult::FrameDrawingData));
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));

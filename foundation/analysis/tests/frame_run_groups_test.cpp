@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/analysis/analysis_run.h"
@@ -58,6 +59,9 @@ void OpenWithBlock(Job& j, const DeclaredUnits& s, const char* block, bool fileC
     ASSERT_TRUE(WriteFileReplacing(project, block));
     ReadCombinationBlock(j.model, project);
   }
+  // The groups are the project file's as the model opens, read before the
+  // footings are designed: nothing kept is older than them.
+  ModelOpened(j.model, StampOf(j.dir.path() / "FRAMES.S2K"));
   j.model.FoundationIterations = 2;
 }
 

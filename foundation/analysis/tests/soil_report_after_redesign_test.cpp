@@ -24,8 +24,8 @@ using namespace foundationtest;
 
 // The two-pile cap of TwoPileCap under 100 T, analysed: its report is shown.
 // The foundations designed again (under 250 T the cap is no longer the one
-// analysed): the command shows no report and tells that the analysis must
-// run again; run again, its new report is shown.
+// analysed): the earlier report is removed, the command shows none and tells
+// that the analysis must run again; run again, its new report is shown.
 TEST(SoilReport, AReportOfAnEarlierDesignIsNotShownAsThisOnes) {
   Job j;
   PlaceTypedCap(j, 1, 60, 20, TwoPileCap(0, 0), {0, 0, 100, 0, 0, 0});
@@ -42,8 +42,9 @@ TEST(SoilReport, AReportOfAnEarlierDesignIsNotShownAsThisOnes) {
   notices.notices.clear();
   EXPECT_TRUE(FoundationAnalysisReportToShow(j.model).empty());
   EXPECT_EQ(notices.notices, std::vector<std::string>{kSoilReportOlderText});
-  // The earlier run's file is still on disk, but is not offered as this one's.
-  EXPECT_TRUE(std::filesystem::exists(report));
+  // The earlier run's file is gone: left on disk it would read as this
+  // design's report to anyone opening it beside the model.
+  EXPECT_FALSE(std::filesystem::exists(report));
 
   if (j.f().PileCount() != 0) {
     ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
