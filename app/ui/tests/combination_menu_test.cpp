@@ -282,7 +282,8 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
     }
     EXPECT_TRUE(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
                 notice == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có kiểu tải nên "
-                          "không nhóm tải nào chứa nó.")
+                          "không nhóm tải nào chứa nó.\n3 (C1 Min): chưa có kiểu tải và hệ số bằng 0 nên không "
+                          "được tổ hợp.\n4 (C1 Max): chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.")
         << notice;
   }
   EXPECT_EQ(outOfPlane, 1);
@@ -314,7 +315,8 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   for (const std::string& notice : w.notices.notices)
     EXPECT_TRUE(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
                 notice == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có kiểu tải nên "
-                          "không nhóm tải nào chứa nó.")
+                          "không nhóm tải nào chứa nó.\n3 (C1 Min): chưa có kiểu tải và hệ số bằng 0 nên không "
+                          "được tổ hợp.\n4 (C1 Max): chưa có kiểu tải và hệ số bằng 0 nên không được tổ hợp.")
         << notice;
   w.notices.notices.clear();
   EXPECT_EQ(m.ViewKind, 5);

@@ -556,7 +556,9 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
     }
     EXPECT_TRUE(w.notices.notices[i].rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
                 w.notices.notices[i] == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có "
-                                        "kiểu tải nên không nhóm tải nào chứa nó.")
+                                        "kiểu tải nên không nhóm tải nào chứa nó.\n3 (C1 Min): chưa có kiểu tải "
+                                        "và hệ số bằng 0 nên không được tổ hợp.\n4 (C1 Max): chưa có kiểu tải và "
+                                        "hệ số bằng 0 nên không được tổ hợp.")
         << w.notices.notices[i];
   }
   EXPECT_EQ(outOfPlane, 1);
