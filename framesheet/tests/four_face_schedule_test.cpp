@@ -21,15 +21,15 @@ namespace {
 
 using testing::FrameFixture;
 
-// A 50 x 50 column (N 150 T, 13 T.m about both axes under code 1, 16
+// A 50 x 50 column (N 150 T, 12 T.m about both axes under code 1, 14
 // under code 4, bars to 18 mm), in m, cm and mm: its section shows the
 // rows of the `.slv`, each bar 3 m of storey and 30 diameters of lap into
 // the beam above (a stack of one storey keeps its lap). Its bars carry
-// both moments at once, and the faces along the frame need more than their
-// corners. Under code 1: 6 bars of 12 mm on the faces the frame cuts and 2
-// of 12 mm between the corners of the faces along it (one a face), each
-// 3 + 0.36 = 3.36 m: 8 x 3.36 x 0.00617 x 12^2 = 23.88 kg (under code 4, 6
-// and 2 of 18 mm). The schedule weighs each mark's count x cut length at
+// both moments at once, each plane at its own accidental eccentricity, and
+// the faces along the frame need more than their corners. Under code 1: 10
+// bars of 10 mm on the faces the frame cuts and 6 of 10 mm between the
+// corners of the faces along it (three a face), each 3 + 0.30 = 3.30 m:
+// 16 x 3.30 x 0.00617 x 10^2 = 32.58 kg (the same under code 4). The schedule weighs each mark's count x cut length at
 // 7850 kg/m3 (0.006165 d^2 kg a metre): the same within the rounding of
 // 0.00617.
 TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
@@ -39,7 +39,7 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
       const std::filesystem::path folder = FrameTestFolder("four_face_" + std::to_string(code) + "_" +
                                                            std::to_string(static_cast<int>(unit)));
       FrameFixture f;
-      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 18.0f : 13.0f);
+      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 14.0f : 12.0f);
       ASSERT_TRUE(why.empty()) << why;
       const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
       double hand = 0;
@@ -60,7 +60,7 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
       for (std::size_t i = 1; i < schedule.size(); ++i)
         if (marks.count(schedule[i].Mark)) weighed += ScheduleRowWeight(schedule[i]);
       EXPECT_NEAR(weighed, hand, 0.002 * hand);
-      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 23.88, 0.01);
+      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 32.58, 0.01);
     }
 }
 

@@ -23,21 +23,21 @@ namespace {
 
 using testing::FrameFixture;
 
-// A 50 x 50 column (N 150 T, 13 T.m about both axes under code 1, 16
+// A 50 x 50 column (N 150 T, 12 T.m about both axes under code 1, 14
 // under code 4, bars to 18 mm), in m, cm and mm, drawn by the member
 // drawing from its `.cot`: a one-storey column's bars run its storey of 3 m
 // (the member drawing laps none above its top storey). Under code 1 the
-// section shows 6 bars of 12 mm on the faces the frame cuts and 2 of 12 mm
-// between the corners of the faces along it: 8 x 3.00 x 0.00617 x 12^2 =
-// 21.33 kg. The schedule gave the 2 along the frame no length: 15.99 kg
-// (6 bars only; under code 4, 6 of the 8 bars).
+// section shows 10 bars of 10 mm on the faces the frame cuts and 6 of 10 mm
+// between the corners of the faces along it: 16 x 3.00 x 0.00617 x 10^2 =
+// 29.62 kg (the same under code 4). A schedule that gave the bars along the
+// frame no length would weigh the 10 alone: 18.51 kg.
 TEST(FourFaceColumnSchedule, TheMemberScheduleWeighsEveryBarTheSectionShows) {
   for (int code : {kCode5574, kCode356})
     for (float unit : {1.0f, 100.0f, 1000.0f}) {
       SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(unit));
       readertest::TempFolder folder;
       FrameFixture f;
-      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder.path(), code == kCode356 ? 16.0f : 13.0f);
+      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder.path(), code == kCode356 ? 14.0f : 12.0f);
       ASSERT_TRUE(why.empty()) << why;
       const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
       double hand = 0;
@@ -68,7 +68,7 @@ TEST(FourFaceColumnSchedule, TheMemberScheduleWeighsEveryBarTheSectionShows) {
       for (const testing::SlvBarRow& r : rows) shown += r.count;
       EXPECT_EQ(counted, shown);
       EXPECT_NEAR(weighed, hand, 0.002 * hand);
-      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 21.33, 0.01);
+      if (code == kCode5574 && unit == 1) EXPECT_NEAR(hand, 29.62, 0.01);
     }
 }
 
