@@ -323,9 +323,7 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   if (!o.why.empty()) {
     o.frameRefused = true;
   } else {
-    double along = 0, across = 0;
     const testing::SlvColumnBlock block = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model));
-    along = block.along, across = block.across;
     const std::vector<SlvRow>& rows = block.rows;
     o.frame = FrameFoot(rows, frameAlongX, o.sx, o.sy, o.frameBars);
   }

@@ -158,7 +158,7 @@ TEST(ShellSupportDesign, AWallMeshedSeveralShellsAcrossCarriesItsFootByStatics) 
           Designed d;
           AnalyseAndDesign(WideWallModel(B, nx, nz), u, kShellWall, d);
           ASSERT_TRUE(d.ok) << what;
-          const double M = 10 * 3.0, l = B / nx, reach = B / 2 - kCover / 100;
+          const double M = 10 * 3.0, l = B / nx;
           double N = 0, moment = 0;
           std::vector<double> areas;
           for (int i = 0; i < nx; ++i) {
