@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/numbers.h"
+#include "core/shell_geometry.h"
 #include "core/text.h"
 #include "project/project_file_detail.h"
 
@@ -667,6 +668,13 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
       }
       KShell& s = m.Shells[at];
       NoteNamedAgain(at, s.Number, faults, named);
+      // A wall line carries the slab keys: the wall block's header deleted
+      // leaves its lines under the slab block. A shell standing upright is
+      // a wall, which has no bottom face to design as a slab.
+      const std::optional<ShellVector> normal = kind == kShellSlab ? ShellNormal(m, s) : std::nullopt;
+      if (normal && std::abs(normal->z) <= kUprightNormalZ) {
+        faults.Note(std::to_string(n), std::string(keyword) + ", tấm thẳng đứng (vách) trong khối sàn");
+      }
       s.ShellKind = kind;
       s.HasDesignData = 1;
       CopyShellDesignSettings(settings, s);
@@ -711,12 +719,12 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaul
 // The design code of a file whose THIETKE line cannot be read, from the
 // blocks after it: the blocks of the code in force come first, and a
 // concrete block's header names its code.
-int CodeOfFirstBlock(const std::vector<std::string>& lines, std::size_t thietke) {
+int CodeOfFirstBlock(const std::vector<std::string>& lines, std::size_t from) {
   std::size_t first = lines.size();
   bool steel = false;
   for (const char* keyword : {"TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT", "KTDAMTHEP", "KTCOTTHEP",
                               "KTDANTHEP"}) {
-    const std::size_t at = FindBlock(lines, keyword, thietke + 1);
+    const std::size_t at = FindBlock(lines, keyword, from);
     if (at < first) {
       first = at;
       steel = keyword[0] == 'K';
@@ -807,6 +815,36 @@ void NoteWordsOfNoBlock(const std::vector<std::string>& lines, NumberFaults& fau
   }
 }
 
+// The information line and the combination block's first line hold keys
+// no other block writes: with their block's header deleted they would be
+// read by none (the file's units, its names, its whole combination lost),
+// and the save would write the file without them.
+void NoteRowsOutOfTheirBlock(const std::vector<std::string>& lines, NumberFaults& faults) {
+  static constexpr std::array<std::string_view, 6> kInfoKeys = {"BAITOAN=", "CHUONGTRINH=", "DONVI=",
+                                                                "TENCT=",   "TENCQ=",       "TENCB="};
+  const std::size_t info = FindBlock(lines, "THONGTIN");
+  bool inCombination = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = TrimmedUpper(lines[i]);
+    if (line.empty() || IsComment(line)) continue;
+    const std::string word = line.substr(0, line.find(' '));
+    if (word == "TOHOP") {
+      inCombination = true;
+      continue;
+    }
+    if (EndsRows(line)) inCombination = false;
+    const bool infoKey = std::any_of(kInfoKeys.begin(), kInfoKeys.end(),
+                                     [&word](std::string_view key) { return word.starts_with(key); });
+    if (infoKey && !(info < lines.size() && i > info && i <= info + 5)) {
+      faults.AtLine(i + 1);
+      faults.Note(word, "dòng không thuộc khối THONGTIN");
+    } else if (word.starts_with("KTH=") && !inCombination) {
+      faults.AtLine(i + 1);
+      faults.Note(word, "dòng không thuộc khối TOHOP");
+    }
+  }
+}
+
 }  // namespace
 
 bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
@@ -855,7 +893,17 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
     faults.AtLine(at + 1);
     if (!faults.ReadWhole(blank == std::string::npos ? std::string() : TrimmedUpper(head.substr(blank + 1)),
                           "THIETKE", 1, 5, code)) {
-      code = CodeOfFirstBlock(lines, at);
+      code = CodeOfFirstBlock(lines, at + 1);
+    }
+  } else {
+    // Design blocks without the line naming the code in force (deleted):
+    // the code is the blocks', and the line is told.
+    std::size_t first = lines.size();
+    for (std::string_view keyword : kDesignBlockKeywords) first = std::min(first, FindBlock(lines, keyword));
+    if (first < lines.size()) {
+      faults.AtLine(first + 1);
+      faults.Note("THIETKE", "không có dòng THIETKE trước các khối thiết kế");
+      code = CodeOfFirstBlock(lines, 0);
     }
   }
   m.DesignCode = static_cast<std::uint8_t>(code);
@@ -887,6 +935,7 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss, named, scale);
   NoteWordsOfNoBlock(lines, faults);
   NoteLinesOfNoBlock(lines, faults);
+  NoteRowsOutOfTheirBlock(lines, faults);
   TellNumberFaults(faults, path);
   // What the save asks about: every damage told at the opening but the
   // combination block's, which its own reading marks.

@@ -897,3 +897,73 @@ TEST_F(DamagedProjectFile, EveryBlockKeywordRenamedIsToldWithItsLine) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Every block and list keyword line of the three whole files deleted: the
+// lines under it fall to no block, or to the block before it. Before, with
+// THONGTIN deleted the file's units and names were lost (a cover typed in
+// cm beside a model in m taken as metres), with TOHOP its whole
+// combination, with THIETKE the code in force (the blocks' own taken as
+// TCVN 5574-91), with TKVACHBTCT the walls read as slabs, each without a
+// word, and the save wrote the file so. Each is told with its line and the
+// save asks. Left: a THIETKE line before no design block names only the
+// code (1, the default here), and a steel column or truss block's lines
+// under the steel block before them carry the same keys, and a member of
+// each kind may lie any way (a wind post checked as a beam, a strut as a
+// column).
+TEST_F(DamagedProjectFile, EveryBlockKeywordLineDeletedIsTold) {
+  std::size_t tried = 0;
+  for (std::size_t b = 0; b < kBases.size(); ++b) {
+    const std::vector<std::string> lines = SplitLines(kBases[b]);
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+      const std::string& line = lines[l - 1];
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const std::string word = line.substr(first, std::min(line.find(' ', first), line.size()) - first);
+      if (word.find('=') != std::string::npos || !std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+      if (l >= 2 && l <= 6) continue;
+      // A row of the relations list ("TT  HTDL"), not a keyword line.
+      if (line.find_first_not_of(' ', line.find(' ', first)) != std::string::npos) {
+        if (word != "TOHOP" && word != "THIETKE" && line.find("TCVN") == std::string::npos) continue;
+      }
+      if (word == "KTCOTTHEP" || word == "KTDANTHEP") continue;
+      if (word == "THIETKE" && kBases[b].find("TKDAMBTCT") == std::string::npos) continue;
+      SCOPED_TRACE("file " + std::to_string(b) + " line " + std::to_string(l) + " deleted: " + line);
+      std::string text;
+      for (std::size_t k = 1; k <= lines.size(); ++k)
+        if (k != l) text += lines[k - 1] + "\r\n";
+      WriteText(text);
+      Model m = Members({7, 8, 9, 10, 11}, {20, 21});
+      // Slab 20 lies flat at Z = 3, wall 21 stands in the plane Y = 0.
+      const double corners[2][4][3] = {{{0, 0, 3}, {4, 0, 3}, {4, 4, 3}, {0, 4, 3}},
+                                       {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}};
+      for (std::size_t s = 0; s < 2; ++s) {
+        m.Shells[s + 1].CornerCount = 4;
+        for (std::size_t c = 0; c < 4; ++c) {
+          KNode node;
+          node.Number = static_cast<std::uint32_t>(m.NodeCount() + 1);
+          node.X = static_cast<float>(corners[s][c][0]);
+          node.Y = static_cast<float>(corners[s][c][1]);
+          node.Z = static_cast<float>(corners[s][c][2]);
+          m.Shells[s + 1].Corners[c + 1] = static_cast<std::uint32_t>(m.AppendNode(node, 0));
+        }
+      }
+      ScopedNoticeRecorder notices;
+      Open(m);
+      ++tried;
+      // Told with the line of the first row that lost its block.
+      const std::string where = word == "KETTHUC" ? "không có dòng KETTHUC" : "dòng " + std::to_string(l) + ",";
+      const bool told = std::any_of(notices.notices.begin(), notices.notices.end(), [&](const std::string& n) {
+        return n.starts_with("Tệp tin " + path_.string() + " ") && n.find(where) != std::string::npos;
+      });
+      EXPECT_TRUE(told) << (notices.notices.empty() ? "no notice" : notices.notices.front());
+      if (told) ExpectTheSaveAsks(m, notices, text);
+    }
+  }
+  EXPECT_GE(tried, 17u);
+}
+
+}  // namespace
+}  // namespace zeb

@@ -70,6 +70,8 @@ Model BareCopy(const Model& m) {
   for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
     KShell s;
     s.Number = m.Shells[i].Number;
+    s.CornerCount = m.Shells[i].CornerCount;
+    s.Corners = m.Shells[i].Corners;
     bare.AppendShell(s, 0);
   }
   bare.DesignCode = 0;
@@ -1014,17 +1016,35 @@ TEST_F(ProjectFileTest, AKipInchProjectFileIsReadInItsOwnUnitsBesideAnyModel) {
 // concrete frames and shells and one of steel frames. Twice: every member
 // is read as written (before, the lines after the second header were read
 // by no block: the members there lost their design data) and the header is
-// told. Deleted (the first block's): the lines under it are told, by line.
+// told. Deleted: the lines under it are told, by line, whether no block
+// comes before it or the block before it would take them (the wall lines
+// carry the slab keys: under the slab block an upright shell is told).
 // Either way the save asks before it writes the file (before, those members
-// were dropped and the save wrote the file without them).
+// were dropped, or the walls read as slabs, and the save wrote the file so).
 TEST_F(ProjectFileTest, ADesignBlockHeaderGivenTwiceOrDeletedLosesNoMemberInSilence) {
   Model concrete = DesignedFrameModel(1);
   concrete.ReadShellsSwitch = true;
   concrete.ReadFramesSwitch = true;
+  // Slabs 1 and 3 lie flat at Z = 3, walls 2 and 4 stand in the plane
+  // Y = 0 (a 5 m by 3 m panel).
+  const auto corner = [&concrete](float x, float y, float z) {
+    KNode node;
+    node.Number = static_cast<std::uint32_t>(100 + concrete.NodeCount() + 1);
+    node.X = x;
+    node.Y = y;
+    node.Z = z;
+    return static_cast<std::uint32_t>(concrete.AppendNode(node, 0));
+  };
   for (std::uint32_t n : {1u, 2u, 3u, 4u}) {
     KShell sh;
     sh.Number = n;
     sh.ShellKind = n % 2 ? kShellSlab : kShellWall;
+    sh.CornerCount = 4;
+    if (sh.ShellKind == kShellSlab) {
+      sh.Corners = {0, corner(0, 0, 3), corner(5, 0, 3), corner(5, 5, 3), corner(0, 5, 3)};
+    } else {
+      sh.Corners = {0, corner(0, 0, 0), corner(5, 0, 0), corner(5, 0, 3), corner(0, 0, 3)};
+    }
     sh.HasDesignData = 1;
     sh.ConcreteGrade = 3;
     sh.ConcreteFactor = sh.ConcreteFactor2 = 0.9f;
@@ -1051,13 +1071,13 @@ TEST_F(ProjectFileTest, ADesignBlockHeaderGivenTwiceOrDeletedLosesNoMemberInSile
       const std::size_t headerEnd = written.find("\r\n", at) + 2;
       const std::string headerLine = written.substr(at, headerEnd - at);
       const std::size_t firstDataEnd = written.find("\r\n", headerEnd) + 2;
-      // A header deleted leaves its lines to no block only where no block
-      // comes before it (the first after THIETKE); deeper in the file they
-      // fall under the block before it (see the report of this change).
-      const bool first = written.rfind("THIETKE", at) != std::string::npos &&
-                         written.find("\r\n", written.rfind("THIETKE", at)) + 2 == at;
+      // A steel header deleted deeper in the file leaves its lines under
+      // the steel block before it, whose keys they share; a beam, a column
+      // and a truss member may each lie any way (a wind post checked as a
+      // beam, a strut as a column), so nothing tells them apart.
+      const bool first = written.find("\r\n", written.rfind("THIETKE", at)) + 2 == at;
       for (const bool twice : {true, false}) {
-        if (!twice && !first) continue;
+        if (!twice && header[0] == 'K' && !first) continue;
         SCOPED_TRACE(std::string(header) + (twice ? " given twice" : " deleted"));
         std::string damaged = written;
         if (twice) {
@@ -1072,9 +1092,14 @@ TEST_F(ProjectFileTest, ADesignBlockHeaderGivenTwiceOrDeletedLosesNoMemberInSile
         ScopedNoticeRecorder notices;
         ASSERT_TRUE(ReadDesignBlocks(r, path_));
         ASSERT_EQ(notices.notices.size(), 1u);
-        EXPECT_NE(notices.notices[0].find(twice ? "dòng đầu khối ghi lại lần nữa" : "dòng không thuộc khối thiết kế nào"),
-                  std::string::npos)
-            << notices.notices[0];
+        if (twice) {
+          EXPECT_NE(notices.notices[0].find("dòng đầu khối ghi lại lần nữa"), std::string::npos) << notices.notices[0];
+        } else {
+          // The block's first line, which now stands where its header stood.
+          const auto line = 1 + std::count(damaged.begin(), damaged.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+          EXPECT_NE(notices.notices[0].find("dòng " + std::to_string(line) + ","), std::string::npos)
+              << notices.notices[0];
+        }
         if (twice) {
           for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
             SCOPED_TRACE(i);
