@@ -148,6 +148,24 @@ std::set<std::string> TwoSidedCases(db::Database& database, const Model& model) 
   return names;
 }
 
+// The combinations that act with either sign, whose Min is their Max
+// negated: an SRSS or an absolute sum (Load Combinations column 1, SRSS or
+// ABS). An envelope's, a range's or a sum's that holds a spectrum is not:
+// an extreme the tables lack is missing.
+std::set<std::string> EitherSignCombinations(db::Database& database) {
+  std::set<std::string> names;
+  if (!database.HasTable("Load Combinations")) return names;
+  auto table = OpenDbTable(database, "Load Combinations");
+  if (!table) return names;
+  for (table->First(); !table->AtEnd(); table->Next()) {
+    std::string type = TextAt(*table, 1);
+    TrimBlanks(type);
+    UpperText(type);
+    if (type == "SRSS" || type.rfind("ABS", 0) == 0) names.insert(TextAt(*table, 0));
+  }
+  return names;
+}
+
 // The entries a row fills, from its case name (column 2) and its StepType
 // where the table has one; a name the list lacks is noted.
 RowCases RowCasesOf(const Model& model, const db::Table& table, UnmatchedCases& unmatched) {
@@ -240,14 +258,20 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
   }
   const char* tableName = beams ? "Beam Forces" : "Column Forces";
   unmatched.Tell(tableName);
-  const std::vector<int> other = OtherExtremes(model);
+  // Only an SRSS's or an absolute sum's missing extreme is its other one
+  // negated: an envelope's is missing, and told.
+  const std::vector<int> other = SignedOtherExtremes(model, EitherSignCombinations(database));
   bool tooManyStations = false;
   std::string gaps;
   int gapCount = 0;
   std::vector<std::string> repeated;
+  std::vector<std::string> labels;
+  std::vector<std::vector<bool>> hasCase;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     StationForces f = GatherStationForces(rows[i], cases, kEtabsStationTolerance, false, other);
     Kdce& part = *parts[i];
+    labels.push_back(part.Label + " (" + partStoreys[i] + ")");
+    hasCase.push_back(f.HasCase);
     for (const auto& [c, at] : f.Repeated)
       repeated.push_back(CaseName(model, c) + " tại " + part.Label + " (" + partStoreys[i] + ") vị trí " +
                          GeneralNumberText(at));
@@ -261,6 +285,9 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
     ShowNotice(std::string("Bảng ") + tableName + " có phần tử hơn 255 mặt cắt; chỉ đọc 255 mặt cắt đầu tiên.");
   }
   TellRepeatedRows(tableName, "mặt cắt", repeated);
+  // A case with no row at all on a part the table gives other cases for (or
+  // an extreme whose other one it gives) is named with the part.
+  TellMissingRows(model, tableName, labels, hasCase, OtherExtremes(model));
   if (gapCount > 0) {
     ShowNotice(std::string("Bảng ") + tableName + ": " + std::to_string(gapCount) +
                " phần tử thiếu kết quả của một trường hợp tải tại một số mặt cắt (" + gaps +
@@ -792,13 +819,13 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
   }
   unmatched.Tell("Support Reactions");
   TellRepeatedRows("Support Reactions", "nút", repeated);
-  const std::vector<int> other = OtherExtremes(model);
+  const std::vector<int> other = SignedOtherExtremes(model, EitherSignCombinations(database));
   for (std::size_t i = 1; i < t.Reactions.size(); ++i) CompleteOtherExtremes(t.Reactions[i].Rows, filled[i], other);
   std::vector<std::string> labels(1);
   for (std::size_t i = 1; i < t.Reactions.size(); ++i) {
     labels.push_back("nút " + t.Reactions[i].PointLabel + " (" + t.Reactions[i].StoreyName + ")");
   }
-  TellMissingRows(model, "Support Reactions", labels, filled);
+  TellMissingRows(model, "Support Reactions", labels, filled, OtherExtremes(model));
   Progress().SetPosition(100);
   return true;
 }

@@ -151,16 +151,28 @@ TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
                                                "Bảng Beam Forces có 1 chỗ một trường hợp tải có hơn một dòng kết "
                                                "quả tại cùng một mặt cắt (DEAD tại B1 (STORY1) vị trí 2.5); chỉ dòng "
                                                "sau cùng được đọc.",
+                                               // The parts with DEAD rows only lack LIVE and COMB1 (COMB1,
+                                               // a sum, has no Min that is its Max negated).
+                                               "Bảng Beam Forces thiếu dòng kết quả của trường hợp tải: LIVE tại B2 "
+                                               "(STORY1), B3 (STORY1), B1 (STORY2); COMB1 Max tại B2 (STORY1), B3 "
+                                               "(STORY1), B1 (STORY2); COMB1 Min tại B2 (STORY1), B3 (STORY1), B1 "
+                                               "(STORY2). Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này "
+                                               "đầy đủ.",
                                                "Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
                                                "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0.",
+                                               "Bảng Column Forces thiếu dòng kết quả của trường hợp tải: DEAD tại C2 "
+                                               "(STORY2); COMB1 Max tại C1 (STORY1), C2 (STORY1), C1 (STORY2); COMB1 "
+                                               "Min tại C1 (STORY1), C2 (STORY1), C1 (STORY2), C2 (STORY2). Các giá "
+                                               "trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy đủ.",
                                                "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết "
                                                "diện:\nSection=NOSECTION không có trong bảng Frame Section "
                                                "Properties: B1 (STORY2)",
-                                               // Support 2 has DEAD's row only; support 1 has LIVE and COMB1 too.
+                                               // Support 2 has DEAD's row only; support 1 has LIVE and COMB1's
+                                               // one row too, COMB1 Min at neither.
                                                "Bảng Support Reactions thiếu dòng kết quả của trường hợp tải: LIVE "
-                                               "tại nút 2 (BASE); COMB1 Max tại nút 2 (BASE); COMB1 Min tại nút 2 "
-                                               "(BASE). Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này "
-                                               "đầy đủ."}));
+                                               "tại nút 2 (BASE); COMB1 Max tại nút 2 (BASE); COMB1 Min tại nút 1 "
+                                               "(BASE), nút 2 (BASE). Các giá trị thiếu được lấy bằng 0; hãy xuất "
+                                               "lại bảng này đầy đủ."}));
   EXPECT_EQ(model.LoadCaseCount, 2);
   EXPECT_EQ(model.CombinationCount, 2);
   EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1 Max");
@@ -293,12 +305,12 @@ TEST_F(EtabsBuilding, ForcesPerStationAndTheElementForceCopy) {
   EXPECT_EQ(b1.Forces[3][3], Cell(6));  // 2.52 is a station of its own
   EXPECT_EQ(b1.Forces[3][1], ForceRow{});
   // COMB1's two rows at 0 are its two extremes, in the table's order; where
-  // it has one row its other extreme is that row with the other sign.
+  // it has one row its other extreme is missing and stays 0 (a sum, type
+  // ADD, holding a spectrum has a Max of D + S and a Min of D - S, never
+  // -(D + S); before, the row with the other sign, -Cell(5)).
   EXPECT_EQ(b1.Forces[1][3], Cell(7));
   EXPECT_EQ(b1.Forces[1][4], Cell(8));
-  ForceRow minus5 = Cell(5);
-  for (float& v : minus5) v = -v;
-  EXPECT_EQ(b1.Forces[2][4], minus5);
+  EXPECT_EQ(b1.Forces[2][4], ForceRow{});
   EXPECT_EQ(b1.Forces[4][3], ForceRow{});
   const Kdce& c1 = model.Storeys[2].Parts[1];
   EXPECT_EQ(c1.StationCount, 2);        // the beam table's C1 row was passed over
@@ -335,7 +347,9 @@ TEST_F(EtabsBuilding, ReactionsAndGridLabels) {
   EXPECT_EQ(tables.Reactions[1].Rows[1], (ReactionRow{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(tables.Reactions[1].Rows[2], (ReactionRow{7, 8, 9, 1, 1, 1}));
   EXPECT_EQ(tables.Reactions[1].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
-  EXPECT_EQ(tables.Reactions[1].Rows[4], (ReactionRow{-3, -3, -3, -3, -3, -3}));
+  // COMB1 (a sum) written once at support 1: its Min is missing, 0 and told
+  // (before, the Max negated: -3 in every component).
+  EXPECT_EQ(tables.Reactions[1].Rows[4], ReactionRow{});
   EXPECT_EQ(tables.Reactions[2].Rows[3], ReactionRow{});
   EXPECT_EQ(model.GridLinesX[1].Label, "A");
   EXPECT_EQ(model.GridLinesX[2].Label, "B");
@@ -627,6 +641,105 @@ TEST(Etabs, AMissingSupportReactionRowIsToldByCaseTableAndSupport) {
                         " tại nút 2 (BASE)"),
               std::string::npos)
         << told;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// ETABS writes an envelope (Load Combinations type ENVE) as a Max and a Min
+// row at each station and support, StepType naming which. Beam B1 of
+// STORY1, 5 m, fixed at both ends: DEAD M3 -12.0 / 6.0 / -12.0 T.m at 0,
+// 2.5, 5 m (w = 5.76 T/m: wL2/12 = 5.76 x 25 / 12 = 12.0, wL2/24 = 6.0),
+// LIVE half of it (-6.0 / 3.0), COMB1 = 1.1 DEAD + 1.2 LIVE: -13.2 - 7.2 =
+// -20.4 at the ends, 6.6 + 3.6 = 10.2 at mid-span. ENV of DEAD and COMB1:
+// Max -12.0 / 10.2 / -12.0, Min -20.4 / 6.0 / -20.4. Support 2 of BASE: ENV
+// Max FZ 26.4 T (COMB1), Min 13.2 T (DEAD).
+// SRSSX (type SRSS of DEAD and LIVE) acts with either sign: ETABS may write
+// its Max alone, sqrt(12.0^2 + 6.0^2) = 13.416 at the ends, sqrt(6.0^2 +
+// 3.0^2) = 6.708 at mid-span, whose Min is -13.416 / -6.708.
+// Each of ENV's Min rows deleted in turn (at 2.5 m, all of B1's, at the
+// support): the missing extreme is 0 and told by case, table and place.
+// Before, it was the Max negated: -10.2 at mid-span for a least moment of
+// 6.0 (hogging read where the beam sags), +12.0 at the supports for -20.4,
+// and an uplift of -26.4 T at the support for a least reaction of 13.2 T.
+TEST(Etabs, AnEnvelopesMissingExtremeIsToldAndNotTheOtherNegated) {
+  const std::vector<std::string> columns = {"Story", "Beam", "Load", "Loc", "P", "V2", "V3", "T", "M2", "M3",
+                                            "StepType"};
+  const auto m3 = [](const char* load, double loc, double m, const char* step) {
+    return Row{"STORY1", "B1", load, loc, 0.0, 0.0, 0.0, 0.0, 0.0, m, step};
+  };
+  const double locs[] = {0.0, 2.5, 5.0};
+  const double dead[] = {-12.0, 6.0, -12.0}, live[] = {-6.0, 3.0, -6.0}, comb[] = {-20.4, 10.2, -20.4};
+  const double envMax[] = {-12.0, 10.2, -12.0}, envMin[] = {-20.4, 6.0, -20.4};
+  const double srss[] = {13.416, 6.708, 13.416};
+  enum Missing { kMidMin, kAllMin, kSupportMin };
+  for (const Missing missing : {kMidMin, kAllMin, kSupportMin}) {
+    SCOPED_TRACE(missing == kMidMin ? "Min at 2.5" : missing == kAllMin ? "every Min of B1" : "Min at the support");
+    DbFixture f = Building("etabs_env_missing" + std::to_string(static_cast<int>(missing)));
+    f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
+            {Row{"COMB1", "ADD", "DEAD", 1.1}, Row{"COMB1", "ADD", "LIVE", 1.2}, Row{"ENV", "ENVE", "DEAD", 1.0},
+             Row{"ENV", "ENVE", "COMB1", 1.0}, Row{"SRSSX", "SRSS", "DEAD", 1.0}, Row{"SRSSX", "SRSS", "LIVE", 1.0}});
+    std::vector<Row> rows;
+    for (int s = 0; s < 3; ++s) {
+      rows.push_back(m3("DEAD", locs[s], dead[s], ""));
+      rows.push_back(m3("LIVE", locs[s], live[s], ""));
+      rows.push_back(m3("COMB1", locs[s], comb[s], ""));
+      rows.push_back(m3("ENV", locs[s], envMax[s], "Max"));
+      if (!(missing == kAllMin || (missing == kMidMin && s == 1))) rows.push_back(m3("ENV", locs[s], envMin[s], "Min"));
+      rows.push_back(m3("SRSSX", locs[s], srss[s], "Max"));
+    }
+    f.Table("Beam Forces", columns, rows);
+    f.Table("Column Forces", columns, {});
+    std::vector<Row> reactions = {Reaction("DEAD", 13.2), Reaction("LIVE", 6.0), Reaction("COMB1", 21.72)};
+    reactions.push_back(Row{"BASE", "2", "ENV", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0, "Max"});
+    if (missing != kSupportMin) reactions.push_back(Row{"BASE", "2", "ENV", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0, "Min"});
+    std::vector<std::string> reactionColumns = kReactionColumns;
+    reactionColumns.push_back("StepType");
+    for (Row& r : reactions)
+      if (r.size() < reactionColumns.size()) r.push_back(std::string());
+    f.Table("Support Reactions", reactionColumns, reactions);
+    Model model;
+    EtabsTables tables;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadExport(f, model, tables));
+    const int mx = CaseNumber(model, "ENV Max"), mn = CaseNumber(model, "ENV Min");
+    const int sx = CaseNumber(model, "SRSSX Max"), sn = CaseNumber(model, "SRSSX Min");
+    ASSERT_TRUE(mx != 0 && mn != 0 && sx != 0 && sn != 0);
+    const Kdce& b1 = model.Storeys[2].Parts[3];
+    ASSERT_EQ(b1.Label, "B1");
+    ASSERT_EQ(b1.StationCount, 3);
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    for (int s = 0; s < 3; ++s) {
+      SCOPED_TRACE(locs[s]);
+      const auto& cells = b1.Forces[static_cast<std::size_t>(s + 1)];
+      EXPECT_NEAR(cells[static_cast<std::size_t>(mx)][1], envMax[s], 1e-5);
+      const bool gone = missing == kAllMin || (missing == kMidMin && s == 1);
+      EXPECT_NEAR(cells[static_cast<std::size_t>(mn)][1], gone ? 0.0 : envMin[s], 1e-5);
+      EXPECT_NEAR(cells[static_cast<std::size_t>(sx)][1], srss[s], 1e-5);
+      EXPECT_NEAR(cells[static_cast<std::size_t>(sn)][1], -srss[s], 1e-5);
+    }
+    const auto& support = tables.Reactions[1].Rows;
+    ASSERT_EQ(tables.Reactions[1].PointLabel, "2");
+    EXPECT_NEAR(support[static_cast<std::size_t>(mx)][2], 26.4, 1e-5);
+    EXPECT_NEAR(support[static_cast<std::size_t>(mn)][2], missing == kSupportMin ? 0.0 : 13.2, 1e-5);
+    if (missing == kMidMin) {
+      EXPECT_NE(told.find("Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại một số mặt cắt (B1)"),
+                std::string::npos)
+          << told;
+    } else if (missing == kAllMin) {
+      EXPECT_NE(told.find("Bảng Beam Forces thiếu dòng kết quả của trường hợp tải: ENV Min tại B1 (STORY1)"),
+                std::string::npos)
+          << told;
+    } else {
+      EXPECT_NE(told.find("Bảng Support Reactions thiếu dòng kết quả của trường hợp tải: ENV Min tại nút 2 (BASE)"),
+                std::string::npos)
+          << told;
+    }
   }
 }
 
