@@ -57,8 +57,16 @@ inline constexpr const char* kSpectrumCaseType = "LinRespSpec";
 enum class AnalysisCaseUse { Static, TwoExtremes, NoForces, NotCombined, Unknown };
 AnalysisCaseUse AnalysisCaseUseOf(const std::string& type);
 
+// The table of a V9-style export that lists its analysis cases by Case and
+// Type: "Analysis Case Definitions", or in later versions, which call
+// analysis cases load cases (and load cases load patterns), "Load Case
+// Definitions" when it has those columns. "Analysis Case Definitions" when
+// neither is there.
+std::string AnalysisCaseTableOf(db::Database& database);
+
 // The load cases ("Load Case Definitions", V8; the linear static cases of
-// "Analysis Case Definitions", V9/10) and the program's own combinations.
+// "Analysis Case Definitions", V9/10, or its later name, AnalysisCaseTableOf)
+// and the program's own combinations.
 // Sets LoadCaseNames, LoadCaseCount and CombinationCount; false when the
 // load-case table is missing (the lists then stay as they were).
 bool ReadSap2000V8LoadCases(db::Database& database, Model& model);

@@ -81,9 +81,10 @@ int MajorVersion(const std::string& version) {
 // not know is told once, by name, with its word.
 std::vector<std::string> TwoExtremeCases(db::Database& database) {
   std::vector<std::string> names;
-  if (!database.HasTable("Analysis Case Definitions")) return names;
+  const std::string caseTable = AnalysisCaseTableOf(database);
+  if (!database.HasTable(caseTable)) return names;
   std::string unknown;
-  if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+  if (auto table = OpenDbTable(database, caseTable)) {
     for (table->First(); !table->AtEnd(); table->Next()) {
       const std::string type = table->Text("Type").value_or("");
       const std::string name = table->Text("Case").value_or("");
@@ -93,7 +94,7 @@ std::vector<std::string> TwoExtremeCases(db::Database& database) {
     }
   }
   if (!unknown.empty()) {
-    ShowNotice("Bảng Analysis Case Definitions có trường hợp tải với loại (Type) mà chương trình không biết: " +
+    ShowNotice("Bảng " + caseTable + " có trường hợp tải với loại (Type) mà chương trình không biết: " +
                unknown + ". Các trường hợp này không được đọc; hãy kiểm tra loại của chúng trong chương trình "
                "phân tích và xuất lại cơ sở dữ liệu.");
   }
@@ -181,7 +182,7 @@ void ReadCombinationNames(db::Database& database, Model& model) {
 }
 
 bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
-  const char* tableName = v9 ? "Analysis Case Definitions" : "Load Case Definitions";
+  const std::string tableName = v9 ? AnalysisCaseTableOf(database) : "Load Case Definitions";
   if (!database.HasTable(tableName)) {
     ShowNotice(v9 ? "Chưa xuất dữ liệu Analysis Case Definitions ra MDB"
                   : "Chưa xuất dữ liệu Load Case Definitions ra MDB");
@@ -240,6 +241,15 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
 }
 
 }  // namespace
+
+std::string AnalysisCaseTableOf(db::Database& database) {
+  constexpr const char* kAnalysisCases = "Analysis Case Definitions";
+  constexpr const char* kLaterCases = "Load Case Definitions";
+  if (database.HasTable(kAnalysisCases) || !database.HasTable(kLaterCases)) return kAnalysisCases;
+  auto table = OpenDbTable(database, kLaterCases);
+  const bool caseAndType = table && table->ColumnPosition("Case") >= 0 && table->ColumnPosition("Type") >= 0;
+  return caseAndType ? kLaterCases : kAnalysisCases;
+}
 
 AnalysisCaseUse AnalysisCaseUseOf(const std::string& type) {
   if (type == "LinStatic") return AnalysisCaseUse::Static;

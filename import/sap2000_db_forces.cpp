@@ -42,8 +42,9 @@ int CaseCount(const Model& model) {
 // loads the design must hold.
 std::set<std::string> CasesNotCombined(db::Database& database) {
   std::set<std::string> names;
-  if (!database.HasTable("Analysis Case Definitions")) return names;
-  if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+  const std::string caseTable = AnalysisCaseTableOf(database);
+  if (!database.HasTable(caseTable)) return names;
+  if (auto table = OpenDbTable(database, caseTable)) {
     if (table->ColumnPosition("Type") < 0) return names;
     for (table->First(); !table->AtEnd(); table->Next()) {
       if (AnalysisCaseUseOf(table->Text("Type").value_or("")) != AnalysisCaseUse::NoForces) continue;
@@ -57,8 +58,9 @@ std::set<std::string> CasesNotCombined(db::Database& database) {
 // sign (a V8 database's are found on their rows' CaseType as they are read).
 std::set<std::string> SpectrumCasesOf(db::Database& database) {
   std::set<std::string> names;
-  if (!database.HasTable("Analysis Case Definitions")) return names;
-  if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+  const std::string caseTable = AnalysisCaseTableOf(database);
+  if (!database.HasTable(caseTable)) return names;
+  if (auto table = OpenDbTable(database, caseTable)) {
     if (table->ColumnPosition("Type") < 0) return names;
     for (table->First(); !table->AtEnd(); table->Next()) {
       if (table->Text("Type").value_or("") == kSpectrumCaseType) names.insert(table->Text("Case").value_or(""));

@@ -1105,3 +1105,52 @@ TEST(ReadSap2000DbJointReactions, ATimeHistoryWrittenStepByStepIsToldNotReadAsIt
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Later SAP2000 versions export their analysis cases (Case, Type) as "Load
+// Case Definitions" and the static loads as "Load Pattern Definitions";
+// "Analysis Case Definitions" is gone. Joint 1: DEAD F3 13.2, LIVE 6.0, a
+// modal case's row (no forces to combine, passed over), SPECX's Max row
+// 3.0 (a spectrum: its Min -3.0). Read as the V9/10 tables. Before, the
+// export was refused: "Chưa xuất dữ liệu Analysis Case Definitions ra MDB",
+// a table the program has no way to export.
+TEST(ReadSap2000DbJointReactions, ALaterVersionsLoadCaseTableIsReadAsTheAnalysisCaseTable) {
+  DbFixture f("reactions_later_cases");
+  f.Table("Load Pattern Definitions", {"LoadPat", "DesignType", "SelfWtMult"},
+          {Row{"DEAD", "Dead", 1.0}, Row{"LIVE", "Live", 0.0}});
+  f.Table("Load Case Definitions", {"Case", "Type", "InitialCond", "ModalCase", "DesignType"},
+          {Row{"DEAD", "LinStatic", "Zero", "MODAL", "Dead"}, Row{"MODAL", "LinModal", "Zero", "", "Other"},
+           Row{"LIVE", "LinStatic", "Zero", "MODAL", "Live"}, Row{"SPECX", "LinRespSpec", "", "MODAL", "Quake"}});
+  f.Table("Combination Definitions", {"ComboName", "ComboType", "AutoDesign", "CaseType", "CaseName", "ScaleFactor"},
+          {Row{"COMB1", "Linear Add", "No", "Linear Static", "DEAD", 1.1},
+           Row{"COMB1", "Linear Add", "No", "Linear Static", "LIVE", 1.2}});
+  f.Table("Joint Reactions", kStepReactionColumns,
+          {Reaction("DEAD", "LinStatic", db::Param(), 13.2), Reaction("LIVE", "LinStatic", db::Param(), 6.0),
+           Reaction("MODAL", "LinModal", "Mode", 0.5), Reaction("COMB1", "Combination", db::Param(), 21.72),
+           Reaction("SPECX", "LinRespSpec", "Max", 3.0)});
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  {
+    auto database = f.Open();
+    ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+  }
+  ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "SPECX Max", "SPECX Min"}));
+  EXPECT_EQ(model.LoadCaseCount, 2);
+  ReadReactions(f, model);
+  const auto& r = model.JointReactionBuffer.JointReactions;
+  EXPECT_FLOAT_EQ(r[1][2], 13.2f);
+  EXPECT_FLOAT_EQ(r[2][2], 6.0f);
+  EXPECT_FLOAT_EQ(r[3][2], 21.72f);  // 1.1 x 13.2 + 1.2 x 6.0 = 14.52 + 7.2
+  EXPECT_FLOAT_EQ(r[4][2], 3.0f);
+  EXPECT_FLOAT_EQ(r[5][2], -3.0f);   // a spectrum acts with either sign
+  // Only the spectrum's reading is told; the modal row is passed over.
+  for (const std::string& n : notices.notices) {
+    EXPECT_EQ(n.find("Analysis Case Definitions"), std::string::npos) << n;
+    EXPECT_EQ(n.find("MODAL"), std::string::npos) << n;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
