@@ -1,5 +1,6 @@
 #include "import/db_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -21,6 +22,13 @@ std::unique_ptr<db::Table> OpenDbTable(db::Database& database, std::string_view 
   auto table = database.OpenTable(name, &error);
   if (!table) ShowNotice(error);
   return table;
+}
+
+std::string MissingJointText(const db::Table& table, std::uint32_t element, std::int64_t joint) {
+  const std::int64_t after = std::max<std::int64_t>(0, table.RowCount() - table.RowNumber());
+  return "Bảng " + table.Name() + ": phần tử " + std::to_string(element) + " nối nút " + std::to_string(joint) +
+         ", không có trong bảng Joint Coordinates; phần tử này và " + std::to_string(after) +
+         " phần tử sau nó không được đọc.";
 }
 
 std::string BadValueText(const db::Table& table, const db::Column& column) {

@@ -25,6 +25,11 @@ std::unique_ptr<db::Table> OpenDbTable(db::Database& database, std::string_view 
 // The notice for a value of the current row that does not convert.
 std::string BadValueText(const db::Table& table, const db::Column& column);
 
+// The notice for a connectivity row (the current one) whose element names
+// a joint the joint table lacks: the reading of the table ends there, the
+// element and the rows after it unread.
+std::string MissingJointText(const db::Table& table, std::uint32_t element, std::int64_t joint);
+
 // Values of the current row. On failure each shows BadValueText and returns
 // false; the caller then stops reading the table.
 bool GetInteger(const db::Table& table, const db::Column& column, std::int64_t& value);

@@ -186,7 +186,11 @@ class FrameReader {
       }
       NodeLookup a = FindNodeIndex(model_, jointI);
       NodeLookup b = FindNodeIndex(model_, jointJ);
-      if (!a.found || !b.found) break;  // elements read so far stay
+      if (!a.found || !b.found) {
+        // The elements read so far stay; the rest are told.
+        ShowNotice(MissingJointText(*table, number, a.found ? jointJ : jointI));
+        break;
+      }
       Kpt& e = model_.ElementParseBuffer;
       e = Kpt{};
       e.Number = number;

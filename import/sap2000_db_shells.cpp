@@ -64,7 +64,8 @@ bool ReadConnectivity(db::Database& database, Model& model) {
       }
       NodeLookup found = FindNodeIndex(model, joint);
       if (!found.found) {
-        missing = true;  // the shells read so far stay
+        missing = true;  // the shells read so far stay; the rest are told
+        ShowNotice(MissingJointText(*table, s.Number, joint));
         break;
       }
       corner[k] = found.index;

@@ -355,7 +355,9 @@ TEST(ReadSap2000Frames, MissingTablesAndTheDifferencesBetweenVersions) {
 TEST(ReadSap2000Frames, RowsNamingUnknownElementsOrJoints) {
   DbFixture f("unknown_rows");
   f.Table("Joint Coordinates", kJointColumns, JointsAlongX(3));
-  // Joint 99 does not exist: the element reading ends at that row.
+  // Joint 99 does not exist: the element reading ends at that row, which
+  // is told with the element, the joint and the one element after it
+  // (before, elements 2 and 3 were gone with no word of why).
   f.Table("Connectivity - Frame/Cable", kConnectivity,
           {Row{1, 1, 2, "No", 1.0}, Row{2, 2, 99, "No", 1.0}, Row{3, 3, 4, "No", 1.0}});
   f.Table("Frame Section Properties 1 - General", kSectionColumns, {Section("R", "Rectangular", 0.6, 0.3)});
@@ -365,7 +367,10 @@ TEST(ReadSap2000Frames, RowsNamingUnknownElementsOrJoints) {
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(ReadFrames(false, f, model));
   ASSERT_EQ(model.ElementCount(), 1u);
-  EXPECT_EQ(notices.notices, (std::vector<std::string>{"Khong tim thay phan tu 3 de gan so mat cat.",
+  EXPECT_EQ(notices.notices, (std::vector<std::string>{"Bảng Connectivity - Frame/Cable: phần tử 2 nối nút 99, "
+                                                       "không có trong bảng Joint Coordinates; phần tử này và 1 "
+                                                       "phần tử sau nó không được đọc.",
+                                                       "Khong tim thay phan tu 3 de gan so mat cat.",
                                                        "Khong tim thay phan tu 3 de gan tiet dien."}));
   EXPECT_FLOAT_EQ(model.Elements[1].AxisAngle, 0.0f);  // V8 has no local axes
 }

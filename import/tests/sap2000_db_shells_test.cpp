@@ -63,6 +63,10 @@ TEST(ReadSap2000DbShells, CornersThicknessesAndAssignmentsByShellNumber) {
   EXPECT_TRUE(model.ReadShellsSwitch);
 }
 
+// Shell 2 names joint 99, which the joint table lacks (its row deleted):
+// the reading ends there as before, shell 1 kept, but no longer without a
+// word: shell 2, the joint and the one shell after it are told. Before,
+// shells 2 and 3 were gone and nothing said so.
 TEST(ReadSap2000DbShells, AJointThatIsNotInTheModelEndsTheReading) {
   DbFixture f("shells_joint99");
   f.Table("Joint Coordinates", kJointColumns, Joints({1, 2, 3, 4}));
@@ -73,7 +77,9 @@ TEST(ReadSap2000DbShells, AJointThatIsNotInTheModelEndsTheReading) {
   model.ReadShellsSwitch = true;
   ScopedNoticeRecorder notices;
   EXPECT_TRUE(ReadShells(f, model));
-  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(notices.notices, std::vector<std::string>{
+                                 "Bảng Connectivity - Area: phần tử 2 nối nút 99, không có trong bảng Joint "
+                                 "Coordinates; phần tử này và 1 phần tử sau nó không được đọc."});
   ASSERT_EQ(model.ShellCount(), 1u);
   EXPECT_FLOAT_EQ(model.Shells[1].Thickness, 0.1f);
 }
