@@ -140,12 +140,14 @@ void UnmatchedCases::Tell(const std::string& table) {
 }
 
 void TellMissingRows(const Model& model, const std::string& table, const std::vector<std::string>& labels,
-                     const std::vector<std::vector<bool>>& filled, const std::vector<int>& other) {
+                     const std::vector<std::vector<bool>>& filled, const std::vector<int>& other,
+                     const std::vector<bool>& seen) {
   std::size_t cases = 0;
   for (const auto& f : filled) cases = std::max(cases, f.size());
   std::vector<bool> written(cases, false);
   for (const auto& f : filled)
     for (std::size_t c = 1; c < f.size(); ++c) written[c] = written[c] || f[c];
+  for (std::size_t c = 1; c < cases && c < seen.size(); ++c) written[c] = written[c] || seen[c];
   const std::vector<bool> own = written;
   for (std::size_t c = 1; c < cases && c < other.size(); ++c) {
     const std::size_t o = static_cast<std::size_t>(other[c]);

@@ -75,9 +75,13 @@ void CompleteOtherExtremes(Cells& cells, Filled& filled, const std::vector<int>&
 // others, whose values there stay 0. labels[i] names the position whose
 // cases filled[i] marks (entry 0 of each unused). A case written nowhere
 // in the table is not told here, unless its other extreme (`other`) is
-// written: an envelope's Min rows all missing are told too.
+// written: an envelope's Min rows all missing are told too. seen[c], where
+// given, marks a case the table has some row of though it fills no label
+// whole (a shell's case written at some of its corners only): it is told
+// by label too.
 void TellMissingRows(const Model& model, const std::string& table, const std::vector<std::string>& labels,
-                     const std::vector<std::vector<bool>>& filled, const std::vector<int>& other = {});
+                     const std::vector<std::vector<bool>>& filled, const std::vector<int>& other = {},
+                     const std::vector<bool>& seen = {});
 
 // Names of result rows whose case the list does not hold, told once per
 // table with the case and the table.

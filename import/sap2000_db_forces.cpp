@@ -470,8 +470,13 @@ bool Sap2000DbResultReader::GatherShellRows(Model& model) {
   const std::vector<int> other = SignedOtherExtremes(model, spectra_);
   std::vector<std::string> labels;
   std::vector<std::vector<bool>> everyCorner;
+  // A case written at some corner of some shell, though at every corner of
+  // none, is told by shell as a case missing at one corner is.
+  std::vector<bool> anyCorner(kMaxShellLoadCases + 1, false);
   for (std::size_t s = 0; s < shells_.size(); ++s) {
     for (int k = 1; k <= 4; ++k) CompleteOtherExtremes(shells_[s].Forces[k], cellFilled[s][k], other);
+    for (int k = 1; k <= 4; ++k)
+      for (int c = 1; c <= kMaxShellLoadCases; ++c) anyCorner[c] = anyCorner[c] || cellFilled[s][k][c];
     labels.push_back("tấm " + std::to_string(shells_[s].Number));
     const int corners = std::min<int>(model.Shells[shells_[s].Index].CornerCount, 4);
     std::vector<bool> at(kMaxShellLoadCases + 1, corners > 0);
@@ -480,7 +485,7 @@ bool Sap2000DbResultReader::GatherShellRows(Model& model) {
     }
     everyCorner.push_back(std::move(at));
   }
-  TellMissingRows(model, kShellForces, labels, everyCorner, OtherExtremes(model));
+  TellMissingRows(model, kShellForces, labels, everyCorner, OtherExtremes(model), anyCorner);
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kShellForces) + " có " + std::to_string(twiceLabels.size()) +
                " phần tử tấm với hơn một dòng kết quả của cùng một trường hợp tải tại một nút (" +

@@ -350,8 +350,14 @@ TEST(ReadSap2000DbShellForces, RowsFillTheCornersTheirJointsName) {
   // shell (its rows may be listed by case), so area 2, which the model does
   // not hold, is told as the frame reader tells a member it does not hold.
   EXPECT_FALSE(ReadSap2000V9ShellForces(reader, 0, model, index));
-  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Area Shells có kết quả của 1 phần tử "
-                                                      "tấm không có trong sơ đồ (2); các kết quả này không được đọc."});
+  // LIVE is written at corner 1 (joint 5: F22 5.2) alone, so corners 2-4
+  // read 0: told with the shell. Before, shell 1 being the only shell, LIVE
+  // was whole on none and nothing was said.
+  EXPECT_EQ(notices.notices,
+            (std::vector<std::string>{"Bảng Element Forces - Area Shells thiếu dòng kết quả của trường hợp tải: LIVE "
+                                      "tại tấm 1. Các giá trị thiếu được lấy bằng 0; hãy xuất lại bảng này đầy đủ.",
+                                      "Bảng Element Forces - Area Shells có kết quả của 1 phần tử "
+                                      "tấm không có trong sơ đồ (2); các kết quả này không được đọc."}));
 
   DbFixture none("no_shell_forces");
   none.Table("Element Forces - Frames", {"Frame"}, {});
@@ -947,12 +953,16 @@ TEST(ReadSap2000DbShellForces, AnEnvelopesMissingExtremeAndACornersMissingRowAre
   const struct {
     const char* name;
     bool envMinGoneOn1;
-    bool deadGoneAt2;  // at shell 2's first corner, joint 6
+    bool deadGoneAt[2];  // at each shell's first corner: joint 5 of shell 1, 6 of shell 2
     const char* told;
   } layouts[] = {
-      {"complete", false, false, ""},
-      {"ENV Min gone on shell 1", true, false, "ENV Min tại tấm 1."},
-      {"DEAD gone at a corner of shell 2", false, true, "DEAD tại tấm 2."},
+      {"complete", false, {false, false}, ""},
+      {"ENV Min gone on shell 1", true, {false, false}, "ENV Min tại tấm 1."},
+      {"DEAD gone at a corner of shell 2", false, {false, true}, "DEAD tại tấm 2."},
+      // No shell has DEAD at all four corners: each first corner reads 0
+      // (not 1.20), told with both shells. Before, a case whole on no shell
+      // was taken for one the export left out, and nothing was said.
+      {"DEAD gone at a corner of both shells", false, {true, true}, "DEAD tại tấm 1, tấm 2."},
   };
   int n = 0;
   for (const auto& l : layouts) {
@@ -964,7 +974,7 @@ TEST(ReadSap2000DbShellForces, AnEnvelopesMissingExtremeAndACornersMissingRowAre
     for (int area = 1; area <= 2; ++area) {
       for (int k = 0; k < 4; ++k) {
         const int j = corners[area][k];
-        if (!(l.deadGoneAt2 && area == 2 && k == 0)) rows.push_back(row(area, j, "DEAD", "LinStatic", db::Param(), 1.20));
+        if (!(l.deadGoneAt[area - 1] && k == 0)) rows.push_back(row(area, j, "DEAD", "LinStatic", db::Param(), 1.20));
         rows.push_back(row(area, j, "LIVE", "LinStatic", db::Param(), 0.60));
         rows.push_back(row(area, j, "COMB1", "Combination", db::Param(), 2.04));
         rows.push_back(row(area, j, "ENV", "Combination", "Max", 2.04));
@@ -1003,7 +1013,7 @@ TEST(ReadSap2000DbShellForces, AnEnvelopesMissingExtremeAndACornersMissingRowAre
       for (int corner = 1; corner <= 4; ++corner) {
         SCOPED_TRACE("shell " + std::to_string(index) + " corner " + std::to_string(corner));
         const auto m = [&](int c) { return b.ShellForces[corner][c][3]; };  // M11
-        EXPECT_NEAR(m(1), l.deadGoneAt2 && index == 2 && corner == 1 ? 0.0 : 1.20, 1e-6);  // DEAD
+        EXPECT_NEAR(m(1), l.deadGoneAt[index - 1] && corner == 1 ? 0.0 : 1.20, 1e-6);  // DEAD
         EXPECT_NEAR(m(4), 2.04, 1e-6);                                                     // ENV Max
         EXPECT_NEAR(m(5), l.envMinGoneOn1 && index == 1 ? 0.0 : 1.20, 1e-6);  // ENV Min: never -2.04
         EXPECT_NEAR(m(6), 0.30, 1e-6);                                        // SPECX Max
