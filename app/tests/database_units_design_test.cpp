@@ -7,19 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "core/engineering_tables.h"
 #include "core/materials.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/progress.h"
 #include "db/database.h"
 #include "design/rc/frame_design.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/tests/beam_steel_checks.h"
 #include "import/tests/reader_test_util.h"
 #include "project/model_opening.h"
 #include "project/project_file.h"
@@ -30,15 +37,84 @@ namespace {
 namespace fs = std::filesystem;
 using readertest::TempFolder;
 
+// The powers of force and length each value of a row of the example's
+// tables holds, by table and column: {force, length}.
+std::vector<std::pair<int, int>> PowersOf(const std::string& table, std::size_t columns) {
+  std::vector<std::pair<int, int>> p(columns, {0, 0});
+  const auto set = [&p](std::size_t from, std::size_t to, int f, int l) {
+    for (std::size_t i = from; i <= to && i < p.size(); ++i) p[i] = {f, l};
+  };
+  if (table == "Joint Coordinates") set(3, 5, 0, 1);
+  if (table == "Grid Lines") set(3, 3, 0, 1);
+  if (table == "Connectivity - Frame") set(4, 4, 0, 1);
+  if (table == "Frame Section Properties 01 - General") {
+    set(3, 9, 0, 1);
+    set(10, 10, 0, 2);
+    set(11, 12, 0, 4);
+  }
+  if (table == "Frame Output Station Assignments") set(3, 3, 0, 1);
+  if (table == "Element Forces - Frames") {
+    set(1, 1, 0, 1);
+    set(4, 6, 1, 0);
+    set(7, 9, 1, 1);
+  }
+  if (table == "Joint Reactions") {
+    set(3, 5, 1, 0);
+    set(6, 8, 1, 1);
+  }
+  return p;
+}
+
+// An INSERT line of the example (written in T and m) with its numbers in
+// the units a T and a metre are `force` and `length` of.
+std::string InUnits(const std::string& line, double force, double length) {
+  const std::size_t nameStart = line.find('"') + 1;
+  const std::string table = line.substr(nameStart, line.find('"', nameStart) - nameStart);
+  const std::size_t open = line.find("VALUES (") + 8, close = line.rfind(')');
+  std::vector<std::string> values;
+  std::string current;
+  bool quoted = false;
+  for (std::size_t i = open; i < close; ++i) {
+    const char c = line[i];
+    if (c == '\'') quoted = !quoted;
+    if (c == ',' && !quoted) {
+      values.push_back(current);
+      current.clear();
+      if (i + 1 < close && line[i + 1] == ' ') ++i;
+      continue;
+    }
+    current += c;
+  }
+  values.push_back(current);
+  const auto powers = PowersOf(table, values.size());
+  std::string out = line.substr(0, open);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string v = values[i];
+    const auto [f, l] = powers[i];
+    if ((f != 0 || l != 0) && v != "NULL" && !v.empty() && v[0] != '\'') {
+      std::ostringstream text;
+      text.precision(17);
+      text << std::stod(v) * std::pow(force, f) * std::pow(length, l);
+      v = text.str();
+    }
+    out += (i == 0 ? "" : ", ") + v;
+  }
+  return out + line.substr(close);
+}
+
 // The example's tables with its Program Control row replaced, built as the
-// database the program opens.
-fs::path ExampleDatabase(const TempFolder& folder, const std::string& version, const std::string& units) {
+// database the program opens; its numbers in the units a T and a metre are
+// `force` and `length` of (1, 1: as shipped, in T and m).
+fs::path ExampleDatabase(const TempFolder& folder, const std::string& version, const std::string& units,
+                         double force = 1, double length = 1) {
   std::ifstream in(fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-database/KHUNG_V9.sql");
   std::string sql, line;
   while (std::getline(in, line)) {
     if (line.rfind("INSERT INTO \"Program Control\"", 0) == 0) {
       line = "INSERT INTO \"Program Control\" VALUES ('SAP2000', '" + version +
              "', 'Advanced', '', 'AISC-ASD89', 'ACI 318-99', 'No', '" + units + "');";
+    } else if (line.rfind("INSERT INTO", 0) == 0 && (force != 1 || length != 1)) {
+      line = InUnits(line, force, length);
     }
     sql += line + "\n";
   }
@@ -52,7 +128,8 @@ fs::path ExampleDatabase(const TempFolder& folder, const std::string& version, c
 // The project file beside it, in kN and m: dead load DEAD (case 1) at 1.1,
 // live load LIVE (case 2) at 1.2 in the first basic combination, and the
 // beams 3 and 6 of 250# concrete, AII bars, the steel's centre 4 cm (0.04
-// m) inside each face.
+// m) inside each face; the columns 1, 2, 4 and 5 alike, so that the frame
+// can be drawn.
 constexpr char kProject[] =
     "THONGTIN\r\nBAITOAN=PHANG DONVI=KN,M\r\nTENCT=\r\nTENCQ=\r\nTENCB=\r\n\r\n"
     "TOHOP 1\r\nKTH=1  TAOGION=0\r\n"
@@ -60,21 +137,42 @@ constexpr char kProject[] =
     "    2=HT1      HSTH=1.2,1.08,1.2,1.08\r\n"
     "THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n"
     "3,6 BT=250,1 CTDOC=AII,12,20 CTDAI=AI,2,6 A=0.04,0.04 MUY=0.05\r\n"
+    "TKCOTBTCT TCVN5574-91\r\n"
+    "1,2,4,5 BT=250,1 CTDOC=AII,12,20 CTDAI=AI,2,6 A=0.04,0.04 MUY=0.1 KDT=DX LK=N-K LDGH=400,120\r\n"
     "KETTHUC\r\n";
 
 struct Designed {
   bool opened = false;
   std::vector<std::string> questions;
-  double top = 0;  // cm2, beam 3's top steel at its first end
+  double top = 0;      // cm2, beam 3's top steel at its first end
+  double drawn = -1;   // cm2, the top bars the frame drawing gives it there
 };
+
+// The top bars (cm2) the frame drawing of the plane Y = 0 lays over beam
+// 3's first end.
+double DrawnTopAtFirstEnd(Model& model) {
+  FrameDrawingSpec spec;
+  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
+  spec.BeamSteelFactor = 1, spec.ColumnSteelFactor = 1;
+  model.FrameSpecs = {FrameDrawingSpec{}, spec};
+  PrepareFrameDrawingData(model);
+  const double slack = 1e-3 * LengthUnitFactor(kLengthM, model.LengthUnit);
+  for (std::size_t b = 1; b <= model.ContinuousBeamCount(); ++b) {
+    const KDamlt& beam = model.ContinuousBeams[b];
+    if (std::find(beam.Elements.begin(), beam.Elements.end(), 3u) == beam.Elements.end()) continue;
+    return testing::DrawnArea(beam, testing::StationU(model, model.Elements[3], 1), true, slack);
+  }
+  return -1;
+}
 
 // Opens the database beside the project file, the model information
 // answered in `length`, `force` (0: as the project file gives them) and the
 // question in `answer`; combines and designs the beams.
-Designed OpenCombineDesign(const std::string& version, const std::string& units, int length, int force, bool answer) {
+Designed OpenCombineDesign(const std::string& version, const std::string& units, int length, int force, bool answer,
+                           double tonne = 1, double metre = 1) {
   Designed run;
   TempFolder folder;
-  const fs::path modelPath = ExampleDatabase(folder, version, units);
+  const fs::path modelPath = ExampleDatabase(folder, version, units, tonne, metre);
   const fs::path projectPath = folder.Write("KHUNG_V9.ths", kProject);
   EngineeringTables& tables = GlobalEngineeringTables();
   {
@@ -107,10 +205,12 @@ Designed OpenCombineDesign(const std::string& version, const std::string& units,
   ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
   EXPECT_TRUE(CombineElementForces(model));
   EXPECT_TRUE(DesignConcreteFrameMembers(model));
+  EXPECT_EQ(model.Elements[1].MemberKind, kMemberColumn);
   const Kpt& beam = model.Elements[3];
   EXPECT_EQ(beam.MemberKind, kMemberBeam);
   if (!beam.RcResults.Written()) return run;
   run.top = std::as_const(beam.RcResults)->StationResults[1].AsA2;
+  run.drawn = DrawnTopAtFirstEnd(model);
   return run;
 }
 
@@ -158,6 +258,40 @@ TEST(DatabaseUnitsDesign, TheExampleBesideAKnProjectIsDesignedForItsOwnMomentOrA
     EXPECT_TRUE(run.questions.empty());
     ASSERT_TRUE(run.opened);
     EXPECT_NEAR(run.top, kInT, 0.005);
+  }
+}
+
+// The same building exported in other units (every length, area, inertia,
+// station, force and moment of the tables in them), beside the same project
+// file in kN and m: each is read in its own units and the beam end takes
+// the same 11.03 cm2 as the export in T and m. 1 T = 9.80665 kN = 1000 kgf:
+// beam 3's first-end moment 1.1 x 7.2 + 1.2 x 3.6 = 12.24 T.m is 120.03 kN.m
+// = 12,003 kN.cm, or 12,240,000 kgf.mm.
+TEST(DatabaseUnitsDesign, TheExampleExportedInOtherUnitsIsDesignedAlike) {
+  constexpr double kInT = 11.03;
+  const struct {
+    const char* version;
+    const char* units;
+    double tonne, metre;
+  } exports[] = {
+      {"10.0.1", "TON-M", 1, 1},
+      {"10.0.1", "KN-CM", 9.80665, 100},
+      {"14.2.2", "KN, cm, C", 9.80665, 100},
+      {"10.0.1", "KGF-MM", 1000, 1000},
+      {"14.2.2", "N, mm, C", 9806.65, 1000},
+      {"10.0.1", "KN-M", 9.80665, 1},
+  };
+  double drawnInT = -1;
+  for (const auto& e : exports) {
+    SCOPED_TRACE(e.units);
+    const Designed run = OpenCombineDesign(e.version, e.units, 0, 0, false, e.tonne, e.metre);
+    EXPECT_TRUE(run.questions.empty());
+    ASSERT_TRUE(run.opened);
+    EXPECT_NEAR(run.top, kInT, 0.005);
+    // Drawn with bars of at least that area, the same bars in every unit.
+    EXPECT_GE(run.drawn, kInT * 0.999);
+    if (drawnInT < 0) drawnInT = run.drawn;
+    EXPECT_NEAR(run.drawn, drawnInT, 1e-3);
   }
 }
 
