@@ -8,6 +8,7 @@
 #include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -37,6 +38,13 @@ bool ReadCount(std::string_view text, std::size_t count, std::size_t& n) {
 }
 
 }  // namespace
+
+bool ReadCombinationFactor(std::string_view text, const std::string& field, float& value) {
+  if (ReadTypedSingle(text, value)) return true;
+  ShowNotice("Hệ số " + field + " \"" + std::string(text) +
+             "\" không phải là một số: chưa nhập được. Hãy gõ lại hệ số (ví dụ 1.4 hoặc 1,4).");
+  return false;
+}
 
 std::vector<KLoadTypeTerm>* LoadTypeList(KLoaitai& lists, int code) {
   switch (code) {
@@ -244,9 +252,13 @@ std::string DirectGroupLine(int number, const Knhomtai& group) {
   return line;
 }
 
+namespace {
+constexpr const char* kSrssFactorField = "SRSS";
+}  // namespace
+
 bool AppendDirectGroup(DirectGroups& groups, const Knhomtai& edited, std::string_view srssText) {
   float srss = 0;
-  if (edited.TermCount == 0 || !ReadEditSingle(srssText, srss)) return false;
+  if (edited.TermCount == 0 || !ReadCombinationFactor(srssText, kSrssFactorField, srss)) return false;
   if (TableCount(groups) >= 255) return false;
   if (groups.empty()) groups.resize(1);
   groups.push_back(edited);
@@ -259,7 +271,7 @@ bool ReplaceDirectGroup(DirectGroups& groups, std::string_view numberText, const
   std::size_t n = 0;
   float srss = 0;
   if (!ReadCount(numberText, TableCount(groups), n)) return false;
-  if (edited.TermCount == 0 || !ReadEditSingle(srssText, srss)) return false;
+  if (edited.TermCount == 0 || !ReadCombinationFactor(srssText, kSrssFactorField, srss)) return false;
   groups[n] = edited;
   groups[n].GroupFactor = srss;
   return true;

@@ -29,6 +29,13 @@ std::vector<KLoadTypeTerm>* LoadTypeList(KLoaitai& lists, int code);
 // none does.
 int FindLoadTypeList(const KLoaitai& lists, int loadCase);
 
+// Reads a factor typed in a field of the combination dialogs as engineers
+// type it, by the program's one rule for typed numbers ("1,4" is 1.4, as
+// " 1.4 " is). A text that is no number ("1,2,0", "x", nothing) is told,
+// naming the field (`field`) and the text, and false returned: the caller
+// stores nothing.
+bool ReadCombinationFactor(std::string_view text, const std::string& field, float& value);
+
 // Files a load case into list `code` with the four factors of `entry`
 // (the factors the list does not use are stored as given). Refused (false)
 // when another list holds the load case or the list is full (255); an entry

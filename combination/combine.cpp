@@ -99,9 +99,13 @@ struct Run {
     const int components = ComponentCountOf(model.ProblemKind);
     const int columns = model.CombinedColumnCount != 0 ? std::min<int>(model.CombinedColumnCount, 12) : 2 * components;
     element.LongTermForces.assign(n + 1, ForceRow{});
-    element.CombinedForces.assign(n + 1, std::vector<ForceRow>(static_cast<std::size_t>(columns) + 1, ForceRow{}));
+    // After the rows of the extremes, the sign rows of the root-sum groups
+    // (the same number at every station): a column reads them all.
+    element.CombinedForces.assign(n + 1, {});
     const bool staad = model.SourceProgram == kSourceStaad;
     for (std::size_t s = 1; s <= n; ++s) {
+      const std::vector<ForceRow>& signRows = w.StationRootRows[s];
+      element.CombinedForces[s].assign(static_cast<std::size_t>(columns) + 1 + signRows.size(), ForceRow{});
       // The end forces of a STAAD member are stored with the sign of the
       // design convention: all but the last station change sign. A changed
       // sign turns the row of a component's largest value into that of its
@@ -116,6 +120,11 @@ struct Run {
               sign * w.StationCombined[s][static_cast<std::size_t>(from)][static_cast<std::size_t>(k)];
         }
       }
+      // A changed sign turns each sign row into another of the same group's.
+      for (std::size_t r = 0; r < signRows.size(); ++r)
+        for (int k = 0; k < components; ++k)
+          element.CombinedForces[s][static_cast<std::size_t>(columns) + 1 + r][static_cast<std::size_t>(k)] =
+              sign * signRows[r][static_cast<std::size_t>(k)];
       for (int k = 0; k < components; ++k) {
         element.LongTermForces[s][static_cast<std::size_t>(k)] = sign * w.StationLongTerm[s][static_cast<std::size_t>(k)];
       }
@@ -358,6 +367,7 @@ void CombineStationForces(Model& model) {
   w.StationCombined.assign(n + 1, {});
   w.StationLongTerm.assign(n + 1, ForceRow{});
   w.StationCombinationNames.assign(n + 1, {});
+  w.StationRootRows.assign(n + 1, {});
   const std::size_t groups = model.LoadGroupCount();
   if (groups == 0) return;
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
@@ -369,6 +379,7 @@ void CombineStationForces(Model& model) {
   const auto count = static_cast<std::size_t>(components);  // 3 or 6
   const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
   const std::vector<std::uint8_t> perExtreme = GroupsReadPerExtreme(model);
+  const std::vector<std::uint8_t> signRows = GroupsOfRootSignRows(model);
   for (std::size_t s = 1; s <= n; ++s) {
     const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];
     const auto rowOf = [&cases](int c) -> const float* {
@@ -434,6 +445,8 @@ void CombineStationForces(Model& model) {
       w.StationCombinationNames[s][2 * kk + 2] = nameOfExtreme(low[kk], lowReading[kk]);
     }
     if (model.LongTermLoadCase <= groups) w.StationLongTerm[s] = values[model.LongTermLoadCase];
+    for (std::size_t g = 1; g <= groups; ++g)
+      if (signRows[g] != 0) RootSignRows(model.LoadGroups[g], count, rowOf, w.StationRootRows[s]);
   }
   for (std::size_t g = 1; g <= groups && n > 0; ++g) model.LoadGroups[g].GroupResult = values[g];
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -448,7 +449,9 @@ class TypeArrangement {
   // 1.0; the envelope can only widen. Where the dead load is typed as
   // several load cases, each of them, in those groups and in the dead load
   // alone, takes 1.4 where it makes the value worse and 1.0 where it
-  // relieves it: the standard's loaded and relieved spans.
+  // relieves it: the standard's loaded and relieved spans. An earthquake
+  // group, a special combination with whatever else it holds, takes its
+  // dead load at its factor or at 1.0 where that is worse, part by part.
   void FavourableDeadLoad() {
     if (!Has(kTT)) return;
     const auto isImposed = [this](int lc) {
@@ -476,8 +479,12 @@ class TypeArrangement {
         quake = quake || isQuake(lc);
         if (OfType(lc, kTT)) deadTerms.push_back(t);
       }
-      if (quake || deadTerms.empty() || (wind && imposed)) continue;
-      if (cases_[kTT].size() > 1) {
+      if (deadTerms.empty() || (wind && imposed && !quake)) continue;
+      if (cases_[kTT].size() > 1 || quake) {
+        // An earthquake group is read per extreme already (its root has no
+        // sign): its dead load joins at 1.0 where that is worse rather
+        // than by a copy of the group; the column's rows of each sign of
+        // the root take the dead load at 1.4 and at 1.0 alike.
         // Dead load typed span by span (or part by part): each part is at
         // 1.4 where it makes the value worse and at 1.0 where it relieves
         // it, so every pattern of loaded and relieved spans is read.
@@ -495,14 +502,13 @@ class TypeArrangement {
   }
 
   // TCVN 2737-95 takes the weight at 0.9 where less of it is worse: in
-  // every group of dead load with a short-term load (live, wind or crane;
-  // not an earthquake group, a special combination), the dead load, all
-  // its load cases as one, is read at its factor or at its relief, which
-  // is worse. No group is added.
+  // every group of dead load with another load (live, wind, crane or an
+  // earthquake, whose special factor typed above 1 is a load factor too),
+  // the dead load, all its load cases as one, is read at its factor or at
+  // its relief, which is worse. No group is added.
   void ReliefDeadLoad() {
     if (!Has(kTT)) return;
     for (std::size_t g = 1; g <= groups_.Count() && !groups_.Failed(); ++g) {
-      if (IsQuakeGroup(g)) continue;
       Knhomtai& group = groups_[g];
       std::vector<int> deadTerms;
       bool shortTerm = false;
@@ -612,14 +618,13 @@ class ListArrangement {
     const std::size_t b7 = groups_.Count();
     if (hasDB) Special(ttCount, {b0, b1, b2, b3, b4, b5, b6, b7});
 
-    // Every basic group of the long-term loads with live loads also takes
-    // them at their relief where less of them is worse, and under BS 8110,
-    // entry by entry, the long-term loads alone when typed in several
-    // entries (the spans loaded and relieved, as by types); the special
-    // groups keep their special factors.
+    // Every group of the long-term loads with live or special loads also
+    // takes them at their relief where less of them is worse, and under BS
+    // 8110, entry by entry, the long-term loads alone when typed in several
+    // entries (the spans loaded and relieved, as by types).
     std::vector<int> deadTerms;
     for (std::size_t t = 1; t <= ttCount; ++t) deadTerms.push_back(static_cast<int>(t));
-    for (std::size_t g = 1; g <= b7 && !groups_.Failed(); ++g) {
+    for (std::size_t g = 1; g <= groups_.Count() && !groups_.Failed(); ++g) {
       const bool live = static_cast<std::size_t>(groups_[g].TermCount) > ttCount;
       if (live || (bs8110 && ttCount > 1)) RelieveDeadLoad(groups_[g], deadTerms, code_);
     }
@@ -745,6 +750,30 @@ std::vector<std::uint8_t> GroupsReadPerExtreme(const Model& model) {
   std::vector<std::uint8_t> per(model.LoadGroupCount() + 1, 0);
   for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) per[g] = ReadPerExtreme(model.LoadGroups[g]) ? 1 : 0;
   return per;
+}
+
+std::vector<std::uint8_t> GroupsOfRootSignRows(const Model& model) {
+  const std::size_t groups = model.LoadGroupCount();
+  std::vector<std::uint8_t> of(groups + 1, 0);
+  const auto sameTerms = [](const Knhomtai& a, const Knhomtai& b) {
+    if (a.TermCount != b.TermCount || std::fabs(a.GroupFactor) != std::fabs(b.GroupFactor)) return false;
+    for (int t = 1; t <= a.TermCount && t <= kMaxGroupTerms; ++t) {
+      const KGroupTerm& x = a.Terms[static_cast<std::size_t>(t)];
+      const KGroupTerm& y = b.Terms[static_cast<std::size_t>(t)];
+      if (x.LoadCase != y.LoadCase || x.Factor != y.Factor || x.Linear != y.Linear || x.WhereWorse != y.WhereWorse ||
+          x.ReliefFactor != y.ReliefFactor || x.OtherExtreme != y.OtherExtreme)
+        return false;
+    }
+    return true;
+  };
+  for (std::size_t g = 1; g <= groups; ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    if (!HasRootPart(group) || !LoadGroupActs(group)) continue;
+    bool twin = false;
+    for (std::size_t h = 1; h < g && !twin; ++h) twin = of[h] != 0 && sameTerms(model.LoadGroups[h], group);
+    of[g] = twin ? 0 : 1;
+  }
+  return of;
 }
 
 bool LoadGroupActs(const Knhomtai& group) {

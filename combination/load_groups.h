@@ -385,6 +385,65 @@ Row LoadGroupRow(const Knhomtai& group, std::size_t count, RowOf&& rowOf, const 
   return row;
 }
 
+// Whether the group has a root-sum part.
+inline bool HasRootPart(const Knhomtai& group) {
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t)
+    if (group.Terms[static_cast<std::size_t>(t)].Linear == 0) return true;
+  return false;
+}
+
+// The groups whose sign rows (RootSignRows) a column takes beside the rows
+// of the extremes: entry g (1..LoadGroupCount) is 1 for a group with a
+// root-sum part that acts, unless an earlier one has the same terms and the
+// same size of root factor (the twin of the other root sign: the sign rows
+// take both signs, so its rows would be the same).
+std::vector<std::uint8_t> GroupsOfRootSignRows(const Model& model);
+
+// The rows a root-sum group gives a column beside the rows of the extremes,
+// appended to `out`: a root has no sign, and the rows of the extremes hold
+// every pair of signs of one group only where that group gives them, at
+// one reading of the terms that join where worse. So for the group at its
+// factors and, where it has terms that join where worse, with all of them
+// at their relief factor, four rows with the root (taken at the size of the
+// group's root factor) of M33, N and M22 at the signs (+, +, +), (+, -, -),
+// (-, +, -), (-, -, +): of any two of them all four pairs of signs. Each
+// shear takes the sign of the moment of its plane (Q22 with M33, Q33 with
+// M22) and M11 its root added. `count`: 3 (Q22, M33, N) or 6.
+template <class Row, class RowOf>
+void RootSignRows(const Knhomtai& group, std::size_t count, RowOf&& rowOf, std::vector<Row>& out) {
+  constexpr std::size_t n = std::tuple_size_v<Row>;
+  count = std::min(count, n);
+  GroupReading whole = WholeGroup(group);
+  const float size = std::fabs(group.GroupFactor);
+  bool relieves = false;
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    relieves = relieves || (term.Linear != 0 && term.WhereWorse != 0);
+  }
+  // M33, N and M22 signs of the four rows; of any two, every pair.
+  static constexpr int kSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
+  for (const bool relieved : {false, true}) {
+    if (relieved && !relieves) continue;
+    const std::uint64_t joined = relieved ? 0 : ~std::uint64_t{0};
+    const auto linear = LoadGroupValues<n>(group, count, rowOf, GroupReading{joined, 0, -1, whole.left});
+    const auto plus = LoadGroupValues<n>(group, count, rowOf, GroupReading{joined, size, -1, whole.left});
+    for (const auto& signs : kSigns) {
+      const auto at = [&](std::size_t k, int sign) {
+        return static_cast<float>(linear[k] + sign * (plus[k] - linear[k]));
+      };
+      Row row{};
+      for (std::size_t k = 0; k < count; ++k) {
+        int sign = 1;
+        if (k == 0 || k == 1) sign = signs[0];       // Q22, M33
+        else if (k == 2) sign = signs[1];            // N
+        else if (k == 3 || k == 4) sign = signs[2];  // Q33, M22
+        row[k] = at(k, sign);
+      }
+      out.push_back(row);
+    }
+  }
+}
+
 // The name of the group under a reading: the terms that take part, the root
 // part's sign that of the reading's factor.
 std::string ReadingName(const Knhomtai& group, const GroupReading& reading);

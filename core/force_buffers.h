@@ -29,6 +29,9 @@ struct ElementForceRecord {
   std::vector<ForceRow> StationMin;
   std::vector<std::array<std::uint8_t, 6>> StationMinGroups;
   std::vector<std::array<ForceRow, 13>> StationCombined;  // [station][row 1..12]
+  // [station][0..]: the rows of every root-sum group's sign pairs that the
+  // rows of the extremes need not hold (RootSignRows), in group order.
+  std::vector<std::vector<ForceRow>> StationRootRows;
   std::vector<ForceRow> StationLongTerm;
   std::vector<std::array<std::string, 13>> StationCombinationNames;
   // Storey-table models: the storey and label of the element delivered last.

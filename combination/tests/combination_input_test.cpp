@@ -165,6 +165,10 @@ TEST(DirectGroupsTest, AppendReplaceDeleteAndLongTermCheck) {
   EXPECT_FALSE(AppendDirectGroup(groups, edited, "1.00"));  // no terms
   AddDirectTerm(edited, 1, 1.0f, true);
   EXPECT_FALSE(AppendDirectGroup(groups, edited, "x"));
+  // A root factor that is no number is told, never dropped in silence.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("SRSS \"x\""), std::string::npos) << notices.notices[0];
+  notices.notices.clear();
   ASSERT_TRUE(AppendDirectGroup(groups, edited, "1.00"));
   AddDirectTerm(edited, 2, 0.9f, true);
   ASSERT_TRUE(AppendDirectGroup(groups, edited, "-1"));

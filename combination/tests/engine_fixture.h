@@ -63,7 +63,18 @@ struct LoadCaseOfModel {
   std::string name;
   SpanLoads spans{};
   double pull = 0;
+  // On the column, when the model has one: a load down on its top and a
+  // push along +X there.
+  double down = 0, push = 0;
 };
+
+// The column: a cantilever 3 m high (element 4 from its foot, joint 21,
+// held every way, to joint 22), beside the beam and apart from it. Its
+// forces are statics: N = -down (compression negative), Q22 = push
+// and at a height z the moment push x (3 - z), with the sign the analysis
+// gives M33 (ColumnMomentSign, per unit push at the foot).
+constexpr double kColumnHeight = 3;
+constexpr double kColumnMomentSign = 1;
 
 // The beam along X, joints 1 to 4 at 6 m, 10 segments a span (stations every
 // 0.6 m), a section of 60 x 30 cm given by its properties without shear
@@ -73,20 +84,24 @@ struct LoadCaseOfModel {
 // one corner, so it contracts freely, and pulled along X at its edge x = 1
 // by half the case's pull at each corner: F11 = pull / 1 m everywhere, F22 =
 // F12 = 0; the held corners take -pull / 2 each along X.
-inline std::string BeamModel(const std::vector<LoadCaseOfModel>& cases, bool panel = false) {
+inline std::string BeamModel(const std::vector<LoadCaseOfModel>& cases, bool panel = false, bool column = false) {
   std::ostringstream t;
   t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\n"
     << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=6 Y=0 Z=0\n 3 X=12 Y=0 Z=0\n 4 X=18 Y=0 Z=0\n";
   if (panel) t << " 11 X=0 Y=5 Z=0\n 12 X=1 Y=5 Z=0\n 13 X=1 Y=6 Z=0\n 14 X=0 Y=6 Z=0\n";
+  if (column) t << " 21 X=30 Y=0 Z=0\n 22 X=30 Y=0 Z=" << kColumnHeight << "\n";
   t << "\nRESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R3\n  ADD=2  DOF=U2,U3,R1,R3\n  ADD=3  DOF=U2,U3,R1,R3\n"
     << "  ADD=4  DOF=U2,U3,R1,R3\n";
   if (panel) {
     t << "  ADD=11  DOF=U1,U2,U3,R1,R2,R3\n  ADD=14  DOF=U1,U3,R1,R2,R3\n  ADD=12  DOF=U3,R1,R2,R3\n"
       << "  ADD=13  DOF=U3,R1,R2,R3\n";
   }
+  if (column) t << "  ADD=21  DOF=U1,U2,U3,R1,R2,R3\n  ADD=22  DOF=U2,R1,R3\n";
   t << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=2650000  U=0.2  A=0\n\n"
     << "FRAME SECTION\nNAME=DAM MAT=CONC A=0.18 J=0.004 I=0.0054,0.00135\n\n"
-    << "FRAME\n1 J=1,2 SEC=DAM NSEG=10 ANG=0\n2 J=2,3 SEC=DAM NSEG=10 ANG=0\n3 J=3,4 SEC=DAM NSEG=10 ANG=0\n\n";
+    << "FRAME\n1 J=1,2 SEC=DAM NSEG=10 ANG=0\n2 J=2,3 SEC=DAM NSEG=10 ANG=0\n3 J=3,4 SEC=DAM NSEG=10 ANG=0\n";
+  if (column) t << "4 J=21,22 SEC=DAM NSEG=2 ANG=0\n";
+  t << "\n";
   if (panel) t << "SHELL SECTION\nNAME=M  MAT=CONC  TYPE=MEMBRANE  TH=0.1\nSHELL\n1 J=11,12,13,14 SEC=M\n\n";
   t << "LOAD\n";
   for (const LoadCaseOfModel& c : cases) {
@@ -96,6 +111,7 @@ inline std::string BeamModel(const std::vector<LoadCaseOfModel>& cases, bool pan
       if (w != 0) t << "ADD=" << s << " RD=0,1 UZ=" << -w << "\n";
     }
     if (panel && c.pull != 0) t << "TYPE=FORCE\nADD=12  UX=" << c.pull / 2 << "\nADD=13  UX=" << c.pull / 2 << "\n";
+    if (column && (c.down != 0 || c.push != 0)) t << "TYPE=FORCE\nADD=22  UX=" << c.push << "  UZ=" << -c.down << "\n";
   }
   t << "OUTPUT\n";
   for (const LoadCaseOfModel& c : cases) {

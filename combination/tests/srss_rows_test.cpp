@@ -17,6 +17,7 @@
 #include "combination/combine.h"
 #include "combination/load_groups.h"
 #include "combination/reactions.h"
+#include "combination/tests/engine_fixture.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -52,17 +53,26 @@ std::set<std::pair<long, long>> ColumnStates(const ElementForceRecord& w) {
 }
 
 // The sweeps' load cases: dead load "TT" and `modes` modes of the
-// earthquake in X, at 1.1 and 1.0 under code 1, 1.4 and 1.4 under code 2.
+// earthquake in X, by variant: 1, TCVN 2737-95 with the dead load typed
+// 1.0 (the loads already factored: never relieved) and the modes 1.0; 2, BS
+// 8110 at 1.4 and 1.4, the dead load at 1.0 Gk where that is worse; 3, TCVN
+// with the dead load typed 1.1 (a load factor), at 0.9 where that is
+// worse, and the modes 1.0.
 struct SweepFactors {
-  float dead, quake;
+  float dead, quake, relief;
 };
-SweepFactors FactorsOf(int code) { return {code == 1 ? 1.1f : 1.4f, code == 1 ? 1.0f : 1.4f}; }
+SweepFactors FactorsOf(int variant) {
+  if (variant == 2) return {1.4f, 1.4f, 1.0f};
+  if (variant == 3) return {1.1f, 1.0f, 0.9f};
+  return {1.0f, 1.0f, 0};
+}
+int CodeOf(int variant) { return variant == 2 ? 2 : 1; }
 
-Model DeadAndModes(int code, int modes) {
-  const SweepFactors f = FactorsOf(code);
+Model DeadAndModes(int variant, int modes) {
+  const SweepFactors f = FactorsOf(variant);
   std::vector<std::pair<int, std::array<float, 4>>> rows = {{1, {f.dead, f.dead, f.dead, f.dead}}};
   for (int k = 0; k < modes; ++k) rows.push_back({14 + k, {0, 0, f.quake, f.quake}});
-  return Typed(code, rows);
+  return Typed(CodeOf(variant), rows);
 }
 
 // Forces of case c on component k, signs mixed so no pair of roots is
@@ -109,13 +119,13 @@ void CombineSweepSupport(Model& m, int modes) {
   CombineNodeReactions(m);
 }
 
-// Runs check(code, modes, model) under codes 1 and 2 with one to three
+// Runs check(variant, modes, model) for variants 1 to 3 with one to three
 // modes, the model's groups arranged from its types.
 template <class Check>
 void ForEachCodeAndModes(Check&& check) {
-  for (int code : {1, 2}) {
+  for (int code : {1, 2, 3}) {
     for (int modes = 1; modes <= 3; ++modes) {
-      SCOPED_TRACE("code " + std::to_string(code) + ", " + std::to_string(modes) + " modes");
+      SCOPED_TRACE("variant " + std::to_string(code) + ", " + std::to_string(modes) + " modes");
       Model m = DeadAndModes(code, modes);
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(ArrangeLoadGroups(m));
@@ -206,19 +216,39 @@ TEST(SrssRows, AnSrssTermsFactorActsOnItsForce) {
 
 // Every pair of components, over bars (plane and space), shell corners and
 // supports, under codes 1 and 2, with one to three modes of an earthquake
-// family on dead load and on dead and live load: the rows of the largest and
-// smallest of each component of a pair hold the pair with all four signs of
-// their roots. Worked apart: each component's linear part and root, the
-// root sqrt(sum (max(|f|, 1) x f x force^2)) with f the mode's factor 3 on
-// dead load alone, 4 with live load (the live load is given no force on
-// the components checked here when it would blur the sums, so the group
-// with it reads as dead load alone).
+// family on dead load and on dead and live load. Worked apart: each
+// component's linear part and root, the root sqrt(sum (max(|f|, 1) x f x
+// force^2)) with f the mode's factor 3 on dead load alone, 4 with live load
+// (the live load is given no force on the components checked here when it
+// would blur the sums, so the group with it reads as dead load alone).
+// Where the dead load is never relieved (variant 1, typed 1.0) the rows of
+// the largest and smallest of each component of a pair hold the pair with
+// all four signs of their roots. Where it is (BS 8110 1.4 Gk, 1.0 where
+// worse; TCVN 1.1, 0.9 where worse), the earthquake group reads it
+// extreme by extreme: each component's largest is max(f d, r d) + root and
+// its smallest min(f d, r d) - root (before, f d -+ root); a row relieved
+// for one component is relieved for all, so the pairs of signs are the
+// column's sign rows' to hold: M33, N and M22 of a bar meet all four pairs
+// of signs with the dead load at f and at r among the rows a column reads
+// (the rows of the extremes and the sign rows).
 TEST(SrssRows, SweepEveryPairOfComponentsMeetsEveryPairOfSigns) {
   int checked = 0;
   ForEachCodeAndModes([&](int code, int modes, Model& m) {
     const auto expectPairs = [&](int count, const auto& rowOfExtreme, const std::string& where) {
       for (int a = 0; a < count; ++a) {
         const auto [linA, rootA] = LinearAndRoot(code, modes, a);
+        if (code != 1) {
+          // The extremes, with the dead load at its factor or its relief,
+          // whichever is worse.
+          const SweepFactors f = FactorsOf(code);
+          const double at = f.dead * SweepForce(1, a), relieved = f.relief * SweepForce(1, a);
+          EXPECT_NEAR(rowOfExtreme(2 * a + 1)[static_cast<std::size_t>(a)], std::max(at, relieved) + rootA, 1e-3)
+              << where << " component " << a;
+          EXPECT_NEAR(rowOfExtreme(2 * a + 2)[static_cast<std::size_t>(a)], std::min(at, relieved) - rootA, 1e-3)
+              << where << " component " << a;
+          checked += 2;
+          continue;
+        }
         for (int b = a + 1; b < count; ++b) {
           const auto [linB, rootB] = LinearAndRoot(code, modes, b);
           std::set<std::pair<long, long>> offered;
@@ -245,6 +275,29 @@ TEST(SrssRows, SweepEveryPairOfComponentsMeetsEveryPairOfSigns) {
       const ElementForceRecord& w = m.CombinationWork;
       expectPairs(ComponentCountOf(kind), [&](int e) { return w.StationCombined[1][static_cast<std::size_t>(e)]; },
                   kind == kProblemPlane ? "plane bar" : "space bar");
+      if (code == 1) continue;
+      // The rows a column reads, at either dead factor.
+      std::vector<ForceRow> rows(w.StationCombined[1].begin() + 1, w.StationCombined[1].end());
+      rows.insert(rows.end(), w.StationRootRows[1].begin(), w.StationRootRows[1].end());
+      std::vector<int> column = {kM33, kN};
+      if (kind == kProblemSpace) column.push_back(kM22);
+      for (std::size_t i = 0; i < column.size(); ++i)
+        for (std::size_t j = i + 1; j < column.size(); ++j) {
+          const int a = column[i], b = column[j];
+          std::set<std::pair<long, long>> offered;
+          for (const ForceRow& r : rows)
+            offered.insert({std::lround(r[static_cast<std::size_t>(a)] * 100), std::lround(r[static_cast<std::size_t>(b)] * 100)});
+          const double rootA = LinearAndRoot(code, modes, a).second, rootB = LinearAndRoot(code, modes, b).second;
+          for (double f : {double(FactorsOf(code).dead), double(FactorsOf(code).relief)})
+            for (int sa : {-1, 1})
+              for (int sb : {-1, 1}) {
+                const std::pair<long, long> state = {std::lround((f * SweepForce(1, a) + sa * rootA) * 100),
+                                                     std::lround((f * SweepForce(1, b) + sb * rootB) * 100)};
+                EXPECT_EQ(offered.count(state), 1u) << "column rows, dead at " << f << ", components " << a << ", "
+                                                    << b << " signs " << sa << ", " << sb;
+                ++checked;
+              }
+        }
     }
     CombineSweepShell(m, modes);
     expectPairs(kShellComponentCount, [&](int e) { return m.ShellForceBuffer.ShellRows[1][static_cast<std::size_t>(e)]; },
@@ -252,21 +305,27 @@ TEST(SrssRows, SweepEveryPairOfComponentsMeetsEveryPairOfSigns) {
     CombineSweepSupport(m, modes);
     expectPairs(6, [&](int e) { return m.JointReactionBuffer.ReactionRows[static_cast<std::size_t>(e)]; }, "support");
   });
-  EXPECT_EQ(checked, 2 * 3 * 4 * (3 + 15 + 91 + 15));
+  // Variant 1: pairs of 3, 6, 14 and 6 components, four signs each;
+  // variants 2 and 3: both extremes of 3 + 6 + 14 + 6 components, and the
+  // column's pairs (1 plane, 3 space) at two dead factors, four signs each;
+  // three mode counts each.
+  EXPECT_EQ(checked, 3 * 4 * (3 + 15 + 91 + 15) + 2 * 3 * (2 * (3 + 6 + 14 + 6) + 2 * 4 * (1 + 3)));
 }
 
 // Every three components, over space bars, shell corners and supports,
-// under codes 1 and 2, with one to three modes of an earthquake family on
-// dead load: the rows written (the largest and smallest of every
+// with one to three modes of an earthquake family on dead load never
+// relieved (variant 1): the rows written (the largest and smallest of every
 // component) hold the three with all eight signs of their roots, so a
 // design taking a column's axial force and both its moments at once meets
 // both moments at their largest with the larger compression. Worked apart
 // as above: each component's linear part dead x force and its root
 // sqrt(sum (max(|f|, 1) x f x force^2)). Before, the triple (M33 +, N -,
-// M22 +) of a bar was in no row.
+// M22 +) of a bar was in no row. A relieved dead load is read extreme by
+// extreme (the pairs sweep above holds its extremes and its column rows).
 TEST(SrssRows, SweepEveryThreeComponentsMeetEveryThreeSigns) {
   int checked = 0;
   ForEachCodeAndModes([&](int code, int modes, Model& m) {
+    if (code != 1) return;
     const auto expectTriples = [&](int count, const auto& rowOfExtreme, const std::string& where) {
       std::vector<double> lin(static_cast<std::size_t>(count)), root(static_cast<std::size_t>(count));
       for (int a = 0; a < count; ++a)
@@ -305,8 +364,9 @@ TEST(SrssRows, SweepEveryThreeComponentsMeetEveryThreeSigns) {
     expectTriples(6, [&](int e) { return m.JointReactionBuffer.ReactionRows[static_cast<std::size_t>(e)]; },
                   "support");
   });
-  // 20 triples of 6 components twice (bar, support), 364 of 14, 8 signs each.
-  EXPECT_EQ(checked, 2 * 3 * 8 * (20 + 364 + 20));
+  // 20 triples of 6 components twice (bar, support), 364 of 14, 8 signs
+  // each, variant 1 with three mode counts.
+  EXPECT_EQ(checked, 3 * 8 * (20 + 364 + 20));
 }
 
 // A bar's axial force and both its moments (a support's FZ, MX and MY),
@@ -321,7 +381,7 @@ TEST(SrssRows, SweepEveryThreeComponentsMeetEveryThreeSigns) {
 TEST(SrssRows, AxialForceMeetsBothMomentsAtTheirLargest) {
   int checked = 0;
   for (int code : {1, 2}) {
-    const auto [dead, quake] = FactorsOf(code);
+    const float dead = FactorsOf(code).dead, quake = FactorsOf(code).quake;
     Model m = DeadAndModes(code, 1);
     ScopedNoticeRecorder notices;
     ASSERT_TRUE(ArrangeLoadGroups(m));
@@ -420,6 +480,59 @@ TEST(SrssRows, AColumnMeetsEveryMomentAndAxialPairOfItsEarthquakeWhereWindGivesT
         EXPECT_EQ(offered.count(state), 1u) << "moment " << moment << ": " << state.first << ", " << state.second;
     }
   }
+}
+
+// The (M33, N) pairs of every row station s of element e holds: the rows
+// a column reads (CombinedForces, rows of the extremes and the sign rows
+// after them), in hundredths.
+std::set<std::pair<long, long>> ColumnPairs(const Kpt& e, std::size_t s) {
+  std::set<std::pair<long, long>> pairs;
+  for (std::size_t r = 1; r < e.CombinedForces[s].size(); ++r)
+    pairs.insert({std::lround(e.CombinedForces[s][r][kM33] * 100), std::lround(e.CombinedForces[s][r][kN] * 100)});
+  return pairs;
+}
+
+// A column (the engine's cantilever 3 m high) whose earthquake group gives
+// none of its extremes: BS 8110 by types, factors typed 1 (the loads
+// already factored). At the foot, N = -down and M33 = push x 3 (the
+// analysis' sign):
+//   dead   down 24, push 0.5:  N -24,  M 1.5, Q 0.5
+//   wind X down -20, push 4:   N +20,  M 12,  Q 4
+//   wind Y down 40, push -4:   N -40,  M -12, Q -4
+//   mode   down 14, push 2.5:  N -+14, M +-7.5, Q +-2.5 (a root: no sign)
+// Groups: dead (1.5, -24); dead + wind X (13.5, -4) gives M, N and Q's
+// largest; dead + wind Y (-10.5, -64) their smallest; the earthquake
+// group's four states (1.5 + 7.5 = 9 or 1.5 - 7.5 = -6, with -24 + 14 = -10
+// or -24 - 14 = -38) are no extreme. Before, no row held any of them: a
+// column never met (-6, -10), its moment reversed with the least
+// compression.
+TEST(SrssRows, AColumnReadsEveryPairOfSignsOfAnEarthquakeThatGivesNoneOfItsExtremes) {
+  using namespace enginefixture;
+  const std::vector<LoadCaseOfModel> cases = {{"TT", {}, 0, 24, 0.5},
+                                              {"GX", {}, 0, -20, 4},
+                                              {"GY", {}, 0, 40, -4},
+                                              {"DDX", {}, 0, 14, 2.5}};
+  const std::string project =
+      "TOHOP 2\r\nKTH=1  TAOGION=0\r\n    1=TT  HSTH=1,1,1,1\r\n    2=GX1 HSTH=1,1,0,0\r\n"
+      "    3=GY1 HSTH=1,1,0,0\r\n    4=DDX1 HSTH=0,0,1,1\r\nKETTHUC\r\n";
+  readertest::TempFolder folder;
+  Combined run;
+  OpenAndCombine(folder, BeamModel(cases, false, true), project, run);
+  ASSERT_TRUE(run.ok);
+  const Kpt& column = run.model.Elements[4];
+  ASSERT_GE(column.CombinedForces.size(), 2u);
+  const double m = kColumnMomentSign * kColumnHeight;  // M33 at the foot per unit push
+  // The winds give M33's extremes, 4.5 x m and -3.5 x m, and N's.
+  EXPECT_NEAR(column.CombinedForces[1][2 * kM33 + 1][kM33], std::max(4.5 * m, -3.5 * m), 1e-3);
+  EXPECT_NEAR(column.CombinedForces[1][2 * kM33 + 2][kM33], std::min(4.5 * m, -3.5 * m), 1e-3);
+  EXPECT_NEAR(column.CombinedForces[1][2 * kN + 1][kN], -4, 1e-3);
+  EXPECT_NEAR(column.CombinedForces[1][2 * kN + 2][kN], -64, 1e-3);
+  const std::set<std::pair<long, long>> offered = ColumnPairs(column, 1);
+  for (const double push : {0.5 + 2.5, 0.5 - 2.5})
+    for (const double n : {-24 + 14.0, -24 - 14.0}) {
+      const std::pair<long, long> state = {std::lround(push * m * 100), std::lround(n * 100)};
+      EXPECT_EQ(offered.count(state), 1u) << "M " << push * m << ", N " << n;
+    }
 }
 
 }  // namespace

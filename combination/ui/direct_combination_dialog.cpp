@@ -168,7 +168,7 @@ void TfrmpaTaidh::btThemthtClick() {
   // A term keeps its load case in a byte (the list holds none past 255).
   if (row < 0 || row >= static_cast<int>(choosable.size())) return;
   float factor = 0;
-  if (!ReadEditFloat(termFactor_->text().toStdString(), factor)) return;
+  if (!ReadCombinationFactor(termFactor_->text().toStdString(), "của trường hợp tải", factor)) return;
   if (!AddDirectTerm(edited_, choosable[static_cast<std::size_t>(row)], factor, linear_->isChecked())) return;
   nhtairach();
 }

@@ -216,7 +216,12 @@ void TfrmslNhomtai::FileLoadCaseClick(int code) {
   if (row < 0 || row >= static_cast<int>(choosable.size()) || LoadTypeList(Edit(), code) == nullptr) return;
   KLoadTypeTerm entry;
   entry.LoadCase = static_cast<std::uint8_t>(choosable[static_cast<std::size_t>(row)]);
-  auto read = [this](int k, float& value) { return ReadEditFloat(edhs(k)->text().toStdString(), value); };
+  // The fields as their boxes name them.
+  static constexpr const char* kFields[] = {"", "\"T.H chính\" cơ bản", "\"T.H bổ xung\" cơ bản",
+                                            "\"T.H chính\" đặc biệt", "\"T.H bổ xung\" đặc biệt"};
+  auto read = [this](int k, float& value) {
+    return ReadCombinationFactor(edhs(k)->text().toStdString(), kFields[k], value);
+  };
   if (code == kListSpecial) {
     if (!read(3, entry.SpecialMainFactor) || !read(4, entry.SpecialSecondaryFactor)) return;
   } else {

@@ -101,13 +101,14 @@ FrameDesignWorkspace::FrameDesignWorkspace(const Model& model)
   BeamRows = model.CombinedBendingColumnCount != 0 ? model.CombinedBendingColumnCount : ColumnRows - 2 * (ColumnRows / 6);
 }
 
-void FrameDesignWorkspace::Clear() {
-  Rows.fill(StationDesignResult{});
-  Spacing.fill(0);
-  Spacing2.fill(0);
-  TiesShear.fill(0);
-  Computed.fill(false);
-  Refused.fill(false);
+void FrameDesignWorkspace::Clear(int rows) {
+  const auto size = static_cast<std::size_t>(std::max(rows, kMaxRows)) + 1;
+  Rows.assign(size, StationDesignResult{});
+  Spacing.assign(size, 0);
+  Spacing2.assign(size, 0);
+  TiesShear.assign(size, 0);
+  Computed.assign(size, false);
+  Refused.assign(size, false);
 }
 
 bool DesignConcreteFrameMembers(Model& model) {

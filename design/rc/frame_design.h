@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
@@ -44,22 +45,24 @@ struct FrameDesignWorkspace {
   double LengthToCm = 1;  // model length unit -> cm
   EngineeringTables* Tables = nullptr;  // null: the program's tables
 
-  // [1..kMaxRows]: the row records, the rows' stirrup spacings in the two
+  // [1..rows]: the row records, the rows' stirrup spacings in the two
   // planes, which rows a branch computed and which of them its section
-  // routine refused.
-  std::array<StationDesignResult, kMaxRows + 1> Rows{};
-  std::array<float, kMaxRows + 1> Spacing{};
-  std::array<float, kMaxRows + 1> Spacing2{};
+  // routine refused; Clear sizes them for a station's rows (at least
+  // kMaxRows, the rows of the extremes; a column also reads the sign rows
+  // of the root-sum groups after them).
+  std::vector<StationDesignResult> Rows = std::vector<StationDesignResult>(kMaxRows + 1);
+  std::vector<float> Spacing = std::vector<float>(kMaxRows + 1);
+  std::vector<float> Spacing2 = std::vector<float>(kMaxRows + 1);
   // Where one set of ties carries both planes' shears (BS 8110 columns):
   // the larger of each row's two shears.
-  std::array<float, kMaxRows + 1> TiesShear{};
-  std::array<bool, kMaxRows + 1> Computed{};
-  std::array<bool, kMaxRows + 1> Refused{};
+  std::vector<float> TiesShear = std::vector<float>(kMaxRows + 1);
+  std::vector<bool> Computed = std::vector<bool>(kMaxRows + 1);
+  std::vector<bool> Refused = std::vector<bool>(kMaxRows + 1);
   // Whether a station of the element in hand kept a refused row (its areas
   // 0): set by the workers, cleared by the run before each element.
   bool StationRefused = false;
 
-  void Clear();
+  void Clear(int rows = kMaxRows);
 };
 
 // What a worker did with an element.

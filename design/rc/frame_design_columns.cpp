@@ -293,9 +293,9 @@ void MatchFaces(int j, const PlaneLists& lists) {
 // One station in one plane.
 void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt& e, int j, double length,
                          bool second, FrameDesignWorkspace& w) {
-  w.Clear();
   const KSection& s = e.Sections[j];
-  const int rows = RowsAt(e, j, w.ColumnRows);
+  const int rows = ColumnRowsAt(e, j, w.ColumnRows);
+  w.Clear(rows);
   const ForceRow longTerm = LongTermAt(e, j);
   const bool rect = s.Shape == kShapeRectangle, round = s.Shape == kShapeRound;
   // The bars of a round section lie all round it: its one design, for the
@@ -429,7 +429,7 @@ bool CarriesEveryRow(ConcreteStandard standard, const RcMaterialsChoice& c, cons
 // designed (w holds its rows).
 void CarryBothMomentsAtOnce(const RcMaterialsChoice& c, Kpt& e, int j, FrameDesignWorkspace& w) {
   const KSection& s = e.Sections[j];
-  const int rows = RowsAt(e, j, w.ColumnRows);
+  const int rows = ColumnRowsAt(e, j, w.ColumnRows);
   auto& results = e.RcResults;
   if (s.Shape != kShapeRectangle || rows == 0 || ColumnStationRefused(e, j) || ColumnStationRefused(e, j, 3)) return;
   StationDesignResult& r33 = results->StationResults[j];
@@ -622,7 +622,7 @@ bool ColumnBarsCarryStation(const Model& model, const Kpt& e, int j, const BarLa
   DesignMaterials m;
   if (j < 1 || static_cast<std::size_t>(j) >= e.Sections.size() || !LookUpRcMaterials(standard, c, m)) return false;
   int shortRow = 0;
-  return CarriesEveryRow(standard, c, m, e, j, RowsAt(e, j, w.ColumnRows), bars, turned, shortRow);
+  return CarriesEveryRow(standard, c, m, e, j, ColumnRowsAt(e, j, w.ColumnRows), bars, turned, shortRow);
 }
 
 BarLayout LayColumnBarsCarryingStations(const Model& model, const std::vector<JudgedColumn>& columns, int lowest,
@@ -682,9 +682,9 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
   SetColumnSectionProperties(e, w);
   const PlaneLists lists = ListsOf(e.RcResults, false);
   for (int j : AllStations(n)) {
-    w.Clear();
     const KSection& s = e.Sections[j];
-    const int rows = RowsAt(e, j, w.ColumnRows);
+    const int rows = ColumnRowsAt(e, j, w.ColumnRows);
+    w.Clear(rows);
     const ForceRow longTerm = LongTermAt(e, j);
     if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
       for (int k = 1; k <= rows; ++k) {

@@ -29,6 +29,13 @@ int RowsAt(const Kpt& element, int j, int wanted) {
   return std::max(0, std::min({wanted, held, FrameDesignWorkspace::kMaxRows}));
 }
 
+int ColumnRowsAt(const Kpt& element, int j, int wanted) {
+  const int rows = RowsAt(element, j, wanted);
+  if (rows < wanted) return rows;
+  const int held = static_cast<int>(TableCount(element.CombinedForces[j]));
+  return std::max(rows, held);
+}
+
 const ForceRow& RowAt(const Kpt& element, int j, int k) { return element.CombinedForces[j][k]; }
 
 ForceRow LongTermAt(const Kpt& element, int j) {

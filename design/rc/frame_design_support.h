@@ -21,6 +21,12 @@ bool MaterialsKnown(ConcreteStandard standard, const RcMaterialsChoice& choice);
 // 0 when the station has no combined rows.
 int RowsAt(const Kpt& element, int j, int wanted);
 
+// The rows a column (or truss member) reads at station j: the wanted rows
+// of the extremes and, after them, every sign row of a root-sum group that
+// the combination stored, so the column meets every pair of signs of each
+// root whichever groups give its extremes.
+int ColumnRowsAt(const Kpt& element, int j, int wanted);
+
 // The combined row k of station j, and its long-term row (zeros when the
 // element has none).
 const ForceRow& RowAt(const Kpt& element, int j, int k);

@@ -187,25 +187,24 @@ constexpr Pass kTrussPass{kMemberTruss, true, false, CheckTrussRow};
 // Every row the combination wrote at the station: two per component, six
 // in a plane model and twelve in a space model, where the extremes of Q33,
 // M22 and M11 lie in rows 7 to 12 with the whole force set of their
-// combinations.
-int RowsAt(const Kpt& e, int station, int combinedColumns) {
+// combinations; after them the sign rows of the root-sum groups, so a
+// member meets every pair of signs of each root.
+int RowsAt(const Kpt& e, int station) {
   if (station >= static_cast<int>(e.CombinedForces.size())) return 0;
-  int rows = static_cast<int>(TableCount(e.CombinedForces[station]));
-  if (combinedColumns > 0) rows = std::min(rows, combinedColumns);
-  return rows;
+  return static_cast<int>(TableCount(e.CombinedForces[station]));
 }
 
 // A truss member is checked at its two ends, where its rows of N alone are
 // the same as anywhere along it; a station between them whose rows carry
 // bending (a load along a member with released ends) is checked too, as the
 // moment peaks there.
-std::vector<int> TrussStations(const Kpt& e, int combinedColumns, bool space) {
+std::vector<int> TrussStations(const Kpt& e, bool space) {
   const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
   std::vector<int> out;
   if (n <= 0) return out;
   out.push_back(1);
   for (int j = 2; j < n; ++j) {
-    const int rows = RowsAt(e, j, combinedColumns);
+    const int rows = RowsAt(e, j);
     for (int k = 1; k <= rows; ++k)
       if (CarriesBending(e.Sections[j], e.CombinedForces[j][k], space)) {
         out.push_back(j);
@@ -216,8 +215,8 @@ std::vector<int> TrussStations(const Kpt& e, int combinedColumns, bool space) {
   return out;
 }
 
-std::vector<int> PassStations(const Kpt& e, const Pass& pass, int combinedColumns, bool space) {
-  if (pass.endsOnly) return TrussStations(e, combinedColumns, space);
+std::vector<int> PassStations(const Kpt& e, const Pass& pass, bool space) {
+  if (pass.endsOnly) return TrussStations(e, space);
   const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
   std::vector<int> out;
   for (int s = 1; s <= n; ++s) out.push_back(s);
@@ -301,11 +300,11 @@ bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
 }
 
 // False when a station could not be judged.
-bool CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
+bool CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations,
                    const std::vector<StabilityMoment>& ms, bool space, const SteelContext& c) {
   bool all = true;
   for (int station : stations) {
-    const int rows = RowsAt(e, station, combinedColumns);
+    const int rows = RowsAt(e, station);
     if (rows > 0) all = CheckStation(e, station, pass, rows, ms, space, c) && all;
   }
   return all;
@@ -335,7 +334,7 @@ std::string SectionKindText(int shape) {
 // A rolled member is one profile: when its checked stations hold different
 // rows of the table, the heaviest (the largest row) is given to every
 // station and the member checked again.
-void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
+void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& stations,
                               const std::vector<StabilityMoment>& ms, bool space, const SteelContext& c) {
   if (e.Sections[1].Shape != kShapeRolledI || c.Tables == nullptr) return;
   int row = 0;
@@ -347,7 +346,7 @@ void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& 
   }
   if (!differ || row < 1 || row > static_cast<int>(TableCount(c.Tables->ISectionTable))) return;
   for (std::size_t s = 1; s < e.Sections.size(); ++s) e.Sections[s].TableRow = static_cast<std::uint8_t>(row);
-  CheckStations(e, pass, stations, combinedColumns, ms, space, c);
+  CheckStations(e, pass, stations, ms, space, c);
 }
 
 // Members the notice names at most; the rest are counted.
@@ -362,10 +361,10 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
     Kpt& e = model.Elements[i];
     if (e.MemberKind != pass.memberKind || !HoldsDesignDataOf(e, kDesignSteel) || e.CombinedForces.empty()) continue;
     SizeSteelResults(e);
-    const std::vector<int> stations = PassStations(e, pass, model.CombinedColumnCount, space);
+    const std::vector<int> stations = PassStations(e, pass, space);
     if (stations.empty()) continue;
     const std::vector<StabilityMoment> ms = StabilityMoments(e, space);
-    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, space, c)) {
+    if (!CheckStations(e, pass, stations, ms, space, c)) {
       // The notice says the member is written failing: so is every station
       // of it, not only those the check could not judge.
       for (int station : stations) ClearStationFlags(e.Sections[station]);
@@ -373,7 +372,7 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
         unchecked += (unchecked.empty() ? "" : "; ") + ("phần tử " + std::to_string(e.Number)) + " (" +
                      SectionKindText(e.Sections[stations.front()].Shape) + ")";
     }
-    CheckCommonRolledSection(e, pass, stations, model.CombinedColumnCount, ms, space, c);
+    CheckCommonRolledSection(e, pass, stations, ms, space, c);
   }
   if (uncheckedCount > kUncheckedNamed)
     unchecked += "; và " + std::to_string(uncheckedCount - kUncheckedNamed) + " cấu kiện khác";
@@ -471,7 +470,7 @@ class SteelResultWriter {
       if (e.MemberKind != memberKind || !HoldsDesignDataOf(e, kDesignSteel)) continue;
       const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
       if (kind == kSteelTrussResults) {
-        for (int s : TrussStations(e, model_.CombinedColumnCount, model_.ProblemKind == kProblemSpace)) TrussRow(e, s);
+        for (int s : TrussStations(e, model_.ProblemKind == kProblemSpace)) TrussRow(e, s);
       } else {
         for (int s = 1; s <= n; ++s) IRow(e, s, kind == kSteelColumnResults);
       }

@@ -24,6 +24,7 @@
 #include "core/notice.h"
 #include "core/print_texts.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "import/case_extremes.h"
 #include "project/project_file.h"
 
@@ -264,7 +265,7 @@ bool TfrmslTentai::NhapSLTenTai() {
       const QTableWidgetItem* item = grid_->item(r, kFactor1 + k);
       const std::string text = item ? item->text().trimmed().toStdString() : std::string();
       float value = 0;
-      if (!text.empty() && !ReadEditFloat(text, value)) {
+      if (!text.empty() && !ReadTypedSingle(text, value)) {
         const QTableWidgetItem* name = grid_->item(r, kName);
         std::string row = std::to_string(i);
         if (name && !name->text().isEmpty()) row += " (" + name->text().toStdString() + ")";

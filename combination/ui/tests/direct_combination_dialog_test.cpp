@@ -92,6 +92,7 @@ TEST(DirectCombinationDialog, OffersBothExtremesOfACaseListedAfterTheCombination
 }
 
 TEST(DirectCombinationDialog, TermsOfTheEditedGroup) {
+  ScopedNoticeRecorder told;  // the factors that are no numbers
   Model m = FourCases();
   TfrmpaTaidh d(m);
   AddTerm(d, 1, "1");
@@ -100,7 +101,8 @@ TEST(DirectCombinationDialog, TermsOfTheEditedGroup) {
   // A load case already held: only its factor changes, whatever the kind.
   AddTerm(d, 1, "1.2", false);
   EXPECT_EQ(d.eddstht()->text(), "1,1.20 *3,0.80 ");
-  for (const char* bad : {"1,2", "", "a"}) {
+  // Not numbers ("1,2" is 1.2: a decimal comma is read).
+  for (const char* bad : {"1,2,0", "", "a"}) {
     AddTerm(d, 2, bad);
     EXPECT_EQ(d.eddstht()->text(), "1,1.20 *3,0.80 ") << bad;
   }
@@ -113,6 +115,26 @@ TEST(DirectCombinationDialog, TermsOfTheEditedGroup) {
   QApplication::sendEvent(d.eddstht(), &doubleClick);
   EXPECT_EQ(d.eddstht()->text(), "");
   EXPECT_EQ(d.Edited().TermCount, 0);
+}
+
+// A term's factor typed with a decimal comma, "1,2" or "0,8", is 1.2 or
+// 0.8, as everywhere in the program; before, the term was silently not
+// added. A text that is no number is told.
+TEST(DirectCombinationDialog, FactorsTypedWithADecimalCommaAreTakenAndOthersTold) {
+  Model m = FourCases();
+  TfrmpaTaidh d(m);
+  ScopedNoticeRecorder told;
+  AddTerm(d, 2, "1,2");
+  AddTerm(d, 3, "0,8", false);
+  EXPECT_EQ(d.eddstht()->text(), "2,1.20 *3,0.80 ");
+  Click(d, "BtThem");
+  ASSERT_EQ(d.lsdstohop()->count(), 1);
+  EXPECT_EQ(ListTexts(d.lsdstohop()), (QStringList{"   1   2(1.20)   3[0.80]"}));
+  EXPECT_TRUE(told.notices.empty());
+  AddTerm(d, 4, "1.2.0");
+  EXPECT_EQ(d.eddstht()->text(), "");
+  ASSERT_EQ(told.notices.size(), 1u);
+  EXPECT_NE(told.notices[0].find("\"1.2.0\""), std::string::npos) << told.notices[0];
 }
 
 TEST(DirectCombinationDialog, AddReplaceAndDeleteGroups) {

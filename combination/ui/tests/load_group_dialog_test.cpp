@@ -129,8 +129,9 @@ TEST(LoadGroupDialog, FilingAndRemovingLoadCases) {
   EXPECT_EQ(ListTexts(tt), (QStringList{"  1 1.20 0.70", "  3 1.00 0.90"}));
   EXPECT_EQ(tt->currentRow(), 0);
 
-  // Factors that are not numbers, or no load case chosen: nothing stored.
-  for (const char* bad : {"1,0", "", "x"}) {
+  // Factors that are not numbers ("1,0" is 1.0: a decimal comma is read),
+  // or no load case chosen: nothing stored.
+  for (const char* bad : {"1,0,0", "", "x"}) {
     FileCase(d, kListSimultaneous, 2, bad);
     EXPECT_EQ(d.TypeList(kListSimultaneous)->count(), 0) << bad;
   }
@@ -149,7 +150,9 @@ TEST(LoadGroupDialog, FilingAndRemovingLoadCases) {
   EXPECT_EQ(tt->currentRow(), -1);
   d.RemoveButton(kListLongTerm)->click();  // nothing selected
   EXPECT_EQ(tt->count(), 1);
-  EXPECT_TRUE(notices.notices.empty());
+  // Only the three factors that were no numbers were told, never in silence.
+  ASSERT_EQ(notices.notices.size(), 3u);
+  for (const std::string& told : notices.notices) EXPECT_NE(told.find("\"T.H chính\" cơ bản"), std::string::npos) << told;
   // The model's lists wait for OK.
   EXPECT_EQ(m.LoadTypeLists.LongTermCount(), 0u);
 }
@@ -244,6 +247,26 @@ TEST(LoadGroupDialog, SpecialSwitchAsksBeforeItEmptiesTheLists) {
     FileCase(d, kListIndependent, 2);
     EXPECT_EQ(d.TypeList(kListIndependent)->count(), 0);
   }
+}
+
+// Factors typed as engineers type them: "1,4" is 1.4 in every factor edit,
+// as in every other field of the program; before, the entry was silently
+// not filed. A text that is no number files nothing and says which factor.
+TEST(LoadGroupDialog, FactorsTypedWithADecimalCommaAreFiledAndOthersTold) {
+  Model m = FourCases();
+  TfrmslNhomtai d(m);
+  ScopedNoticeRecorder told;
+  FileCase(d, kListLongTerm, 1, "1,4", " 1,2 ");
+  EXPECT_EQ(ListTexts(d.TypeList(kListLongTerm)), (QStringList{"  1 1.40 1.20"}));
+  ASSERT_EQ(m.LoadTypeListsEdit.LongTermCount(), 1u);
+  EXPECT_FLOAT_EQ(m.LoadTypeListsEdit.LongTermTerms[1].BasicMainFactor, 1.4f);
+  EXPECT_FLOAT_EQ(m.LoadTypeListsEdit.LongTermTerms[1].BasicSecondaryFactor, 1.2f);
+  EXPECT_TRUE(told.notices.empty());
+  FileCase(d, kListIndependent, 2, "1.6", "1,2,0");
+  EXPECT_EQ(d.TypeList(kListIndependent)->count(), 0);
+  ASSERT_EQ(told.notices.size(), 1u);
+  EXPECT_NE(told.notices[0].find("\"1,2,0\""), std::string::npos) << told.notices[0];
+  EXPECT_NE(told.notices[0].find("T.H bổ xung"), std::string::npos) << told.notices[0];
 }
 
 TEST(LoadGroupDialog, OkAppliesTheListsAndCancelChangesNothing) {

@@ -105,12 +105,13 @@ struct ColumnRun {
   bool ok = false;
 };
 
-// Analyses, opens and combines the model `text` (of `problemKind`); false
-// (with a failure told) when a step fails.
-inline void AnalyseAndCombineText(const std::string& text, int problemKind, ColumnRun& run) {
+// Analyses, opens and combines the model `text` (of `problemKind`) with the
+// project file `project`; false (with a failure told) when a step fails.
+inline void AnalyseAndCombineText(const std::string& text, int problemKind, ColumnRun& run,
+                                  const std::string& project = kProject) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const fs::path modelPath = run.folder.Write("COT.S2K", text);
-  const fs::path projectPath = run.folder.Write("COT.ths", kProject);
+  const fs::path projectPath = run.folder.Write("COT.ths", project);
   ASSERT_TRUE(RunSapEngine(modelPath.string()));
   ScopedProgressRecorder progress;
   ScopedNoticeRecorder notices;

@@ -241,7 +241,8 @@ TEST(LoadCaseDialog, BadNumberNamesTheQuantityAndKeepsTheDialogOpen) {
   TfrmslTentai d(m);
   d.show();
   QApplication::setActiveWindow(&d);
-  d.AdLuoiTai()->item(1, 4)->setText("0,9");
+  // Two decimal marks: no number (a lone decimal comma is read, below).
+  d.AdLuoiTai()->item(1, 4)->setText("0,9,1");
   d.AdLuoiTai()->setCurrentCell(0, 0);
   Click(d, "btDongy");
   ASSERT_EQ(notices.notices.size(), 1u);
@@ -254,6 +255,22 @@ TEST(LoadCaseDialog, BadNumberNamesTheQuantityAndKeepsTheDialogOpen) {
   EXPECT_EQ(m.LoadCases[2].BasicSecondaryFactor, 0.9f);  // nothing applied
   d.reject();
   EXPECT_TRUE(m.ForcesCombined);
+}
+
+// A factor typed with a decimal comma, "0,8", is 0.8, as in every field
+// of the program; before, the dialog refused it.
+TEST(LoadCaseDialog, FactorTypedWithADecimalCommaIsTaken) {
+  ScopedNoticeRecorder notices;
+  Model m = LoadCaseModel();
+  TfrmslTentai d(m);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  d.AdLuoiTai()->item(1, 4)->setText("0,8");
+  d.AdLuoiTai()->setCurrentCell(0, 0);
+  Click(d, "btDongy");
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices[0];
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(m.LoadCases[2].BasicSecondaryFactor, 0.8f);
 }
 
 TEST(LoadCaseDialog, DefaultsFollowTheLoadStandardAndCancelKeepsTheModel) {
