@@ -221,7 +221,8 @@ using AcrossTensors = std::array<std::array<std::optional<Eigen::Vector3d>, 4>, 
 // little across it for a support (they are its mean along the direction
 // they act in); its joints' forces are what the support takes.
 void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::array<std::array<bool, 4>, 4>& free,
-                    const AcrossTensors& across, const Eigen::Vector2d& beside, CornerTensors& tensors) {
+                    const AcrossTensors& across, const Eigen::Vector2d& beside, CornerTensors& tensors,
+                    const std::array<double, 4>& turning = {}) {
   const CornerTensors own = tensors;
   // Edge e-f's tensor at e.
   const auto tensor = [&](int e, int f) {
@@ -253,7 +254,16 @@ void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::arr
     const double gi = pulls[i].dot(n) - share(before, i, before).dot(n);
     const double gj = pulls[j].dot(n) - share(j, j, after).dot(n);
     const double extra = n.x() * n.x() * beside.x() + n.y() * n.y() * beside.y();
-    normalResultant[k] = {(4 * gi - 2 * gj) / length[k] + extra, (4 * gj - 2 * gi) / length[k] + extra};
+    // The joints' turning about 3 at the edge's ends, shared among the
+    // held edges at each end, is the moment of the edge's normal resultant
+    // about its middle, -(n_j - n_i) L^2 / 12.
+    double turn = 0;
+    for (const int e : {i, j}) {
+      const int other = e == i ? before : j;  // the corner's other edge
+      if (!edgeFree[k]) turn += turning[e] / (edgeFree[other] ? 1 : 2);
+    }
+    const double swing = 6 * turn / (length[k] * length[k]);
+    normalResultant[k] = {(4 * gi - 2 * gj) / length[k] + extra + swing, (4 * gj - 2 * gi) / length[k] + extra - swing};
   }
   for (int e = 0; e < 4; ++e) {
     const int in = (e + 3) % 4, out = e;
@@ -277,12 +287,14 @@ void RecoverFromJointForces(const ShellAxes& a, const Vec24& forces, double p,
                             const AcrossTensors& bendingAcross, std::array<std::array<double, 8>, 4>& corner) {
   CornerTensors membrane, bending;
   CornerPulls inPlane, turning;
+  std::array<double, 4> drilling{};
   double v1 = 0, v2 = 0;
   for (int e = 0; e < 4; ++e) {
     membrane[e] = Eigen::Vector3d(corner[e][0], corner[e][1], corner[e][2]);
     bending[e] = -Eigen::Vector3d(corner[e][3], corner[e][4], corner[e][5]);
     inPlane[e] = Eigen::Vector2d(forces(6 * e), forces(6 * e + 1));
     turning[e] = Eigen::Vector2d(forces(6 * e + 4), -forces(6 * e + 3));
+    drilling[e] = forces(6 * e + 5);
     v1 += std::abs(corner[e][6]);
     v2 += std::abs(corner[e][7]);
   }
@@ -292,7 +304,7 @@ void RecoverFromJointForces(const ShellAxes& a, const Vec24& forces, double p,
   const double l1 = std::abs(along1.x()), l2 = std::abs(along2.y());
   const double share1 = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5;
   const Eigen::Vector2d fixedEnd(share1 * p * l1 * l1 / 12, (1 - share1) * p * l2 * l2 / 12);
-  RecoverAtEdges(a, inPlane, free, membraneAcross, Eigen::Vector2d::Zero(), membrane);
+  RecoverAtEdges(a, inPlane, free, membraneAcross, Eigen::Vector2d::Zero(), membrane, drilling);
   RecoverAtEdges(a, turning, free, bendingAcross, -fixedEnd, bending);
   for (int e = 0; e < 4; ++e)
     for (int i = 0; i < 3; ++i) {

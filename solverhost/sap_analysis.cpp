@@ -339,7 +339,12 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     // hand its joints that peak unevenly (1.93 / 17.11 / 1.93 cm2/m where
     // the fine mesh gives 8.3 at each); the window keeps a uniform or a
     // linear spread as it is and gives each joint what its stretch
-    // carries.
+    // carries. Three-node shells cut along one diagonal also lean the
+    // line's reactions toward one end (a 6 m clamped edge at 1 m: 18.7 /
+    // 28.7 / 26.4 / 16.0 / -1.9 kN.m/m where the plate gives 9 / 21 / 25 /
+    // 21 / 9), so a joint of such a line also reads the joint and either
+    // neighbour alone, whichever carries more of the line's sign: the joint
+    // the lean robs takes its stretch toward the side it went to.
     Eigen::VectorXd nearby = Eigen::VectorXd::Zero(nj);
     {
       std::vector<std::vector<int>> nextTo(static_cast<size_t>(nj));
@@ -349,14 +354,22 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         nextTo[static_cast<size_t>(a)].push_back(b);
         nextTo[static_cast<size_t>(b)].push_back(a);
       }
+      double lineMoment = 0;
+      for (int j = 0; j < nj; ++j) lineMoment += -turning(j) + fixedEnd(j) / 2;
+      const double lineSign = lineMoment >= 0 ? 1.0 : -1.0;
       for (int j = 0; j < nj; ++j) {
         double turn = 2 * turning(j), fixed = 2 * fixedEnd(j), length = 2 * share(j);
         for (int k : nextTo[static_cast<size_t>(j)]) {
           turn += turning(k);
           fixed += fixedEnd(k);
           length += share(k);
+          const double pair = share(j) + share(k);
+          if (!triangles || !(pair > 0)) continue;
+          const double half = (-2 * (turning(j) + turning(k)) + fixedEnd(j) + fixedEnd(k)) / pair;
+          if (half * lineSign > nearby(j) * lineSign) nearby(j) = half;
         }
-        if (length > 0) nearby(j) = -2 * turn / length + fixed / length;
+        const double window = length > 0 ? -2 * turn / length + fixed / length : 0;
+        if (!triangles || window * lineSign > nearby(j) * lineSign) nearby(j) = window;
       }
     }
     // A mesh of three-node shells spreads the line's reactions unevenly
@@ -370,8 +383,9 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     // its length (a strip's uniform moment) or, larger by size and of its
     // sign, what the joint's stretch carries (`nearby`: a two-way edge's
     // peak). Where the mesh gives more, it
-    // stands; against the statics' sign it is the mesh's swing, not the
-    // line's (a wall's foot pressed at a joint its moment pulls).
+    // stands (but for three-node shells' moments, below); against the
+    // statics' sign it is the mesh's swing, not the line's (a wall's foot
+    // pressed at a joint its moment pulls).
     const auto floorByStatics = [&](Eigen::VectorXd& v, bool linear, const Eigen::VectorXd* stretch) -> Eigen::VectorXd {
       Eigen::VectorXd statics = v;
       const Eigen::Vector3d along = Eigen::Vector3d(first.n).cross(e3);
@@ -406,6 +420,11 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     Eigen::VectorXd membraneForce = force;
     const Eigen::VectorXd membraneStatics = floorByStatics(membraneForce, true, nullptr);
     const Eigen::VectorXd momentStatics = floorByStatics(moment, false, &nearby);
+    // Three-node shells' moments fitted to their joints swing from joint to
+    // joint well past what any stretch of the line carries (a 6 m clamped
+    // edge at 1 m read 17.97 cm2/m a metre from its corner, where the plate
+    // needs 2.83): their line takes the statics at every joint.
+    if (triangles) moment = momentStatics;
     // A four-node shell's own corner short of the statics: of its sign and
     // less by size (one against it is the shell's own answer, kept).
     const auto shortOf = [](double own, double statics) { return own * statics >= 0 && std::abs(own) < std::abs(statics); };

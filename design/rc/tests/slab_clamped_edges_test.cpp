@@ -24,18 +24,23 @@ constexpr double kSide = 6, kLoad = 1.4;  // m, T/m2
 enum class Mesh { kQuads, kRising, kAlternating };
 
 // The slab 6 x 6 x 0.15 m in the XY plane, cells h square, every joint of
-// its edge clamped, q = 1.4 T/m2 on every shell. Triangles cut each cell
-// along its rising diagonal, or alternately along the rising and the
+// its edge clamped (or its edge y = 0 clamped and the other three hinged,
+// held in translation), q = 1.4 T/m2 on every shell. Triangles cut each
+// cell along its rising diagonal, or alternately along the rising and the
 // falling one; all listed counter-clockwise from above.
-ModelText ClampedSlab(double h, Mesh mesh) {
+ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false) {
   ModelText m;
   m.t = 0.15;
   m.uniform = kLoad;
   const int n = static_cast<int>(std::lround(kSide / h));
   const auto node = [n](int i, int j) { return 1 + i + (n + 1L) * j; };
   for (int j = 0; j <= n; ++j)
-    for (int i = 0; i <= n; ++i)
-      m.joints.push_back({node(i, j), h * i, h * j, 0, i == 0 || j == 0 || i == n || j == n ? "U1,U2,U3,R1,R2,R3" : nullptr});
+    for (int i = 0; i <= n; ++i) {
+      const char* held = nullptr;
+      if (j == 0) held = "U1,U2,U3,R1,R2,R3";
+      else if (i == 0 || i == n || j == n) held = hingedSides ? "U1,U2,U3" : "U1,U2,U3,R1,R2,R3";
+      m.joints.push_back({node(i, j), h * i, h * j, 0, held});
+    }
   long number = 0;
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
@@ -76,43 +81,55 @@ std::map<long, double> EdgeSteel(const Designed& d, const Units& u) {
 // middle of an edge takes -0.0513 q a^2 = 0.0513 x 1.4 x 36 = 2.585 T.m/m;
 // by the standard's single-reinforced section (250#, AII, h0 = 12.5 cm):
 // A = 258500 / (110 x 100 x 12.5^2) = 0.1504, zeta = (1 + sqrt(1 - 0.3008))
-// / 2 = 0.9181, As = 258500 / (2800 x 0.9181 x 12.5) = 8.04 cm2/m. The fine
-// mesh (0.25 m quadrilaterals) gives it within 3 %. Against the fine mesh's
+// / 2 = 0.9181, As = 258500 / (2800 x 0.9181 x 12.5) = 8.04 cm2/m. With its
+// other three edges hinged the clamped edge's middle takes -0.0840 q a^2 =
+// 4.233 T.m/m (A = 0.2463, zeta = 0.8562, As = 14.13 cm2/m). The fine mesh
+// (0.25 m quadrilaterals) gives both within 3 %. Against the fine mesh's
 // steel at each joint of the edge (the same X), every mesh an engineer
-// uses (quadrilaterals at 0.5 m, three-node shells of both patterns at 0.5
-// and 1 m), in three unit systems, gives each joint a metre or more from
-// the slab's corners at least 0.88 of it (1 m rising triangles read 0.887
-// beside the middle): three-node shells at 1 m gave the middle joint 3.29
-// where 8.07 is needed (41 %), 0.5 m alternating 4.20 for 7.70.
+// uses (quadrilaterals at 0.5 and 0.75 m, three-node shells of both
+// patterns at 0.5 to 1 m), in three unit systems, gives each joint a metre
+// or more from the slab's corners at least 0.9 of it, and no joint more
+// than 1.25 times the edge's largest: three-node shells at 1 m gave the
+// middle joint 3.29 where 8.07 is needed (41 %), rising ones 5.86 for 6.61
+// a metre from the middle (0.887), 0.5 m alternating 4.20 for 7.70; beside
+// hinged edges 1 m triangles gave a joint no top steel at all; and 1 m
+// alternating ones gave 19.06 where the edge's largest is 8.07 (2.36 times).
 TEST(SlabClampedEdges, EveryJointOfAClampedEdgeHasTheFineMeshsSteel) {
-  Designed fine;
-  AnalyseAndDesign(ClampedSlab(0.25, Mesh::kQuads), kUnits[0], kShellSlab, fine);
-  ASSERT_TRUE(fine.ok);
-  const std::map<long, double> reference = EdgeSteel(fine, kUnits[0]);
-  ASSERT_TRUE(reference.count(3000));
-  EXPECT_NEAR(reference.at(3000), 8.04, 0.03 * 8.04);
-  struct Case {
-    double h;
-    Mesh mesh;
-  } const cases[] = {{0.5, Mesh::kQuads},       {0.5, Mesh::kRising},       {1.0, Mesh::kRising},
-                     {0.5, Mesh::kAlternating}, {1.0, Mesh::kAlternating}};
-  int n = 0;
-  for (const Case& c : cases) {
-    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
-    const std::string what = std::string(u.length) + " h " + std::to_string(c.h) + " mesh " +
-                             std::to_string(static_cast<int>(c.mesh));
-    Designed d;
-    AnalyseAndDesign(ClampedSlab(c.h, c.mesh), u, kShellSlab, d);
-    ASSERT_TRUE(d.ok) << what;
-    const std::map<long, double> steel = EdgeSteel(d, u);
-    EXPECT_EQ(steel.size(), static_cast<std::size_t>(std::lround(kSide / c.h)) - 1) << what;
-    for (const auto& [x, top] : steel) {
-      ASSERT_TRUE(reference.count(x)) << what << " x " << x;
-      // Within a metre of the slab's corners the edge's moment falls to
-      // nothing and its steel to the minimum, 0.05 % of 12.5 x 100 = 0.625
-      // cm2/m, which no mesh resolves: judged from there on.
-      if (x < 1000 || x > 5000) continue;
-      EXPECT_GE(top, 0.88 * reference.at(x)) << what << " x " << x << " fine " << reference.at(x);
+  for (const bool hinged : {false, true}) {
+    Designed fine;
+    AnalyseAndDesign(ClampedSlab(0.25, Mesh::kQuads, hinged), kUnits[0], kShellSlab, fine);
+    ASSERT_TRUE(fine.ok);
+    const std::map<long, double> reference = EdgeSteel(fine, kUnits[0]);
+    ASSERT_TRUE(reference.count(3000));
+    const double middle = hinged ? 14.13 : 8.04;
+    EXPECT_NEAR(reference.at(3000), middle, 0.03 * middle) << hinged;
+    double largest = 0;
+    for (const auto& [x, top] : reference) largest = std::max(largest, top);
+    struct Case {
+      double h;
+      Mesh mesh;
+    } const cases[] = {{0.5, Mesh::kQuads},       {0.75, Mesh::kQuads},       {0.5, Mesh::kRising},
+                       {0.75, Mesh::kRising},     {1.0, Mesh::kRising},       {0.5, Mesh::kAlternating},
+                       {0.75, Mesh::kAlternating}, {1.0, Mesh::kAlternating}};
+    int n = hinged ? 1 : 0;
+    for (const Case& c : cases) {
+      const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+      const std::string what = std::string(u.length) + (hinged ? " hinged sides" : " clamped round") + " h " +
+                               std::to_string(c.h) + " mesh " + std::to_string(static_cast<int>(c.mesh));
+      Designed d;
+      AnalyseAndDesign(ClampedSlab(c.h, c.mesh, hinged), u, kShellSlab, d);
+      ASSERT_TRUE(d.ok) << what;
+      const std::map<long, double> steel = EdgeSteel(d, u);
+      EXPECT_EQ(steel.size(), static_cast<std::size_t>(std::lround(kSide / c.h)) - 1) << what;
+      for (const auto& [x, top] : steel) {
+        ASSERT_TRUE(reference.count(x)) << what << " x " << x;
+        EXPECT_LE(top, 1.25 * largest) << what << " x " << x << " largest " << largest;
+        // Within a metre of the slab's corners the edge's moment falls to
+        // nothing and its steel to the minimum, 0.05 % of 12.5 x 100 = 0.625
+        // cm2/m, which no mesh resolves: judged from there on.
+        if (x < 1000 || x > 5000) continue;
+        EXPECT_GE(top, 0.9 * reference.at(x)) << what << " x " << x << " fine " << reference.at(x);
+      }
     }
   }
 }

@@ -176,9 +176,11 @@ TEST(WallStoreyFeet, TheSecondStoreysFootCarriesTheStoreysMoment) {
 // and out of it, in three unit systems (a sample of the cases, to stay
 // fast): every storey's foot gives the storey's statics within the mesh's
 // error and on the safe side: N = 0 within 0.1 % of the storey's shear, M
-// no less than statics less 1 % (the joints' turning about the wall's
-// normal keeps up to 0.8 % of it on a 1.5 m wall one shell a storey) and
-// no more than 2 % above, the steel carrying M; out of the plane each foot
+// no less than statics (less 0.1 %, the file's rounding: the joints' turning
+// about the wall's normal, which the edge's forces left out, kept 0.65 to
+// 0.78 % of it on a 1.5 m wall one shell a storey, 19.71 T.m at the foot of
+// three storeys of 1 T a floor for 1 x 3.3 x 6 = 19.8) and no more than 2 % above, the steel
+// carrying M; out of the plane each foot
 // corner's M22 no less than the storey's H 3.3 m (m + 1) / 2 / B a metre
 // less 3 %, and above the first storey no more than 3 % above it (a fine
 // mesh of a 6 m wall gives 0.97 to 1.03 of it there; at the held foot the
@@ -221,9 +223,9 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
           if (inPlane) {
             const double M = w.FootMoment(w.W, s), shear = w.W * (c.storeys - s + 1);
             EXPECT_NEAR(f.N, 0, 1e-3 * shear) << what << " storey " << s;
-            EXPECT_GE(std::abs(f.M), M * (1 - 1e-2)) << what << " storey " << s;
+            EXPECT_GE(std::abs(f.M), M * (1 - 1e-3)) << what << " storey " << s << " M " << f.M << " statics " << M;
             EXPECT_LE(std::abs(f.M), M * 1.02) << what << " storey " << s;
-            EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-2)) << what << " storey " << s;
+            EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
           } else {
             const double M22 = w.FootMoment(w.H, s) / c.B;  // T.m/m
             if (s > 1) {
