@@ -333,18 +333,22 @@ void FindBeamSupports(FrameWork& w) {
     beam.Supports = {BeamSupport{}};
     beam.Spans = {BeamSpan{}};
     beam.LeftExtension = beam.RightExtension = 0;
-    auto addSupport = [&](const KNode& joint) {
-      const auto below = w.columnBelow.find(joint.Number);
-      if (below == w.columnBelow.end()) return;
-      BeamSupport sup;
-      sup.Joint = joint;
-      sup.ColumnNumber = m.Elements[below->second].Number;
-      const KSection s = w.ColumnInPlane(below->second);
-      sup.ColumnWidth = s.Shape == kShapeRectangle ? s.Depth : s.Shape == kShapeRound ? s.OuterDiameter : 0.0f;
-      beam.Supports.push_back(sup);
+    auto addSupports = [&](const std::unordered_map<std::uint32_t, std::uint32_t>& columns) {
+      auto addSupport = [&](const KNode& joint) {
+        const auto column = columns.find(joint.Number);
+        if (column == columns.end()) return;
+        BeamSupport sup;
+        sup.Joint = joint;
+        sup.ColumnNumber = m.Elements[column->second].Number;
+        const KSection s = w.ColumnInPlane(column->second);
+        sup.ColumnWidth = s.Shape == kShapeRectangle ? s.Depth : s.Shape == kShapeRound ? s.OuterDiameter : 0.0f;
+        beam.Supports.push_back(sup);
+      };
+      addSupport(beam.LeftJoint);
+      for (std::size_t i = 1; i <= beam.ElementCount(); ++i) addSupport(w.SecondJoint(beam.Elements[i]));
     };
-    addSupport(beam.LeftJoint);
-    for (std::size_t i = 1; i <= beam.ElementCount(); ++i) addSupport(w.SecondJoint(beam.Elements[i]));
+    addSupports(w.columnBelow);
+    if (beam.SupportCount() == 0) addSupports(w.columnAbove);
     std::stable_sort(beam.Supports.begin() + 1, beam.Supports.end(),
                      [](const BeamSupport& a, const BeamSupport& c) { return a.Joint.PlaneU < c.Joint.PlaneU; });
     SetSupportFaces(w, beam);
