@@ -432,5 +432,29 @@ TEST(BeamSteel, AZoneIsCountedOnceAsItsLengthOverItsSpacingPlusOne) {
   EXPECT_EQ(StirrupsInZone(0, 10), 0);
 }
 
+// A 6 m beam at 3 m that no column of the frame carries or stands on (the
+// frame's only column stands 4 m beyond its end): it has no span to lay bars
+// in, so none of its 1.00 cm2 a station is drawn. The refusal asked for a
+// larger bar ("hãy tăng đường kính thép lớn nhất"), which lays nothing
+// either; it says what is missing. Once a column stands under its end it
+// is drawn.
+TEST(BeamSteel, ABeamNoColumnCarriesOrStandsOnIsRefusedForWhatIsMissing) {
+  FrameFixture f;
+  f.Column(10, 0, 3);
+  const std::uint32_t beam = f.Beam(0, 6, 3, FrameFixture::Rect(0.3f, 0.6f));
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  ASSERT_EQ(f.model.ContinuousBeamCount(), 1u);
+  EXPECT_EQ(f.model.ContinuousBeams[1].SpanCount(), 0u);
+  EXPECT_EQ(FrameSectionRefusal(f.model),
+            "Dầm D-" + std::to_string(beam) +
+                ": không có cột nào của khung đỡ dầm hoặc đứng trên dầm, không bố trí được 1.00 cm2 thép lớp trên "
+                "của phần tử " + std::to_string(beam) + ".");
+  f.Column(0, 0, 3);
+  PrepareFrameDrawingData(f.model);
+  EXPECT_EQ(FrameSectionRefusal(f.model), "");
+  testing::ExpectEveryBeamStationDrawn(f.model);
+}
+
 }  // namespace
 }  // namespace zeb
