@@ -2,6 +2,7 @@
 // limits, and their supports and spans with the bars over each.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -325,6 +326,19 @@ void SetSupportFaces(const FrameWork& w, KDamlt& beam) {
 
 void FindBeamSupports(FrameWork& w) {
   Model& m = w.model;
+  // The frame's feet: the lowest level a column of it starts from. A beam
+  // there with no column under it rests on the foundations the columns
+  // standing on it start from; higher up, a column standing on a beam is a
+  // load the beam carries, not its support.
+  float foot = 0;
+  bool anyFoot = false;
+  for (const auto& [joint, e] : w.columnAbove) {
+    const Kpt& k = m.Elements[e];
+    const float v = std::min(m.Nodes[k.JointI].PlaneV, m.Nodes[k.JointJ].PlaneV);
+    foot = anyFoot ? std::min(foot, v) : v;
+    anyFoot = true;
+  }
+  const float footTolerance = 1e-4f * (1 + std::fabs(foot));
   bool any = false;
   float origin = 0;
   auto offer = [&](float x) { origin = any ? std::min(origin, x) : x, any = true; };
@@ -348,7 +362,9 @@ void FindBeamSupports(FrameWork& w) {
       for (std::size_t i = 1; i <= beam.ElementCount(); ++i) addSupport(w.SecondJoint(beam.Elements[i]));
     };
     addSupports(w.columnBelow);
-    if (beam.SupportCount() == 0) addSupports(w.columnAbove);
+    const bool atFoot = anyFoot && beam.LeftJoint.PlaneV <= foot + footTolerance &&
+                        beam.RightJoint.PlaneV <= foot + footTolerance;
+    if (beam.SupportCount() == 0 && atFoot) addSupports(w.columnAbove);
     std::stable_sort(beam.Supports.begin() + 1, beam.Supports.end(),
                      [](const BeamSupport& a, const BeamSupport& c) { return a.Joint.PlaneU < c.Joint.PlaneU; });
     SetSupportFaces(w, beam);

@@ -86,10 +86,10 @@ std::string BeamSteelRefusal(const KDamlt& b) {
   if (r.Kind == 0) return {};
   const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
   const std::string face = r.Kind == 2 ? "lớp trên" : "lớp dưới";
-  // A beam no column carries or stands on has no span to lay bars in: no
+  // A beam no column of the frame carries has no span to lay bars in: no
   // larger bar would be drawn either.
   if (r.Kind != 1 && b.SpanCount() == 0)
-    return where + "không có cột nào của khung đỡ dầm hoặc đứng trên dầm, không bố trí được " + F2(r.Required) +
+    return where + "không có cột nào của khung đỡ dầm, không bố trí được " + F2(r.Required) +
            " cm2 thép " + face + " của phần tử " + I(r.Element) + ".";
   if (r.Kind == 1)
     return where + "phần tử " + I(r.Element) +

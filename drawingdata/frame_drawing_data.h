@@ -105,9 +105,10 @@ void BuildFrameAxes(FrameWork& w);
 void GatherBeamBarLimits(FrameWork& w);
 // Supports, spans and extensions of every beam, and FrameOriginX. A beam's
 // supports are the columns under its joints; a beam no column stands under
-// (one at the foot of the frame, such as a beam between foundations) rests
-// where the columns above it stand, so that it is drawn with the bars its
-// design asks over them rather than none.
+// at the frame's feet (the lowest level a column of it starts from; a beam
+// between foundations) rests where the columns above it stand, so that it
+// is drawn with the bars its design asks over them rather than none. Higher
+// up a column standing on a beam is a load it carries, not its support.
 void FindBeamSupports(FrameWork& w);
 // Compares every station of every beam with the bars laid over it and keeps
 // in the beam's Refusal the first station the design run refused or whose
