@@ -412,6 +412,7 @@ void BuildTieBeams(Model& model) {
   };
   std::vector<KDamGiang> beams(1);
   std::string designed;
+  bool framed = false;  // a frame beam or column became a tie beam
   for (std::size_t e = 1; e <= model.ElementCount() && beams.size() <= 65535; ++e) {
     Kpt& element = model.Elements[e];
     if (!isSupported(element.JointI) || !isSupported(element.JointJ)) continue;
@@ -431,9 +432,13 @@ void BuildTieBeams(Model& model) {
     beam.Picked = 0;
     beams.push_back(beam);
     // Designed with the foundations, not as a beam or a column.
+    framed = framed || element.MemberKind == kMemberBeam || element.MemberKind == kMemberColumn;
     element.MemberKind = kMemberTieBeam;
   }
   model.TieBeams = std::move(beams);
+  // Frame drawing data taken before would draw it as the frame member it no
+  // longer is: they are taken again first.
+  if (framed) ResultChanged(model, KeptResult::FrameDesign);
   if (!designed.empty())
     ShowNotice("Các phần tử sau nối hai móng ở cao độ móng và được chuyển thành giằng móng, số liệu thiết kế "
                "cấu kiện của chúng không còn dùng:" + designed);

@@ -2,6 +2,7 @@
 // limits, and their supports and spans with the bars over each.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -325,6 +326,19 @@ void SetSupportFaces(const FrameWork& w, KDamlt& beam) {
 
 void FindBeamSupports(FrameWork& w) {
   Model& m = w.model;
+  // The frame's feet: the lowest level a column of it starts from. A beam
+  // there with no column under it rests on the foundations the columns
+  // standing on it start from; higher up, a column standing on a beam is a
+  // load the beam carries, not its support.
+  float foot = 0;
+  bool anyFoot = false;
+  for (const auto& [joint, e] : w.columnAbove) {
+    const Kpt& k = m.Elements[e];
+    const float v = std::min(m.Nodes[k.JointI].PlaneV, m.Nodes[k.JointJ].PlaneV);
+    foot = anyFoot ? std::min(foot, v) : v;
+    anyFoot = true;
+  }
+  const float footTolerance = 1e-4f * (1 + std::fabs(foot));
   bool any = false;
   float origin = 0;
   auto offer = [&](float x) { origin = any ? std::min(origin, x) : x, any = true; };
@@ -333,18 +347,24 @@ void FindBeamSupports(FrameWork& w) {
     beam.Supports = {BeamSupport{}};
     beam.Spans = {BeamSpan{}};
     beam.LeftExtension = beam.RightExtension = 0;
-    auto addSupport = [&](const KNode& joint) {
-      const auto below = w.columnBelow.find(joint.Number);
-      if (below == w.columnBelow.end()) return;
-      BeamSupport sup;
-      sup.Joint = joint;
-      sup.ColumnNumber = m.Elements[below->second].Number;
-      const KSection s = w.ColumnInPlane(below->second);
-      sup.ColumnWidth = s.Shape == kShapeRectangle ? s.Depth : s.Shape == kShapeRound ? s.OuterDiameter : 0.0f;
-      beam.Supports.push_back(sup);
+    auto addSupports = [&](const std::unordered_map<std::uint32_t, std::uint32_t>& columns) {
+      auto addSupport = [&](const KNode& joint) {
+        const auto column = columns.find(joint.Number);
+        if (column == columns.end()) return;
+        BeamSupport sup;
+        sup.Joint = joint;
+        sup.ColumnNumber = m.Elements[column->second].Number;
+        const KSection s = w.ColumnInPlane(column->second);
+        sup.ColumnWidth = s.Shape == kShapeRectangle ? s.Depth : s.Shape == kShapeRound ? s.OuterDiameter : 0.0f;
+        beam.Supports.push_back(sup);
+      };
+      addSupport(beam.LeftJoint);
+      for (std::size_t i = 1; i <= beam.ElementCount(); ++i) addSupport(w.SecondJoint(beam.Elements[i]));
     };
-    addSupport(beam.LeftJoint);
-    for (std::size_t i = 1; i <= beam.ElementCount(); ++i) addSupport(w.SecondJoint(beam.Elements[i]));
+    addSupports(w.columnBelow);
+    const bool atFoot = anyFoot && beam.LeftJoint.PlaneV <= foot + footTolerance &&
+                        beam.RightJoint.PlaneV <= foot + footTolerance;
+    if (beam.SupportCount() == 0 && atFoot) addSupports(w.columnAbove);
     std::stable_sort(beam.Supports.begin() + 1, beam.Supports.end(),
                      [](const BeamSupport& a, const BeamSupport& c) { return a.Joint.PlaneU < c.Joint.PlaneU; });
     SetSupportFaces(w, beam);

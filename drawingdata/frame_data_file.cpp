@@ -85,11 +85,17 @@ std::string BeamSteelRefusal(const KDamlt& b) {
   const BeamRefusal& r = b.Refusal;
   if (r.Kind == 0) return {};
   const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
+  const std::string face = r.Kind == 2 ? "lớp trên" : "lớp dưới";
+  // A beam no column of the frame carries has no span to lay bars in: no
+  // larger bar would be drawn either.
+  if (r.Kind != 1 && b.SpanCount() == 0)
+    return where + "không có cột nào của khung đỡ dầm, không bố trí được " + F2(r.Required) +
+           " cm2 thép " + face + " của phần tử " + I(r.Element) + ".";
   if (r.Kind == 1)
     return where + "phần tử " + I(r.Element) +
            " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực, chưa thiết kế "
            "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.";
-  return where + "không bố trí được " + F2(r.Required) + " cm2 thép " + (r.Kind == 2 ? "lớp trên" : "lớp dưới") +
+  return where + "không bố trí được " + F2(r.Required) + " cm2 thép " + face +
          " của phần tử " + I(r.Element) + " bằng các đường kính đã chọn (chỉ " + F2(r.Drawn) +
          " cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm.";
 }

@@ -103,8 +103,8 @@ FrameWork::FrameWork(Model& m) : model(m), elements(m.Elements.size()) {
       }
       f.Reversed = a.PlaneV == b.PlaneV && a.PlaneU > b.PlaneU;
     } else {
-      if (a.PlaneV > b.PlaneV) columnBelow.emplace(a.Number, e);
-      if (b.PlaneV > a.PlaneV) columnBelow.emplace(b.Number, e);
+      if (a.PlaneV > b.PlaneV) columnBelow.emplace(a.Number, e), columnAbove.emplace(b.Number, e);
+      if (b.PlaneV > a.PlaneV) columnBelow.emplace(b.Number, e), columnAbove.emplace(a.Number, e);
       f.Reversed = a.PlaneU == b.PlaneU && a.PlaneV > b.PlaneV;
     }
     if (f.Reversed) std::swap(f.First, f.Second);

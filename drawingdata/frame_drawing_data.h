@@ -57,6 +57,8 @@ struct FrameWork {
   std::vector<FrameElement> elements;  // parallel to model.Elements
   // First column (table order) whose upper end is the joint with that number.
   std::unordered_map<std::uint32_t, std::uint32_t> columnBelow;
+  // First column (table order) whose lower end is the joint with that number.
+  std::unordered_map<std::uint32_t, std::uint32_t> columnAbove;
   // First beam ending at the joint with its other end to the left / right.
   std::unordered_map<std::uint32_t, std::uint32_t> beamFromLeft, beamFromRight;
   // First element with a given element number.
@@ -101,7 +103,12 @@ void BuildFrameAxes(FrameWork& w);
 // largest its stations chose, raised within its elements' largest size
 // until SelectBeamBars lays its heaviest station of that face.
 void GatherBeamBarLimits(FrameWork& w);
-// Supports, spans and extensions of every beam, and FrameOriginX.
+// Supports, spans and extensions of every beam, and FrameOriginX. A beam's
+// supports are the columns under its joints; a beam no column stands under
+// at the frame's feet (the lowest level a column of it starts from; a beam
+// between foundations) rests where the columns above it stand, so that it
+// is drawn with the bars its design asks over them rather than none. Higher
+// up a column standing on a beam is a load it carries, not its support.
 void FindBeamSupports(FrameWork& w);
 // Compares every station of every beam with the bars laid over it and keeps
 // in the beam's Refusal the first station the design run refused or whose

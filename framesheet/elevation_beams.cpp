@@ -35,8 +35,35 @@ void ComputeBeamElevationEnds(FrameSheetRun& run) {
     run.BeamElevationEnds.push_back(BeamElevationEndOf(run.FrameBeams[i], run.Drawing.FrameScale));
 }
 
+namespace {
+
+// Whether a column stack's outline, from its foot to its top, runs through
+// the height y (drawing units) within a support's faces: its sides then
+// draw the joint, and the beam's edge stops at the faces. A beam at the
+// foot of the frame rests on columns that stand on its top: none runs down
+// through it.
+bool ColumnRunsThrough(const std::vector<kclt>& columns, const FrameSupport& support, double y, int S) {
+  const double tolerance = ToDrawing(0.0005, S);
+  const double left = ToDrawing(support.FaceLeft, S), right = ToDrawing(support.FaceRight, S);
+  for (std::size_t c = 1; c < columns.size(); ++c) {
+    const kclt& column = columns[c];
+    const int n = column.SegmentCount();
+    if (n <= 0) continue;
+    const double foot = ColumnElevationCornerOf(column, 1, S).LeftBottomY;
+    const double head = ToDrawing(column.Segments[static_cast<std::size_t>(n)].TopLevel, S);
+    if (!(foot < y - tolerance && head > y - tolerance)) continue;
+    for (int j = 1; j <= n; ++j) {
+      const ColumnElevationCorner k = ColumnElevationCornerOf(column, j, S);
+      if (k.LeftBottomX < right - tolerance && k.RightBottomX > left + tolerance) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void DrawBeamOutlines(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
-                      const BeamElevationEnd& e) {
+                      const BeamElevationEnd& e, const std::vector<kclt>& columns) {
   const std::string& layer = p.LayerNames[1];
   const int S = p.FrameScale;
   const int n = b.SupportCount();
@@ -49,6 +76,13 @@ void DrawBeamOutlines(std::string& out, const FrameDrawingParameters& p, const F
   for (int j = 1; j < n; ++j) {
     const double from = ToDrawing(b.Supports[j].FaceRight, S), to = ToDrawing(b.Supports[j + 1].FaceLeft, S);
     Lines(out, layer, {{from, e.TopStartY, to, e.TopStartY}, {from, e.BottomStartY, to, e.BottomStartY}});
+  }
+  // Across a support no column runs through, the edge goes on under (or
+  // over) the column standing there.
+  for (int j = 1; j <= n; ++j) {
+    const double from = ToDrawing(b.Supports[j].FaceLeft, S), to = ToDrawing(b.Supports[j].FaceRight, S);
+    for (const double y : {e.TopStartY, e.BottomStartY})
+      if (!ColumnRunsThrough(columns, b.Supports[j], y, S)) WriteDxfLine(out, layer, from, y, to, y);
   }
   if (b.X1 != b.Supports[1].FaceLeft) {
     const double to = ToDrawing(b.Supports[1].FaceLeft, S);

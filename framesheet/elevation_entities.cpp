@@ -18,7 +18,7 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   for (int i = 1; i <= beams; ++i) {
     // The bar moves from 25 to 45 over the beams.
     ShowProgress("Chuyển phần vẽ dầm ra file DXF ", 25 + static_cast<int>(std::nearbyint(20.0 / beams * i)));
-    DrawBeamOutlines(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
+    DrawBeamOutlines(out, p, run.FrameBeams[i], run.BeamElevationEnds[i], run.FrameColumns);
     DrawBeamEndFaces(out, p, run.BeamElevationEnds[i]);
   }
   for (int i = 1; i <= beams; ++i) DrawBeamLongitudinalBars(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);

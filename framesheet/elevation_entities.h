@@ -70,9 +70,11 @@ void ComputeBeamElevationEnds(FrameSheetRun& run);
 // at the left end's levels, then over a free left end and a free right end
 // (an end is free when X1 differs from the first support's left face, X2
 // from the last support's right face). A beam without supports gets its top
-// and bottom edges from end to end.
+// and bottom edges from end to end. Across a support through which no
+// column of `columns` runs at an edge's height (a beam at the frame's foot,
+// under the columns standing on it) the edge is drawn from face to face.
 void DrawBeamOutlines(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
-                      const BeamElevationEnd& e);
+                      const BeamElevationEnd& e, const std::vector<kclt>& columns);
 // The two vertical end faces (layer 1), left then right.
 void DrawBeamEndFaces(std::string& out, const FrameDrawingParameters& p, const BeamElevationEnd& e);
 

@@ -157,12 +157,11 @@ BeamCapacity TeeCapacityWithBarsCm(const DesignMaterials& m, const TeeSection& s
     r.A = a0 * (1 - 0.5 * a0);
     r.moment = r.A * Rn * s.b * h0 * h0 + overhangs + Ra * fc * (h0 - s.aTop);
   } else if (x < 2 * s.aTop && fc > 0) {
-    // Moments about the compression bars, as in a rectangle.
+    // Moments about the compression bars, as in a rectangle. Without them
+    // nothing asks the zone to reach 2 a': the web and the overhangs carry
+    // the moment as they stand.
     r.xi = x / h0;
     r.moment = Ra * fa * (h0 - s.aTop);
-  } else if (x < 2 * s.aTop) {
-    r.xi = x / h0;
-    r.moment = std::min(Rn * s.b * x * (h0 - x / 2) + overhangs, Ra * fa * (h0 - s.aTop));
   } else {
     r.xi = x / h0;
     r.moment = Rn * s.b * x * (h0 - x / 2) + overhangs + Ra * fc * (h0 - s.aTop);

@@ -432,5 +432,90 @@ TEST(BeamSteel, AZoneIsCountedOnceAsItsLengthOverItsSpacingPlusOne) {
   EXPECT_EQ(StirrupsInZone(0, 10), 0);
 }
 
+// A 6 m beam at 3 m that no column of the frame carries or stands on (the
+// frame's only column stands 4 m beyond its end): it has no span to lay bars
+// in, so none of its 1.00 cm2 a station is drawn. The refusal asked for a
+// larger bar ("hãy tăng đường kính thép lớn nhất"), which lays nothing
+// either; it says what is missing. Once a column stands under its end it
+// is drawn.
+TEST(BeamSteel, ABeamNoColumnCarriesOrStandsOnIsRefusedForWhatIsMissing) {
+  FrameFixture f;
+  f.Column(10, 0, 3);
+  const std::uint32_t beam = f.Beam(0, 6, 3, FrameFixture::Rect(0.3f, 0.6f));
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  ASSERT_EQ(f.model.ContinuousBeamCount(), 1u);
+  EXPECT_EQ(f.model.ContinuousBeams[1].SpanCount(), 0u);
+  EXPECT_EQ(FrameSectionRefusal(f.model),
+            "Dầm D-" + std::to_string(beam) +
+                ": không có cột nào của khung đỡ dầm, không bố trí được 1.00 cm2 thép lớp trên "
+                "của phần tử " + std::to_string(beam) + ".");
+  f.Column(0, 0, 3);
+  PrepareFrameDrawingData(f.model);
+  EXPECT_EQ(FrameSectionRefusal(f.model), "");
+  testing::ExpectEveryBeamStationDrawn(f.model);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The bottom bars laid without a break over u - reach .. u + reach.
+double ContinuousBottom(const KDamlt& beam, double u, double reach) {
+  double area = 0;
+  for (std::size_t r = 1; r < beam.MainBars.size(); ++r) {
+    const BarRow& row = beam.MainBars[r];
+    if (row.Layer <= 2) continue;
+    if (std::min(row.StartU, row.EndU) <= u - reach && std::max(row.StartU, row.EndU) >= u + reach)
+      area += row.BarCount * testing::BarArea(row.Diameter);
+  }
+  return area;
+}
+
+// A 30 x 60 transfer beam at 6 m from x 3 to 9 m, carried at its ends out of
+// the frame's plane (no column of the frame stands under it), with a column
+// standing on it at mid-span (x 6 m) that brings P = 8 T; the frame's feet
+// are at 0, under a beam at 3 m. Simply supported, M = P L / 4 = 8 x 6 / 4
+// = 12 T.m sagging under the column, P/2 x 1.5 = 6 T.m at the quarter
+// points, 0 at the ends. With 250# (Rn 110) and CII (Ra 2800), h0 = 57 cm:
+// under the column alpha_m = 12e5 / (110 x 30 x 57^2) = 0.1119, zeta = (1 +
+// sqrt(1 - 2 x 0.1119)) / 2 = 0.9405, Fa = 12e5 / (2800 x 0.9405 x 57) =
+// 7.99 cm2; at the quarter points alpha_m = 0.0560, zeta = 0.9712, Fa = 6e5
+// / (2800 x 0.9712 x 57) = 3.87 cm2. The column standing on the beam does
+// not carry it: taken as its support, the beam was drawn as two
+// cantilevers whose bottom bars stop at the column's axis, the point of
+// the largest sagging, with only 2 x 2.01 = 4.02 cm2 running through it.
+// Either 7.99 cm2 run on past the column or the frame is refused, naming the
+// beam and what is missing.
+TEST(BeamSteel, AColumnStandingOnABeamAboveTheFeetIsNotItsSupport) {
+  FrameFixture f;
+  f.Column(0, 0, 3);
+  f.Column(12, 0, 3);
+  f.Beam(0, 12, 3);
+  const std::uint32_t a = f.Beam(3, 6, 6);
+  const std::uint32_t b = f.Beam(6, 9, 6);
+  f.Column(6, 6, 9);
+  const float bottom[2][3] = {{0, 3.87f, 7.99f}, {7.99f, 3.87f, 0}};
+  for (int s = 1; s <= 3; ++s) {
+    f.model.Elements[a].RcResults->StationResults[s].AsA1 = bottom[0][s - 1];
+    f.model.Elements[b].RcResults->StationResults[s].AsA1 = bottom[1][s - 1];
+  }
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  const std::string refusal = FrameSectionRefusal(f.model);
+  const KDamlt* transfer = nullptr;
+  for (std::size_t i = 1; i <= f.model.ContinuousBeamCount(); ++i)
+    if (f.model.ContinuousBeams[i].Name == "D-" + std::to_string(a)) transfer = &f.model.ContinuousBeams[i];
+  ASSERT_NE(transfer, nullptr);
+  const double u = 6 - f.model.FrameOriginX;
+  if (refusal.empty()) {
+    EXPECT_GE(ContinuousBottom(*transfer, u, 0.3), 7.99 * 0.999);
+  } else {
+    EXPECT_EQ(refusal.rfind("Dầm D-" + std::to_string(a) + ": không có cột nào của khung đỡ dầm", 0), 0u) << refusal;
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -14,15 +14,15 @@ namespace zeb::testing {
 
 // Element b of m (three stations, lengths in the model's unit, forces in T)
 // given the data of a concrete design under `code` (250# or B20, bars
-// `lowest` .. `highest`, `legs` legs of `stirrup` mm, covers 3 cm) and
-// designed under w T/m: fixed at both ends, M = w (6 L x - 6 x^2 - L^2) / 12
+// `lowest` .. `highest`, `legs` legs of `stirrup` mm, covers `cover` m, 3 cm
+// unless told) and designed under w T/m: fixed at both ends, M = w (6 L x - 6 x^2 - L^2) / 12
 // (-w L^2 / 12 at the ends, w L^2 / 24 at mid-span) and V = w (L / 2 - x);
 // a cantilever fixed at its `fixedEnd` (1 its first joint, 2 its second),
 // M = -w a^2 / 2 and V = w a at distance a from its free end. `named` tells
 // whether the worker found a station it could not design.
 inline FrameWorkerOutcome DesignFixtureBeam(Model& m, std::uint32_t b, int code, float w, bool& named,
                                             int fixedEnd = 0, std::uint8_t lowest = 4, std::uint8_t highest = 10,
-                                            std::uint8_t legs = 2, float stirrup = 6) {
+                                            std::uint8_t legs = 2, float stirrup = 6, double cover = 0.03) {
   Kpt& e = m.Elements[b];
   const double toM = LengthUnitFactor(m.LengthUnit, 1);
   const double L = e.Positions[3] * toM;
@@ -32,7 +32,7 @@ inline FrameWorkerOutcome DesignFixtureBeam(Model& m, std::uint32_t b, int code,
   e.ConcreteFactor = e.ConcreteFactor2 = 1;
   e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
   e.StirrupLegs = legs, e.StirrupDiameter = stirrup;
-  e.CoverA1 = e.CoverA2 = static_cast<float>(0.03 / toM);
+  e.CoverA1 = e.CoverA2 = static_cast<float>(cover / toM);
   e.MinSteelRatio = 0.001f;
   e.MinBarIndex = lowest, e.MaxBarIndex = highest;
   e.LongTermForces.assign(4, ForceRow{});

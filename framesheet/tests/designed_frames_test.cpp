@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -355,6 +357,85 @@ TEST(DesignedFrames, BothEndZonesAtEverySupportCarryTheirOwnElementsStationInEve
       }
   EXPECT_GT(differing, 40);
   EXPECT_LT(refused, 10);
+}
+
+
+// The LINE entities of one layer of a drawing: x1, y1, x2, y2 each.
+std::vector<std::array<double, 4>> LayerLines(const std::string& dxf, const std::string& layer) {
+  std::vector<std::string> t;
+  std::istringstream in(dxf);
+  for (std::string l; std::getline(in, l);) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    const std::size_t a = l.find_first_not_of(' ');
+    t.push_back(a == std::string::npos ? std::string() : l.substr(a));
+  }
+  std::vector<std::array<double, 4>> lines;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] != "0" || t[i + 1] != "LINE") continue;
+    std::map<std::string, std::string> g;
+    for (std::size_t j = i + 2; j + 1 < t.size() && t[j] != "0"; j += 2) g[t[j]] = t[j + 1];
+    if (g["8"] == layer) lines.push_back({std::stod(g["10"]), std::stod(g["20"]), std::stod(g["11"]), std::stod(g["21"])});
+  }
+  return lines;
+}
+
+// Whether the horizontal lines at height y cover x from `from` to `to`.
+bool Covered(const std::vector<std::array<double, 4>>& lines, double y, double from, double to) {
+  std::vector<std::pair<double, double>> pieces;
+  for (const auto& l : lines)
+    if (std::fabs(l[1] - y) < 1e-6 && std::fabs(l[3] - y) < 1e-6)
+      pieces.emplace_back(std::min(l[0], l[2]), std::max(l[0], l[2]));
+  std::sort(pieces.begin(), pieces.end());
+  double reach = from;
+  for (const auto& p : pieces)
+    if (p.first <= reach + 1e-6) reach = std::max(reach, p.second);
+  return reach >= to - 1e-6;
+}
+
+// A portal whose two 30 x 40 columns stand at axes 0 and 6 m on a 20 x 30
+// beam at their feet (no column under it: it rests on the columns standing
+// on it), a 30 x 60 beam at 3.3 m over them. At 1:20 a metre is 50 drawing
+// units, the drawing's origin 0.15 m left of axis 0 (the left column's
+// face): the foot beam's top edge at level 0 is y = 0, its bottom edge 0.30
+// m below is y = -15, and its ends at the outer column faces are x = 0 and
+// x = 6.30 x 50 = 315. No column runs down through the foot beam, so its
+// edges run whole from 0 to 315 (they stopped at the faces, x 15 and 300,
+// leaving the beam open under each column); the beam at 3.3 m, which the
+// columns run up through, keeps its edges between their faces: 15 to 300.
+TEST(DesignedFrames, ABeamAtTheFeetIsOutlinedWholeUnderTheColumnsStandingOnIt) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  ScopedProgressRecorder progress;
+  FrameFixture f;
+  f.Column(0, 0, 3.3f);
+  f.Column(6, 0, 3.3f);
+  const std::uint32_t top = f.Beam(0, 6, 3.3f);
+  const std::uint32_t foot = f.Beam(0, 6, 0, FrameFixture::Rect(0.2f, 0.3f));
+  f.SetFrame(0);
+  Model& m = f.model;
+  m.ForceUnit = kForceT;
+  m.DesignCode = kCode5574;
+  m.CombinedColumnCount = 6;
+  bool named = false;
+  ASSERT_EQ(testing::DesignFixtureBeam(m, top, kCode5574, 2, named), FrameWorkerOutcome::kDesigned);
+  ASSERT_EQ(testing::DesignFixtureBeam(m, foot, kCode5574, 1, named), FrameWorkerOutcome::kDesigned);
+  const fs::path folder = FrameTestFolder("foot_beam_outline");
+  m.ModelPath = (folder / "khung.S2K").string();
+  ScopedNoticeRecorder notices;
+  PrepareFrameDrawingData(m);
+  ASSERT_EQ(FrameSectionRefusal(m), "");
+  ASSERT_TRUE(WriteFrameDrawingFiles(m, 1).written);
+  WriteLines(folder / "qixin.sys", {"khung1.tsv"});
+  FrameSheetRun run;
+  ASSERT_EQ(D1Click(run, folder), 0) << ::testing::PrintToString(notices.notices);
+  std::string dxf;
+  ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", dxf));
+  const auto lines = LayerLines(dxf, run.Drawing.LayerNames[1]);
+  const double k = 1000.0 / run.Drawing.FrameScale;
+  ASSERT_EQ(run.Drawing.FrameScale, 20);
+  EXPECT_TRUE(Covered(lines, 0, 0, 315)) << "foot beam top edge";
+  EXPECT_TRUE(Covered(lines, -0.30 * k, 0, 315)) << "foot beam bottom edge";
+  EXPECT_TRUE(Covered(lines, 3.3 * k, 15, 300));
+  EXPECT_FALSE(Covered(lines, 2.7 * k, 0, 15)) << "the beam at 3.3 m stops at the left column's face";
 }
 
 }  // namespace

@@ -64,10 +64,14 @@ TEST(BeamElevation, OutlineStopsAtSupportFacesAndClosesFreeEnds) {
        {"LINE 0 0.000 66.000 120.000 66.000", "LINE 0 0.000 56.000 120.000 56.000",
         "LINE 0 0.000 66.000 0.000 56.000", "LINE 0 120.000 66.000 120.000 56.000"}},
   };
+  // Columns 30 wide at axes 0 and 6 m, from the foot up through the beams
+  // at 3.3 m to 6.6 m: their sides draw the joints.
+  const std::vector<kclt> through = {kclt{}, Column(0, {{0.3, 2.8, 3.3}, {0.3, 6.1, 6.6}}),
+                                     Column(6, {{0.3, 2.8, 3.3}, {0.3, 6.1, 6.6}})};
   for (const Case& c : cases) {
     std::string out;
     const BeamElevationEnd e = BeamElevationEndOf(c.beam, 50);
-    DrawBeamOutlines(out, p, c.beam, e);
+    DrawBeamOutlines(out, p, c.beam, e, through);
     DrawBeamEndFaces(out, p, e);
     EXPECT_EQ(Drawn(out), c.want) << c.what;
   }
@@ -78,11 +82,23 @@ TEST(BeamElevation, OutlineStopsAtSupportFacesAndClosesFreeEnds) {
   sloped.Z2 = 3.9;
   std::string out;
   const BeamElevationEnd e = BeamElevationEndOf(sloped, 50);
-  DrawBeamOutlines(out, p, sloped, e);
+  DrawBeamOutlines(out, p, sloped, e, through);
   DrawBeamEndFaces(out, p, e);
   EXPECT_EQ(Drawn(out), (Lines{"LINE 0 3.000 66.000 117.000 66.000", "LINE 0 3.000 56.000 117.000 56.000",
                                "LINE 0 150.000 78.000 123.000 78.000", "LINE 0 150.000 68.000 123.000 68.000",
                                "LINE 0 -3.000 66.000 -3.000 56.000", "LINE 0 150.000 78.000 150.000 68.000"}));
+
+  // The same beam under columns that stand on it (their bars and sides
+  // start at its top, 3.3 m) and none running down through it: across each
+  // support's faces, -3 to 3 and 117 to 123, both edges go on, at 66 and 56.
+  const std::vector<kclt> standing = {kclt{}, Column(0, {{0.3, 6.1, 6.6}}, {Bar(1, 20, 3.3, 6.6, 4, 1)}),
+                                      Column(6, {{0.3, 6.1, 6.6}}, {Bar(2, 20, 3.3, 6.6, 4, 1)})};
+  const FrameBeamRecord foot = Beam(-0.15, 6.15, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+  out.clear();
+  DrawBeamOutlines(out, p, foot, BeamElevationEndOf(foot, 50), standing);
+  EXPECT_EQ(Drawn(out), (Lines{"LINE 0 3.000 66.000 117.000 66.000", "LINE 0 3.000 56.000 117.000 56.000",
+                               "LINE 0 -3.000 66.000 3.000 66.000", "LINE 0 -3.000 56.000 3.000 56.000",
+                               "LINE 0 117.000 66.000 123.000 66.000", "LINE 0 117.000 56.000 123.000 56.000"}));
 }
 
 TEST(BeamElevation, MainBarsByPositionCode) {

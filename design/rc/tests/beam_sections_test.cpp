@@ -319,11 +319,13 @@ TEST(TeeBeamCapacity, FlangeCaseEqualsTheWideRectangleAndWebCaseByHand) {
   // Mgh = 2200 x 15.636 x (46 - 7.818) + 44,000 x 41 + 5,600 x 43 = 3,358,254.5.
   const BeamCapacity web = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 30, 2);
   EXPECT_NEAR(web.moment, 3358254.5, 1.0);
-  // A thin flange: hf 4, Fa 10: x = (28,000 - 110 x 40 x 4) / 2200 = 4.7273 in [4, 2 x 3): the
-  // lesser of 2200 x 4.7273 (46 - 2.3636) + 110 x 40 x 4 x 44 = 453,818.2 + 774,400 =
-  // 1,228,218.2 and 2800 x 10 x (46 - 3) = 1,204,000.
+  // A thin flange: hf 4, Fa 10: x = (28,000 - 110 x 40 x 4) / 2200 = 4.7273 in [4, 2 x 3).
+  // No bar is compressed, so nothing asks the zone to reach 2 a': the web and the
+  // overhangs carry 2200 x 4.7273 (46 - 2.3636) + 110 x 40 x 4 x 44 = 453,818.2 +
+  // 774,400 = 1,228,218.2 (moments about absent compression bars, 2800 x 10 x (46 -
+  // 3) = 1,204,000, are no limit).
   const BeamCapacity thin = CheckTeeBeamMoment5574(Grade250AII(), {20, 50, 60, 4, 4, 3}, 1, 10, 0);
-  EXPECT_NEAR(thin.moment, 1204000, 1.0);
+  EXPECT_NEAR(thin.moment, 1228218.2, 1.0);
   // Beyond alpha0 h0 the capacity no longer grows with the steel.
   const BeamCapacity a = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 60, 2);
   const BeamCapacity b = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 80, 2);
