@@ -36,6 +36,7 @@
 #include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/reader_test_util.h"
+#include "project/model_opening.h"
 #include "project/project_file.h"
 
 namespace zeb {
@@ -341,9 +342,32 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
       << (notices.notices.empty() ? "" : notices.notices.back());
 }
 
+// The model saved (project file) and opened again through the opening the
+// menu runs, its project file read back; with `other` given, that model is
+// opened in between, as File > Open of another model does.
+void SaveAndReopen(Building& b, const Building* other) {
+  b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+  ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
+  steps.readProjectBlocks = [](Model& m) {
+    ReadCombinationBlock(m, m.ProjectFilePath);
+    ReadDesignBlocks(m, m.ProjectFilePath);
+  };
+  steps.writeHandOver = false;
+  if (other != nullptr) {
+    ASSERT_TRUE(Moteptin(b.m, other->model.string(), kSourceSap2000Text, steps).opened());
+  }
+  ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, steps).opened());
+}
+
 // One sweep over the orders of work: each kept result, each step it is
 // built from changed after it, then the step that reads it. The reading
-// step gives the fresh model's result or says the result is stale.
+// step gives the fresh model's result or says the result is stale, and
+// says the same after the model is saved and opened again (another model
+// opened in between or not): a reopening never makes a stale result
+// current, nor a current one stale (the soil report aside, whose designs
+// no opening reads back).
 TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
@@ -472,6 +496,21 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     notices.notices.clear();
     EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
     EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
+    const std::vector<std::string> answer = notices.notices;
+    // Saved and opened again, alone and with another model opened between:
+    // the same answer, the same words.
+    if (c.change != Reopen) {
+      for (const bool otherBetween : {false, true}) {
+        SCOPED_TRACE(otherBetween ? "saved, another model opened, reopened" : "saved and reopened");
+        Building other(50, 5, 1);
+        const Model held = b.m;
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, otherBetween ? &other : nullptr));
+        notices.notices.clear();
+        EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+        EXPECT_EQ(notices.notices, answer);
+        b.m = held;
+      }
+    }
     // The step that reads it.
     if (c.result == K::CombinedForces) {
       EXPECT_EQ(b.m.ForcesCombined, !c.stale);
