@@ -198,12 +198,14 @@ void ResultBuilt(Model& model, KeptResult built) {
   }
 }
 
-std::string KeptResultStaleText(const Model& model, KeptResult result) {
+namespace {
+
+std::string StaleMarkText(const Model& model, KeptResult result) {
   // The first stale step on the way tells what to run: a drawing made over a
   // stale design asks for the design, not for the drawing data again.
   for (KeptResult from : BuiltFrom(result)) {
     if (!MadeOf(result, from) || (model.StaleResults & Bit(from)) == 0) continue;
-    const std::string before = KeptResultStaleText(model, from);
+    const std::string before = StaleMarkText(model, from);
     if (!before.empty()) return before;
   }
   if ((model.StaleResults & Bit(result)) == 0) return {};
@@ -227,8 +229,18 @@ std::string KeptResultStaleText(const Model& model, KeptResult result) {
   }
 }
 
+bool ModelFileChanged(const Model& model) {
+  return model.OpenedModelFile.known && StampOf(model.ModelPath) != model.OpenedModelFile;
+}
+
+}  // namespace
+
+std::string KeptResultStaleText(const Model& model, KeptResult result) {
+  if (ModelFileChanged(model)) return ModelFileChangedText(model.ModelPath);
+  return StaleMarkText(model, result);
+}
+
 bool KeptResultCurrent(const Model& model, KeptResult result) {
-  if (ModelFileChangedSinceOpening(model)) return false;
   const std::string text = KeptResultStaleText(model, result);
   if (text.empty()) return true;
   ShowNotice(text);
@@ -310,8 +322,7 @@ std::string ModelFileChangedText(const std::string& modelPath) {
 }
 
 bool ModelFileChangedSinceOpening(const Model& model) {
-  if (!model.OpenedModelFile.known) return false;
-  if (StampOf(model.ModelPath) == model.OpenedModelFile) return false;
+  if (!ModelFileChanged(model)) return false;
   ShowNotice(ModelFileChangedText(model.ModelPath));
   return true;
 }

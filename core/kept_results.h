@@ -54,8 +54,10 @@ void ResultBuilt(Model& model, KeptResult built);
 // reads a kept result asks here first.
 bool KeptResultCurrent(const Model& model, KeptResult result);
 
-// What to run before `result` may be read (the first stale step on its
-// way), or "" when it is current.
+// What to run before `result` may be read (reopen the model when its file
+// changed since the opening, else the first stale step on its way), or ""
+// when it is current. Nothing is shown: a view redrawn again and again asks
+// here quietly, its command once through KeptResultCurrent.
 std::string KeptResultStaleText(const Model& model, KeptResult result);
 
 // The engineer's data of foundation `f` given again (a foundation data
