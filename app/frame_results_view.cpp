@@ -8,6 +8,7 @@
 
 #include "app/result_views.h"
 #include "cad/draw.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/result_values.h"
@@ -195,6 +196,9 @@ class RcLabels {
 
 void DrawRcBarResults(CadDocument& doc, const Model& model, int beamColour, int columnColour, int selector,
                       int height, bool largestOnly, const ViewProgress& progress) {
+  // A design older than its data or than the model file shows no number:
+  // its command has said so once.
+  if (!KeptResultStaleText(model, KeptResult::FrameDesign).empty()) return;
   RcLabels labels(doc, model, beamColour, columnColour, height);
   ForEachFrameLine(doc, model, progress, [&](std::size_t i, const Kpt& el, const MemberLabelFrame& g) {
     if (el.MemberKind == kMemberBeam && (selector == 1 || selector == 2))
@@ -206,6 +210,7 @@ void DrawRcBarResults(CadDocument& doc, const Model& model, int beamColour, int 
 
 void DrawSteelCheckResults(CadDocument& doc, const Model& model, int /*colour*/, int height,
                            const ViewProgress& progress) {
+  if (!KeptResultStaleText(model, KeptResult::FrameDesign).empty()) return;
   // Stresses in kG/cm2.
   const double cm = LengthUnitFactorSingle(model.LengthUnit, kLengthCm);
   const double toKgCm2 = ForceUnitFactorSingle(model.ForceUnit, kForceKg) / (cm * cm);

@@ -9,6 +9,7 @@
 #include "app/model_view.h"
 #include "app/result_views.h"
 #include "cad/draw.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/result_values.h"
@@ -45,6 +46,9 @@ int FittingHeight(const Model& model, const KShell& sh, bool alongY, int height,
 
 void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int selector, int height,
                            const ViewProgress& progress) {
+  // A slab and wall design older than its data shows no number: its
+  // command has said so once.
+  if (!KeptResultStaleText(model, KeptResult::ShellDesign).empty()) return;
   const std::size_t count = model.ShellCount();
   ViewSteps steps(progress, count);
   if (doc.Count() > kLabelEntityLimit) {

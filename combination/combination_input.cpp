@@ -361,6 +361,11 @@ std::string CombinationReportPath(const Model& model, std::string_view extension
   return StripExtension(model.ModelPath) + std::string(extension);
 }
 
+std::optional<std::string> CombinationReportToShow(const Model& model, std::string_view extension) {
+  const KeptResult reported = extension == ".thn" ? KeptResult::Reactions : KeptResult::CombinedForces;
+  return KeptReportToShow(model, reported, CombinationReportPath(model, extension));
+}
+
 void ChooseCombinationCode(Model& model, int code) {
   if (model.CombinationCode != code) ResultChanged(model, KeptResult::LoadGroups);
   model.CombinationCode = static_cast<std::uint8_t>(code);

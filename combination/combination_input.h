@@ -6,6 +6,7 @@
 // the factor table of the load groups and the choice of a design code.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,13 @@ std::vector<std::vector<std::string>> LoadGroupFactorTable(const Model& model);
 // The path of a combination report: the model path without its extension
 // plus `extension` (".th", ".tt", ".tht", ".ttt", ".thn").
 std::string CombinationReportPath(const Model& model, std::string_view extension);
+
+// The combination report of `extension` while what it reports is current:
+// the element reports (".th", ".tt", ".tht", ".ttt") while the combined
+// forces are, the reaction report (".thn") while the reactions are;
+// nothing (the user told what to run) when they are older than the groups,
+// the options or the model file.
+std::optional<std::string> CombinationReportToShow(const Model& model, std::string_view extension);
 
 // ---- Load standard ----
 

@@ -14,6 +14,31 @@ constexpr std::size_t kResultCount = static_cast<std::size_t>(KeptResult::Count)
 
 constexpr std::uint32_t Bit(KeptResult r) { return 1u << static_cast<unsigned>(r); }
 
+// The names the marks file gives the results, by their order.
+constexpr const char* kResultNames[kResultCount] = {
+    "ModelFile",  "LoadGroups",  "DesignData",    "SoilData",         "ShellData",        "CombinedForces",
+    "Reactions",  "FoundationDesign", "SoilAnalysis", "FrameDesign", "FrameDrawingData", "ShellDesign"};
+constexpr const char* kMarksTitle = "ZEB - ket qua cu hon so lieu";
+
+// The marks the file beside the model names; none without the file.
+std::uint32_t ReadKeptMarks(const std::string& modelPath) {
+  std::string text;
+  if (modelPath.empty() || !ReadFileText(KeptMarksPath(modelPath), text)) return 0;
+  std::uint32_t marks = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A name this program does not know (a later one's) is left alone.
+    for (std::size_t i = 0; i < kResultCount; ++i)
+      if (line == kResultNames[i]) marks |= 1u << i;
+    start = end + 1;
+  }
+  return marks;
+}
+
 // What each kept result is built from. The reactions are combined over the
 // same groups from the same output as the element forces: a combination run
 // after them reads the output again, so they are older than it.
@@ -164,6 +189,7 @@ void ResultBuilt(Model& model, KeptResult built) {
   ResultChanged(model, built);
   if (overStale) model.StaleResults |= Bit(built);
   if (built == KeptResult::Reactions) DropFoundationDesigns(model);
+  SaveKeptMarks(model);
   // The soil report on disk is of the design before: left there it would be
   // opened as this one's after a reopen.
   if (built == KeptResult::FoundationDesign && !model.ModelPath.empty()) {
@@ -172,12 +198,14 @@ void ResultBuilt(Model& model, KeptResult built) {
   }
 }
 
-std::string KeptResultStaleText(const Model& model, KeptResult result) {
+namespace {
+
+std::string StaleMarkText(const Model& model, KeptResult result) {
   // The first stale step on the way tells what to run: a drawing made over a
   // stale design asks for the design, not for the drawing data again.
   for (KeptResult from : BuiltFrom(result)) {
     if (!MadeOf(result, from) || (model.StaleResults & Bit(from)) == 0) continue;
-    const std::string before = KeptResultStaleText(model, from);
+    const std::string before = StaleMarkText(model, from);
     if (!before.empty()) return before;
   }
   if ((model.StaleResults & Bit(result)) == 0) return {};
@@ -201,8 +229,18 @@ std::string KeptResultStaleText(const Model& model, KeptResult result) {
   }
 }
 
+bool ModelFileChanged(const Model& model) {
+  return model.OpenedModelFile.known && StampOf(model.ModelPath) != model.OpenedModelFile;
+}
+
+}  // namespace
+
+std::string KeptResultStaleText(const Model& model, KeptResult result) {
+  if (ModelFileChanged(model)) return ModelFileChangedText(model.ModelPath);
+  return StaleMarkText(model, result);
+}
+
 bool KeptResultCurrent(const Model& model, KeptResult result) {
-  if (ModelFileChangedSinceOpening(model)) return false;
   const std::string text = KeptResultStaleText(model, result);
   if (text.empty()) return true;
   ShowNotice(text);
@@ -238,8 +276,30 @@ FileStamp StampOf(const std::filesystem::path& file) {
 void ModelOpened(Model& model, const FileStamp& stamp) {
   // The soil report on disk was written for foundation designs that no
   // opening reads back: it waits for this model's own soil run.
-  model.StaleResults = Bit(KeptResult::SoilAnalysis);
+  model.StaleResults = Bit(KeptResult::SoilAnalysis) | ReadKeptMarks(model.ModelPath);
   model.OpenedModelFile = stamp;
+}
+
+std::filesystem::path KeptMarksPath(const std::string& modelPath) {
+  return std::filesystem::path(StripExtension(modelPath) + ".kqc");
+}
+
+bool SaveKeptMarks(const Model& model) {
+  if (model.ModelPath.empty()) return true;
+  const std::filesystem::path path = KeptMarksPath(model.ModelPath);
+  std::error_code error;
+  if (!std::filesystem::is_directory(path.parent_path().empty() ? "." : path.parent_path(), error)) return true;
+  std::string text;
+  for (std::size_t i = 0; i < kResultCount; ++i)
+    if (model.StaleResults & (1u << i)) text += std::string(kResultNames[i]) + "\r\n";
+  if (text.empty()) {
+    std::filesystem::remove(path, error);
+    if (!error) return true;
+  } else if (WriteFileReplacing(path, std::string(kMarksTitle) + "\r\n" + text)) {
+    return true;
+  }
+  ShowNotice("Không ghi được tệp tin " + path.string());
+  return false;
 }
 
 std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot) {
@@ -262,8 +322,7 @@ std::string ModelFileChangedText(const std::string& modelPath) {
 }
 
 bool ModelFileChangedSinceOpening(const Model& model) {
-  if (!model.OpenedModelFile.known) return false;
-  if (StampOf(model.ModelPath) == model.OpenedModelFile) return false;
+  if (!ModelFileChanged(model)) return false;
   ShowNotice(ModelFileChangedText(model.ModelPath));
   return true;
 }

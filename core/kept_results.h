@@ -54,8 +54,10 @@ void ResultBuilt(Model& model, KeptResult built);
 // reads a kept result asks here first.
 bool KeptResultCurrent(const Model& model, KeptResult result);
 
-// What to run before `result` may be read (the first stale step on its
-// way), or "" when it is current.
+// What to run before `result` may be read (reopen the model when its file
+// changed since the opening, else the first stale step on its way), or ""
+// when it is current. Nothing is shown: a view redrawn again and again asks
+// here quietly, its command once through KeptResultCurrent.
 std::string KeptResultStaleText(const Model& model, KeptResult result);
 
 // The engineer's data of foundation `f` given again (a foundation data
@@ -80,8 +82,24 @@ FileStamp StampOf(const std::filesystem::path& file);
 
 // A model was opened from a file with `stamp`: what it holds is current,
 // but the soil report left on disk is stale until the soil run runs again
-// (the foundation designs it was written for are not read back).
+// (the foundation designs it was written for are not read back), and so is
+// every result the marks beside the model (KeptMarksPath) name as older
+// than what it was built from when the model was last saved or a result
+// built.
 void ModelOpened(Model& model, const FileStamp& stamp);
+
+// The marks of the results kept beside a model that are older than what
+// they were built from: one name a line after a title line. A model
+// without the file has none (so had every model saved before there were
+// marks).
+std::filesystem::path KeptMarksPath(const std::string& modelPath);
+
+// Writes the marks of `model` beside it (the file removed when none is
+// stale), so that a reopening finds the kept files as old as they are. The
+// project file's save and every result built call it. False, the user
+// told, when the file cannot be written; a model with no folder on disk
+// passes.
+bool SaveKeptMarks(const Model& model);
 
 // Whether the model file is no longer the one read at opening (analysed
 // again outside, say); tells the user to reopen it when so and returns true.

@@ -12,6 +12,7 @@
 #include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/rc/bar_selection.h"
 #include "design/rc/column_arrangement.h"
 #include "design/rc/column_both_moments.h"
@@ -350,7 +351,7 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
   std::vector<float> v;
   for (const NumberField& n : fields) {
     float x = 0;
-    if (!ReadEditFloat(n.text, x)) return Refused(n.field, n.label);
+    if (!ReadTypedSingle(n.text, x)) return Refused(n.field, n.label);
     // A bar too thin, too thick or too close to draw, or one whose count
     // across the cap would not fit the schedule, is refused as typed.
     if (n.high > 0 && !(x >= static_cast<float>(n.low) && x <= static_cast<float>(n.high)))
@@ -446,7 +447,7 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
   if (count < 1 || count > std::numeric_limits<std::uint8_t>::max())
     return {ReportField::PileCount, 0, "Sai dữ liệu về số cọc."};
   float height = 0;
-  if (!ReadEditFloat(form.capHeight, height)) return Refused(ReportField::CapHeight, "chiều cao đài");
+  if (!ReadTypedSingle(form.capHeight, height)) return Refused(ReportField::CapHeight, "chiều cao đài");
   KMong g = f;
   g.Piles.assign(count + 1, PileRow{});
   for (int i = 1; i <= count; ++i) {
@@ -454,8 +455,8 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
     p.Number = static_cast<std::uint16_t>(i);
     if (std::size_t(i) <= form.piles.size()) {
       const auto& cells = form.piles[i - 1];
-      const bool ok = ReadEditFloat(cells[0], p.X) && ReadEditFloat(cells[1], p.Y) &&
-                      (cells[2].empty() || ReadEditFloat(cells[2], p.Stiffness));
+      const bool ok = ReadTypedSingle(cells[0], p.X) && ReadTypedSingle(cells[1], p.Y) &&
+                      (cells[2].empty() || ReadTypedSingle(cells[2], p.Stiffness));
       if (!ok) return Refused(ReportField::PileGrid, "toạ độ hoặc độ cứng cọc", i);
     }
   }

@@ -1,6 +1,7 @@
 #include "foundation/pile_cap_input.h"
 
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/foundation_report.h"
 #include "foundation/soil.h"
 
@@ -18,7 +19,7 @@ const char* const kPileCountMessage = "Sai dữ liệu về số cọc nhỏ nh�
 template <class Accept>
 bool ReadChecked(const std::string& text, float& value, Accept accept) {
   float read = 0;
-  if (!ReadEditFloat(text, read) || !accept(read)) return false;
+  if (!ReadTypedSingle(text, read) || !accept(read)) return false;
   value = read;
   return true;
 }
@@ -27,7 +28,7 @@ bool ReadChecked(const std::string& text, float& value, Accept accept) {
 // value the record held.
 void ReadInto(const std::string& text, float& value) {
   float read = 0;
-  if (ReadEditFloat(text, read)) value = read;
+  if (ReadTypedSingle(text, read)) value = read;
 }
 
 std::uint8_t Position(int position) {

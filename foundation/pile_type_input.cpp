@@ -5,6 +5,7 @@
 #include "core/kept_results.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/foundation_report.h"
 #include "foundation/soil.h"
 
@@ -73,9 +74,9 @@ bool DeleteReferenced(Model& model, std::vector<Record>& table, int row, std::ui
 PileTypeCheck ReadPileTypeForm(const PileTypeForm& form, Kcoc& pile) {
   Kcoc p = pile;
   p.PileShape = Code(form.shape);
-  if (!ReadEditFloat(Trimmed(form.size), p.Size)) return NotANumber(PileTypeField::Size, "kích thước cọc");
-  if (!ReadEditFloat(Trimmed(form.length), p.Length)) return NotANumber(PileTypeField::Length, "chiều dài cọc");
-  if (!ReadEditFloat(Trimmed(form.barDiameter), p.BarDiameter))
+  if (!ReadTypedSingle(form.size, p.Size)) return NotANumber(PileTypeField::Size, "kích thước cọc");
+  if (!ReadTypedSingle(form.length, p.Length)) return NotANumber(PileTypeField::Length, "chiều dài cọc");
+  if (!ReadTypedSingle(form.barDiameter, p.BarDiameter))
     return NotANumber(PileTypeField::BarDiameter, "đường kính thép");
   p.ConcreteGrade = Code(form.grade + 1);
   p.SteelGroup = Code(form.group + 1);
@@ -86,9 +87,9 @@ PileTypeCheck ReadPileTypeForm(const PileTypeForm& form, Kcoc& pile) {
   p.BarCount = static_cast<std::uint16_t>(count == 0 ? 4 : count);
   p.CapacityMethod = Code(form.method >= 1 && form.method <= 5 ? form.method : 1);
   if (CapacitiesTyped(p.CapacityMethod)) {
-    if (!ReadEditFloat(Trimmed(form.compression), p.CompressionCapacity))
+    if (!ReadTypedSingle(form.compression, p.CompressionCapacity))
       return NotANumber(PileTypeField::Compression, "sức chịu tải nén");
-    if (!ReadEditFloat(Trimmed(form.uplift), p.UpliftCapacity))
+    if (!ReadTypedSingle(form.uplift, p.UpliftCapacity))
       return NotANumber(PileTypeField::Uplift, "sức chịu tải nhổ");
   }
   pile = p;

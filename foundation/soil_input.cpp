@@ -2,6 +2,7 @@
 
 #include "core/kept_results.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/foundation_report.h"
 #include "foundation/soil.h"
 
@@ -51,10 +52,10 @@ SoilLayerCheck ReadSoilLayerForm(const SoilLayerForm& form, int& position, KSoil
        "Số nhát búa trong thí nghiệm SPT không thể nhỏ hơn 0"},
   };
   for (const Rule& r : rules) {
-    if (!ReadEditFloat(r.text, r.value)) return NotANumber(r.field, r.label);
+    if (!ReadTypedSingle(r.text, r.value)) return NotANumber(r.field, r.label);
     if (r.zeroAllowed ? r.value < 0 : r.value <= 0) return {r.field, r.refusal};
   }
-  if (!ReadEditFloat(form.lateral, l.LateralCoefficient)) return NotANumber(SoilLayerField::Lateral, "hệ số nở ngang");
+  if (!ReadTypedSingle(form.lateral, l.LateralCoefficient)) return NotANumber(SoilLayerField::Lateral, "hệ số nở ngang");
   if (l.LateralCoefficient < 0) l.LateralCoefficient = 0;
   l.Granular = form.granular ? 1 : 0;
   if (form.granular) {
@@ -62,7 +63,7 @@ SoilLayerCheck ReadSoilLayerForm(const SoilLayerForm& form, int& position, KSoil
     l.Density = form.density;
   } else {
     l.SoilName = static_cast<std::uint8_t>(form.cohesiveName);
-    if (!ReadEditFloat(form.liquidity, l.LiquidityIndex)) return NotANumber(SoilLayerField::Liquidity, "độ sệt");
+    if (!ReadTypedSingle(form.liquidity, l.LiquidityIndex)) return NotANumber(SoilLayerField::Liquidity, "độ sệt");
   }
   position = p;
   layer = l;
@@ -204,7 +205,7 @@ bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5
       if (badColumn) *badColumn = 3;
       return false;
     }
-    if (!ReadEditFloat(Trimmed(row[4]), p.GroundWaterLevel)) {
+    if (!ReadTypedSingle(row[4], p.GroundWaterLevel)) {
       message = "Sai kiểu dữ liệu cao độ nước ngầm.";
       if (badColumn) *badColumn = 4;
       return false;

@@ -2,15 +2,11 @@
 
 #include "core/materials.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/soil.h"
 
 namespace zeb {
 namespace {
-
-std::string Trimmed(std::string s) {
-  TrimBlanks(s);
-  return s;
-}
 
 constexpr bool X = true, o = false;
 
@@ -70,7 +66,7 @@ TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& be
       {form.subgrade, b.SubgradeModulus, F::Subgrade, "hệ số nền"},
   };
   for (const auto& edit : edits)
-    if (!ReadEditFloat(Trimmed(edit.text), edit.value))
+    if (!ReadTypedSingle(edit.text, edit.value))
       return {edit.field, std::string("Sai kiểu dữ liệu ") + edit.label + "."};
   e.ConcreteGrade = static_cast<std::uint8_t>(form.grade > 0 ? form.grade : 0);
   e.MainSteelGroup = static_cast<std::uint8_t>(form.group > 0 ? form.group : 0);

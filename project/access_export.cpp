@@ -172,6 +172,13 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
                                  (anyShell && !current(KeptResult::ShellDesign)) ||
                                  (options.ReactionItem && !current(KeptResult::Reactions))))
     return false;
+  // The model database writes the steel the design left on the beams and
+  // columns: a design older than its data or than the model file is not
+  // written as this model's; a model without one exports as it stands.
+  if (mode == kExportModel) {
+    if (ModelFileChangedSinceOpening(model)) return false;
+    if (Export::CarriesDesignedSteel(model, options) && !current(KeptResult::FrameDesign)) return false;
+  }
   std::error_code ec;
   if (mode != kExportSoilPile && fs::exists(target, ec) && !IsSqliteFile(target) &&
       !AskQuestion("Tệp tin " + target.string() +

@@ -68,11 +68,15 @@ struct Export {
   std::uint32_t rowsWritten = 0;  // rows of the result tables, so an empty database is told
   std::vector<std::uint32_t> steelLeftOut;  // members the steel tables leave out as refused, so the export names them
 
-  bool Chosen(const Kpt& e) const { return options.AllElements || e.Selected != 0; }
+  static bool Chosen(const AccessExportOptions& options, const Kpt& e) {
+    return options.AllElements || e.Selected != 0;
+  }
+  bool Chosen(const Kpt& e) const { return Chosen(options, e); }
   std::uint32_t JointNumber(std::uint32_t position) const {
     return position >= 1 && position < model.Nodes.size() ? model.Nodes[position].Number : 0;
   }
-  bool BarsCombined() const { return model.ReadFramesSwitch && model.ForcesCombined; }
+  static bool BarsCombined(const Model& model) { return model.ReadFramesSwitch && model.ForcesCombined; }
+  bool BarsCombined() const { return BarsCombined(model); }
 
   // The tables of the model database and of the result database, in their
   // order (access_export.cpp).
@@ -85,8 +89,12 @@ struct Export {
   bool WriteGridLines(TableRun& t, const std::vector<Kluoi>& lines, const char* axis, int from);
   bool WriteGridLinesTable();
   bool WriteFramesTable();
-  bool SteelTablesApply() const;
+  static bool SteelTablesApply(const Model& model);
+  bool SteelTablesApply() const { return SteelTablesApply(model); }
   static bool HasRcResults(const Kpt& e);
+  // Whether the model tables would carry steel the design left: the steel
+  // tables apply and a chosen beam or column holds concrete results.
+  static bool CarriesDesignedSteel(const Model& model, const AccessExportOptions& options);
   bool WriteBeamSteelsTable();
   bool WriteColumnSteelsTable();
   bool AnyStationRefused(const Kpt& e) const;

@@ -76,7 +76,7 @@ bool Export::WriteFramesTable() {
   return true;
 }
 
-bool Export::SteelTablesApply() const { return model.DesignCode != kCodeSteel && BarsCombined(); }
+bool Export::SteelTablesApply(const Model& model) { return model.DesignCode != kCodeSteel && BarsCombined(model); }
 
 // Whether the element is a concrete member and the concrete design has left
 // its results at every station (a member given steel data afterwards keeps
@@ -85,6 +85,16 @@ bool Export::HasRcResults(const Kpt& e) {
   const KRcResults& r = e.RcResults;
   return HoldsDesignDataOf(e, kDesignConcrete) && e.StationCount > 0 && r.StationResults.size() > e.StationCount &&
          r.StirrupSpacing.size() > e.StationCount && e.Positions.size() > e.StationCount;
+}
+
+bool Export::CarriesDesignedSteel(const Model& model, const AccessExportOptions& options) {
+  if (!SteelTablesApply(model)) return false;
+  for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
+    const Kpt& e = model.Elements[i];
+    if ((e.MemberKind == kMemberBeam || e.MemberKind == kMemberColumn) && Chosen(options, e) && HasRcResults(e))
+      return true;
+  }
+  return false;
 }
 
 bool Export::WriteBeamSteelsTable() {

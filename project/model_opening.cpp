@@ -62,6 +62,8 @@ void StartFromDefaultProjectData(Model& model) {
   model.LongTermLoadCase = defaults.LongTermLoadCase;
   model.DesignCode = defaults.DesignCode;
   model.GradeCodeUnderSteel = defaults.GradeCodeUnderSteel;
+  model.ColumnDirection = defaults.ColumnDirection;
+  model.WallDirection = defaults.WallDirection;
 }
 
 // What was built on the model open before (its frame drawing data, its

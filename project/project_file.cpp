@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -403,6 +404,8 @@ bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   m.ProjectFileAsRead.CombinationNumbersBad = false;
   m.ProjectFileAsRead.DesignNumbersBad = false;
   m.ModelLinesLeftOut = false;  // the user agreed to the thinner project
+  // The kept results older than the data now saved stay so at a reopening.
+  if (path.lexically_normal() == std::filesystem::path(m.ProjectFilePath).lexically_normal()) SaveKeptMarks(m);
   return true;
 }
 

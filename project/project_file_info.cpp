@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -40,6 +41,11 @@ constexpr std::array<const char*, 8> kProgramTexts = {
 constexpr std::array<const char*, 7> kForceTexts = {"", " DONVI=T", " DONVI=KG", " DONVI=G",
                                                     " DONVI=KN", " DONVI=N", " DONVI=KIP"};
 constexpr std::array<const char*, 5> kLengthTexts = {"", ",M", ",CM", ",MM", ",IN"};
+// The column and wall directions of the model information ("Z", "Bất kỳ"),
+// so that a reopening shows what the engineer chose; a file without them
+// (an older one) leaves the dialog's own choice.
+constexpr std::array<const char*, 3> kColumnTexts = {"", " PHUONGCOT=Z", " PHUONGCOT=BATKY"};
+constexpr std::array<const char*, 3> kWallTexts = {"", " PHUONGVACH=Z", " PHUONGVACH=BATKY"};
 
 template <std::size_t N>
 const char* Pick(const std::array<const char*, N>& table, int code) {
@@ -56,6 +62,8 @@ std::string ProjectInfoText(const Model& m) {
   out += Pick(kProgramTexts, m.SourceProgram);
   out += Pick(kForceTexts, m.ForceUnit);
   out += Pick(kLengthTexts, m.LengthUnit);
+  out += Pick(kColumnTexts, m.ColumnDirection);
+  out += Pick(kWallTexts, m.WallDirection);
   out += kEol;  // always: the names keep their own lines
   out += "TENCT=" + OneLine(m.ProjectName) + kEol;
   out += "TENCQ=" + OneLine(m.OrganisationName) + kEol;
@@ -76,7 +84,8 @@ void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int model
   // A key that is there with a word the file never writes is told; a
   // missing key (an older file) keeps what the model holds.
   const auto given = [&](const char* key) { return KeyValueIfGiven(info, key); };
-  NoteStrangeKeys(info, 0, {{"BAITOAN="}, {"CHUONGTRINH="}, {"DONVI=", 2, 1}}, "THONGTIN", faults);
+  NoteStrangeKeys(info, 0, {{"BAITOAN="}, {"CHUONGTRINH="}, {"DONVI=", 2, 1}, {"PHUONGCOT="}, {"PHUONGVACH="}},
+                  "THONGTIN", faults);
   if (const auto problem = given("BAITOAN=")) {
     static constexpr std::array<const char*, 4> kProblems = {"", "PHANG", "KHONGGIAN", "DAN"};
     const int kind = WordIndex(kProblems, *problem);
@@ -112,6 +121,15 @@ void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int model
       } else {
         faults.Note(*units, "DONVI=");
       }
+    }
+  }
+  static constexpr std::array<const char*, 3> kDirections = {"", "Z", "BATKY"};
+  const std::pair<const char*, std::uint8_t*> directions[] = {{"PHUONGCOT=", &m.ColumnDirection},
+                                                              {"PHUONGVACH=", &m.WallDirection}};
+  for (const auto& [key, direction] : directions) {
+    if (const auto word = given(key)) {
+      if (const int k = WordIndex(kDirections, *word)) *direction = static_cast<std::uint8_t>(k);
+      else faults.Note(*word, key);
     }
   }
   std::string* names[] = {&m.ProjectName, &m.OrganisationName, &m.EngineerName};

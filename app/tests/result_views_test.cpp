@@ -7,6 +7,7 @@
 
 #include "app/result_views.h"
 #include "cad/draw.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/result_values.h"
 #include "model_fixture.h"
@@ -120,6 +121,31 @@ TEST(RcBarResults, BeamLabelsStandUnderMidSpanAndNearTheEnds) {
   EXPECT_DOUBLE_EQ(bottom.xprops[3].number, 0 - HalfWidth(f.doc, bottom) - 500);
   ASSERT_EQ(texts[1]->xprops.size(), 3u);
   EXPECT_EQ(texts[1]->xprops[2].number, 1);
+}
+
+// The beam's grade typed again after the design (250# -> 200#): its 12.34,
+// 11.00 and 8.25 cm2 are the 250# design's, and a 200# design needs more.
+// The design result drawing shows no number of it (was the three labels)
+// until it is designed again, as the steel check and the slab drawings do
+// for their runs.
+TEST(RcBarResults, AStaleDesignDrawsNoNumberUntilDesignedAgain) {
+  Frame f;
+  Kpt& el = f.AddBeam();
+  el.DesignKind = kDesignConcrete;
+  el.ConcreteGrade = 3;
+  el.Selected = 1;
+  f.b.model.ElementBuffer = el;
+  f.b.model.ElementBuffer.ConcreteGrade = 2;
+  ASSERT_EQ(ApplyElementDesignData(f.b.model, kMemberBeam, kDesignConcrete, kConcreteBeamFields), 1u);
+  f.Draw(2);
+  EXPECT_TRUE(Texts(f.doc).empty());
+  CadDocument steel;
+  DrawSteelCheckResults(steel, f.b.model, 4, 250);
+  EXPECT_TRUE(Texts(steel).empty());
+  ResultBuilt(f.b.model, KeptResult::FrameDesign);  // designed again
+  f.doc = CadDocument{};
+  f.Draw(2);
+  EXPECT_EQ(Texts(f.doc).size(), 3u);
 }
 
 TEST(RcBarResults, StationsOnlyInTheFirstHalfLeaveTheSecondAtZero) {

@@ -104,7 +104,8 @@ void RunInputDialog(TfrmMain& main, const char* item, int mode) {
 }
 
 void OpenCombinationReport(TfrmMain& main, const char* extension) {
-  main.OpenReport(QString::fromStdString(CombinationReportPath(GlobalModel(), extension)));
+  if (const auto path = CombinationReportToShow(GlobalModel(), extension))
+    main.OpenReport(QString::fromStdString(*path));
 }
 
 // Combine: the project file is saved before the options are asked, so it is

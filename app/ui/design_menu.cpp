@@ -144,6 +144,9 @@ void ShellDesignData(TfrmMain& main, std::uint8_t shellKind) {
 // the result shown last.
 void ShowResults(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result) {
   Model& model = GlobalModel();
+  // A design older than its data is drawn without its numbers; the user is
+  // told why once, here, not at every redraw.
+  KeptResultCurrent(model, viewKind == 3 ? KeptResult::ShellDesign : KeptResult::FrameDesign);
   model.ViewKind = viewKind;
   if (result != 0) model.ResultSelector = result;
   // The member reports follow the bar results shown.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/files.h"
 #include "core/kept_results.h"
@@ -189,6 +190,14 @@ bool DesignConcreteFrameMembers(Model& model) {
   if (model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356)) {
     write(5);
     write(6);
+  } else {
+    // The tables of an earlier run under another code or problem kind are
+    // no part of this design: left beside its files, a reopening would
+    // show them as its own.
+    for (int kind : {5, 6}) {
+      std::error_code error;
+      std::filesystem::remove(BarDesignResultPath(model, kind), error);
+    }
   }
   model.DesignReportPaths[kRcTrussReport] = write(4);
   progress.SetPosition(100);

@@ -1,5 +1,6 @@
 #include "design/rc/rc_member_report.h"
 
+#include "core/kept_results.h"
 #include "core/design_quantities.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -130,6 +131,12 @@ std::vector<std::string> RcReportLines(const Model& model, std::size_t index, in
   const Units u = UnitsOf(model);
   const bool column = kind == kMemberColumn;
   out.push_back(ElementLine(model, e, column, u));
+  // A design older than its data or than the model file: the member is
+  // listed with why, none of its numbers.
+  if (std::string why = KeptResultStaleText(model, KeptResult::FrameDesign); !why.empty()) {
+    out.push_back(std::move(why));
+    return out;
+  }
   const std::size_t n = e.StationCount;
   if (n == 0) return out;
   if (column) {

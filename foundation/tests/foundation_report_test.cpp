@@ -603,6 +603,43 @@ TEST(ReportCheckTest, RunsTheCapCheckOnTheEditedPiles) {
 }
 
 
+// The report window's numbers are read as engineers type them: the cap top
+// "-1,5" is -1.5 m as "-1.5" is, the bars "16"/"200,0"; the check's cap
+// height "0,8" and pile cells "-0,45"/"0,45"/"6000,5" are 0.8 m, -0.45 and
+// 0.45 m, 6000.5. 60 T on two piles symmetric about the column: 30 T each.
+TEST(ReportCheckTest, EveryNumberTakesADecimalComma) {
+  const Model model = test::SmallModel();
+  KMong f = test::PileCapData();
+  f.PlanSizeX = 2.06f;
+  f.PlanSizeY = 1.6f;
+  ReportForm form;
+  form.capTopLevel = "-1,5";
+  form.bottomDiameterX = "16";
+  form.bottomSpacingX = "200,0";
+  form.bottomDiameterY = "14";
+  form.bottomSpacingY = "250,0";
+  const ReportCheck drawn = ApplyReportDrawing(model, form, f);
+  ASSERT_TRUE(drawn.ok()) << drawn.message;
+  EXPECT_FLOAT_EQ(f.CapTopLevel, -1.5f);
+  EXPECT_FLOAT_EQ(f.BottomSpacingX, 0.2f);
+  EXPECT_EQ(f.BottomCountX, 9);  // across Y = 1.6 m at 200 mm, as with points
+
+  KMong g = test::PileCapData();
+  test::SetAllRows(g, 0, 0, 60, 0, 0);
+  ReportForm check;
+  check.pileCount = "2";
+  check.capHeight = "0,8";
+  check.piles = {{"-0,45", "0", "6000,5"}, {"0,45", "0", ""}};
+  const ReportCheck checked = CheckReportPileCap(model, check, g);
+  ASSERT_TRUE(checked.ok()) << checked.message;
+  ASSERT_EQ(g.PileCount(), 2u);
+  EXPECT_FLOAT_EQ(g.FootingHeight, 0.8f);
+  EXPECT_FLOAT_EQ(g.Piles[1].X, -0.45f);
+  EXPECT_FLOAT_EQ(g.Piles[2].X, 0.45f);
+  EXPECT_FLOAT_EQ(g.Piles[1].Stiffness, 6000.5f);
+  EXPECT_NEAR(g.Piles[1].Reactions[1], g.Piles[2].Reactions[1], 1e-3);
+}
+
 // The report window checks a cap as its design's final check does, with the
 // cap height as the lever of the sideways forces. A cap designed for FZ 200 T
 // on four 0.3 m piles (s 0.9, e 0.3: 1.5 x 1.5 m, piles at +-0.45 m) then

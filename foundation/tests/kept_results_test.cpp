@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/reader_test_util.h"
+#include "project/model_opening.h"
 #include "project/project_file.h"
 
 namespace zeb {
@@ -341,9 +343,32 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
       << (notices.notices.empty() ? "" : notices.notices.back());
 }
 
+// The model saved (project file) and opened again through the opening the
+// menu runs, its project file read back; with `other` given, that model is
+// opened in between, as File > Open of another model does.
+void SaveAndReopen(Building& b, const Building* other) {
+  b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+  ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
+  steps.readProjectBlocks = [](Model& m) {
+    ReadCombinationBlock(m, m.ProjectFilePath);
+    ReadDesignBlocks(m, m.ProjectFilePath);
+  };
+  steps.writeHandOver = false;
+  if (other != nullptr) {
+    ASSERT_TRUE(Moteptin(b.m, other->model.string(), kSourceSap2000Text, steps).opened());
+  }
+  ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, steps).opened());
+}
+
 // One sweep over the orders of work: each kept result, each step it is
 // built from changed after it, then the step that reads it. The reading
-// step gives the fresh model's result or says the result is stale.
+// step gives the fresh model's result or says the result is stale, and
+// says the same after the model is saved and opened again (another model
+// opened in between or not): a reopening never makes a stale result
+// current, nor a current one stale (the soil report aside, whose designs
+// no opening reads back).
 TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
@@ -472,6 +497,21 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     notices.notices.clear();
     EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
     EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
+    const std::vector<std::string> answer = notices.notices;
+    // Saved and opened again, alone and with another model opened between:
+    // the same answer, the same words.
+    if (c.change != Reopen) {
+      for (const bool otherBetween : {false, true}) {
+        SCOPED_TRACE(otherBetween ? "saved, another model opened, reopened" : "saved and reopened");
+        Building other(50, 5, 1);
+        const Model held = b.m;
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, otherBetween ? &other : nullptr));
+        notices.notices.clear();
+        EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+        EXPECT_EQ(notices.notices, answer);
+        b.m = held;
+      }
+    }
     // The step that reads it.
     if (c.result == K::CombinedForces) {
       EXPECT_EQ(b.m.ForcesCombined, !c.stale);
@@ -846,6 +886,52 @@ TEST(KeptResults, AResultBuiltOverAStaleOneIsStaleAndEditsOfTheDesignDataAreHear
   ResultBuilt(b.m, KeptResult::FrameDrawingData);
   ChooseDesignCode(b.m, b.m.DesignCode == kCode5574 ? kCode356 : kCode5574, GlobalEngineeringTables());
   EXPECT_EQ(KeptResultStaleText(b.m, KeptResult::FrameDrawingData), kFrameDesignOlderText);
+}
+
+// The combination reports the Combination menu opens beside the model.
+// Combined at 1 x DEAD, the element report holds N = 1 x 10 = 10 T and the
+// reaction report F3 = 1 x 100 = 100 T; the group typed again as 1.2 x DEAD
+// gives 12 T and 120 T, so both reports are older than the groups and are
+// refused with what to run (they were opened as they stood). Combine again:
+// the element reports are current (12 T), the reaction report still the
+// 100 T one until the reactions are combined again. Saved and reopened in
+// between, the answers stay.
+TEST(KeptResults, TheCombinationReportsAskBeforeTheyAreShown) {
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+  const std::vector<std::string> elementReports = {".th", ".tt", ".tht", ".ttt"};
+  for (const std::string& x : elementReports) {
+    EXPECT_EQ(CombinationReportToShow(b.m, x), std::optional<std::string>(CombinationReportPath(b.m, x))) << x;
+  }
+  EXPECT_EQ(CombinationReportToShow(b.m, ".thn"), std::optional<std::string>(CombinationReportPath(b.m, ".thn")));
+  EXPECT_TRUE(notices.notices.empty()) << Said(notices);
+
+  ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.2f)}, "1"), DirectConfirm::Applied);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "saved and reopened" : "in the session");
+    if (reopened) {
+      ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, nullptr));
+    }
+    for (const std::string& x : elementReports) {
+      notices.notices.clear();
+      EXPECT_EQ(CombinationReportToShow(b.m, x), std::nullopt) << x;  // was shown: N 10 T for 12
+      EXPECT_EQ(notices.notices, std::vector<std::string>{kCombinedForcesOlderText}) << x;
+    }
+    notices.notices.clear();
+    EXPECT_EQ(CombinationReportToShow(b.m, ".thn"), std::nullopt);  // was shown: F3 100 T for 120
+    EXPECT_EQ(notices.notices, std::vector<std::string>{kReactionsOlderText});
+  }
+  ASSERT_TRUE(CombineElementForces(b.m)) << Said(notices);
+  EXPECT_NEAR(CombinedAxial(b.m), 12, 0.01);  // 1.2 x 10
+  notices.notices.clear();
+  EXPECT_EQ(CombinationReportToShow(b.m, ".th"), std::optional<std::string>(CombinationReportPath(b.m, ".th")));
+  EXPECT_EQ(CombinationReportToShow(b.m, ".thn"), std::nullopt);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{kReactionsOlderText});
+  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+  EXPECT_EQ(CombinationReportToShow(b.m, ".thn"), std::optional<std::string>(CombinationReportPath(b.m, ".thn")));
 }
 
 // The cap designed again from 2 piles to 5: the soil report of the 2-pile

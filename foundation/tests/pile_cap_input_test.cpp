@@ -133,7 +133,9 @@ TEST(PileCapInput, RefusedFieldsLeaveTheRecordAsItWas) {
       {&PileCapForm::spacing, "", PileCapField::Spacing, "Sai dữ liệu về khoảng cách nhỏ nhất giữa các cọc."},
       {&PileCapForm::spacing, "-3", PileCapField::Spacing, "Sai dữ liệu về khoảng cách nhỏ nhất giữa các cọc."},
       {&PileCapForm::edgeDistance, "0", PileCapField::EdgeDistance, "Sai dữ liệu về khoảng cách cọc đến mép."},
-      {&PileCapForm::edgeDistance, "1,5", PileCapField::EdgeDistance, "Sai dữ liệu về khoảng cách cọc đến mép."},
+      // A decimal comma is read ("1,5" is 1.5 m); a text that reads two
+      // ways (1.0005 or 10005) is not.
+      {&PileCapForm::edgeDistance, "1.000,5", PileCapField::EdgeDistance, "Sai dữ liệu về khoảng cách cọc đến mép."},
       {&PileCapForm::depth, "-0.01", PileCapField::Depth, "Sai dữ liệu về chiều sâu mòng."},
       {&PileCapForm::depth, "m", PileCapField::Depth, "Sai dữ liệu về chiều sâu mòng."},
       {&PileCapForm::initialHeight, "-1", PileCapField::InitialHeight, "Sai dữ liệu về chiều cao ban đầu mòng."},

@@ -106,7 +106,8 @@ TEST(PileTypeForm, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
     p.Name = "kept";
     p.Length = 9;
     PileTypeForm f;
-    f.*c.field = "1,5";
+    // No number either way: 1.0005 or 10005 ("1,5" is read as 1.5).
+    f.*c.field = "1.000,5";
     const PileTypeCheck check = ReadPileTypeForm(f, p);
     EXPECT_EQ(check.field, c.refused) << c.what;
     EXPECT_EQ(check.message, c.message) << c.what;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/pile_cap_input.h"
+#include "foundation/pile_type_input.h"
+
 namespace zeb {
 namespace {
 
@@ -180,6 +183,90 @@ TEST(ProfileRowsTest, NamesCoordinatesAndGroundwater) {
   EXPECT_EQ(bad, 2);
   EXPECT_EQ(message, "Sai kiểu dữ liệu toạ độ MB.");
   EXPECT_FLOAT_EQ(m.Boreholes[2].PlanX, 1.5f);  // nothing stored
+}
+
+// Numbers typed as engineers type them, with a decimal comma, in every
+// number field of the soil-layer, borehole, pile-type and pile-cap windows:
+// "-1,5" is -1.5 as "-1.5" is. Each field typed alone with a comma, the
+// others at their defaults, reads the same value as with the point.
+TEST(SoilAndPileWindows, EveryNumberFieldTakesADecimalComma) {
+  struct Field {
+    const char* name;
+    const char* typed;
+    float expected;  // the same text with a point
+  };
+  const Field layerFields[] = {{"thickness", "2,5", 2.5f},  {"unitWeight", "1,85", 1.85f},
+                               {"frictionAngle", "12,5", 12.5f}, {"cohesion", "0,15", 0.15f},
+                               {"modulus", "450,5", 450.5f},    {"coneResistance", "2,5", 2.5f},
+                               {"sptBlows", "8,5", 8.5f},       {"lateral", "0,35", 0.35f},
+                               {"liquidity", "0,45", 0.45f}};
+  for (const Field& f : layerFields) {
+    SCOPED_TRACE(f.name);
+    SoilLayerForm form;
+    form.granular = std::string(f.name) != "liquidity";
+    form.liquidity = "0.5";
+    std::string SoilLayerForm::*const members[] = {&SoilLayerForm::thickness, &SoilLayerForm::unitWeight,
+                                                   &SoilLayerForm::frictionAngle, &SoilLayerForm::cohesion,
+                                                   &SoilLayerForm::modulus, &SoilLayerForm::coneResistance,
+                                                   &SoilLayerForm::sptBlows, &SoilLayerForm::lateral,
+                                                   &SoilLayerForm::liquidity};
+    const std::size_t at = static_cast<std::size_t>(&f - layerFields);
+    form.*members[at] = f.typed;
+    KSoilLayer layer;
+    int position = 0;
+    const SoilLayerCheck check = ReadSoilLayerForm(form, position, layer);
+    ASSERT_TRUE(check.ok()) << check.message;
+    const float read[] = {layer.Thickness, layer.UnitWeight,     layer.FrictionAngle,
+                          layer.Cohesion,  layer.Modulus,        layer.ConeResistance,
+                          layer.SptBlows,  layer.LateralCoefficient, layer.LiquidityIndex};
+    EXPECT_FLOAT_EQ(read[at], f.expected);
+  }
+
+  // The borehole's groundwater level, typed "-1,5" (1.5 m below the ground).
+  Model m;
+  m.Boreholes.resize(2);
+  int bad = 0;
+  std::string message;
+  ASSERT_TRUE(AcceptProfileRows(m, {{"1", "MK-1", "2", "0,0", "-1,5"}}, bad, message)) << message;
+  EXPECT_FLOAT_EQ(m.Boreholes[1].GroundWaterLevel, -1.5f);
+
+  // The pile type: size 0,35 m, length 12,5 m, bars Ø 16,0, capacities
+  // 42,5 T and 12,5 T.
+  PileTypeForm pile;
+  pile.size = "0,35";
+  pile.length = "12,5";
+  pile.barDiameter = "16,0";
+  pile.compression = "42,5";
+  pile.uplift = "12,5";
+  Kcoc p;
+  const PileTypeCheck pileCheck = ReadPileTypeForm(pile, p);
+  ASSERT_TRUE(pileCheck.ok()) << pileCheck.message;
+  EXPECT_FLOAT_EQ(p.Size, 0.35f);
+  EXPECT_FLOAT_EQ(p.Length, 12.5f);
+  EXPECT_FLOAT_EQ(p.BarDiameter, 16.0f);
+  EXPECT_FLOAT_EQ(p.CompressionCapacity, 42.5f);
+  EXPECT_FLOAT_EQ(p.UpliftCapacity, 12.5f);
+
+  // The pile cap: spacing 1,05 m, edge 0,35 m, depth 1,5 m, height 0,8 m,
+  // offsets 0,05 m, subgrade 0,2.
+  PileCapForm cap;
+  cap.spacing = "1,05";
+  cap.edgeDistance = "0,35";
+  cap.depth = "1,5";
+  cap.initialHeight = "0,8";
+  cap.offsetX = "0,05";
+  cap.offsetY = "0,07";
+  cap.subgrade = "0,2";
+  KMong f;
+  const PileCapCheck capCheck = ReadPileCapForm(cap, f);
+  ASSERT_TRUE(capCheck.message.empty()) << capCheck.message;
+  EXPECT_FLOAT_EQ(f.PileSpacing, 1.05f);
+  EXPECT_FLOAT_EQ(f.EdgeDistance, 0.35f);
+  EXPECT_FLOAT_EQ(f.Depth, 1.5f);
+  EXPECT_FLOAT_EQ(f.InitialHeight, 0.8f);
+  EXPECT_FLOAT_EQ(f.EccentricityX, 0.05f);
+  EXPECT_FLOAT_EQ(f.EccentricityY, 0.07f);
+  EXPECT_FLOAT_EQ(f.SubgradeModulus, 0.2f);
 }
 
 TEST(SoilLayerRowsTest, NamesStatesAndTwoDecimals) {

@@ -115,6 +115,58 @@ TEST(TieBeamFormTest, ATextThatIsNoNumberChangesNothing) {
   EXPECT_EQ(beam.SubgradeModulus, 0.1f);
 }
 
+// Every number of the tie-beam form is read as engineers type it, with a
+// decimal comma as with a point: "-1,5" is the top level -1.5 m, "0,9" the
+// factor 0.9, "0,15" the ratio 0.15 % kept as 0.0015, and so on; the same
+// form typed with points gives the same record. A thousands grouping
+// ("1,000") reads a thousandfold apart either way and is refused.
+TEST(TieBeamFormTest, EveryNumberTakesADecimalComma) {
+  const struct {
+    std::string TieBeamForm::*text;
+    const char* typed;
+    TieBeamField field;
+  } fields[] = {{&TieBeamForm::factor, "0,9", TieBeamField::Factor},
+                {&TieBeamForm::coverA1, "0,035", TieBeamField::CoverA1},
+                {&TieBeamForm::coverA2, "0,045", TieBeamField::CoverA2},
+                {&TieBeamForm::minRatio, "0,15", TieBeamField::MinRatio},
+                {&TieBeamForm::minDiameter, "12,0", TieBeamField::MinDiameter},
+                {&TieBeamForm::maxDiameter, "22,0", TieBeamField::MaxDiameter},
+                {&TieBeamForm::eccentricity, "0,15", TieBeamField::Eccentricity},
+                {&TieBeamForm::topLevel, "-1,5", TieBeamField::TopLevel},
+                {&TieBeamForm::subgrade, "1500,5", TieBeamField::Subgrade}};
+  TieBeamForm comma, point;
+  comma.eccentricityKind = point.eccentricityKind = 4;
+  for (const auto& f : fields) {
+    comma.*f.text = f.typed;
+    std::string dotted = f.typed;
+    dotted[dotted.find(',')] = '.';
+    point.*f.text = dotted;
+  }
+  Kpt bc, bp;
+  KDamGiang gc, gp;
+  ASSERT_TRUE(ReadTieBeamForm(comma, bc, gc).ok()) << ReadTieBeamForm(comma, bc, gc).message;
+  ASSERT_TRUE(ReadTieBeamForm(point, bp, gp).ok());
+  EXPECT_FLOAT_EQ(gc.TopLevel, -1.5f);
+  EXPECT_FLOAT_EQ(bc.ConcreteFactor, 0.9f);
+  EXPECT_FLOAT_EQ(bc.MinSteelRatio, 0.0015f);  // 0.15 % / 100
+  EXPECT_FLOAT_EQ(bc.CoverA1, 0.035f);
+  EXPECT_FLOAT_EQ(bc.CoverA2, 0.045f);
+  EXPECT_FLOAT_EQ(gc.Eccentricity, 0.15f);
+  EXPECT_FLOAT_EQ(gc.SubgradeModulus, 1500.5f);
+  EXPECT_EQ(bc.MinBarDiameter, bp.MinBarDiameter);
+  EXPECT_EQ(bc.MaxBarDiameter, bp.MaxBarDiameter);
+  EXPECT_EQ(gc.TopLevel, gp.TopLevel);
+  EXPECT_EQ(gc.SubgradeModulus, gp.SubgradeModulus);
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.typed);
+    TieBeamForm g;
+    g.*f.text = "1,000";
+    Kpt b;
+    KDamGiang k;
+    EXPECT_EQ(ReadTieBeamForm(g, b, k).field, f.field);
+  }
+}
+
 // "Gán thông số dầm móng" with no tie beam picked says what a tie beam is
 // and that none is picked; one picked tie beam of two is enough.
 TEST(TieBeamFormTest, NoTieBeamPickedIsSaid) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
@@ -198,6 +199,38 @@ TEST_F(ExportTest, ModelTablesOfAPlaneFrameInMetres) {
   EXPECT_EQ(Dump(o.TargetPath, "ColumnSteels"), "10|0|300|400|500|600|1|8|150\n10|3000|300|400|500|600|1|8|150\n");
   EXPECT_EQ(progress.lines[2], "Tổng số bản ghi: 2");
   EXPECT_EQ(progress.lines[3], "Hoàn thành chuyển dữ liệu.");
+}
+
+// The model database carries the steel the design left on the beams and
+// columns. The beam's grade typed again (250# -> 200#) after the design:
+// its 1.25 cm2 at the first station (125 mm2 in the table) is the 250#
+// design's, and a 200# design needs more, so the export refuses, saying the
+// design is older than its data, and writes nothing. A model with no design
+// results has no steel to write: after the same edit it exports its joints
+// and frames as before.
+TEST_F(ExportTest, TheModelDatabaseRefusesTheSteelOfAStaleDesignButNotAPlainModel) {
+  const fs::path d = TempDir("mode1stale");
+  for (const bool designed : {true, false}) {
+    SCOPED_TRACE(designed ? "designed" : "never designed");
+    Model m = PlaneModel();
+    if (!designed)
+      for (std::size_t i = 1; i <= m.ElementCount(); ++i) m.Elements[i].RcResults = {};
+    m.Elements[2].Selected = 1;
+    m.ElementBuffer = m.Elements[2];
+    m.ElementBuffer.ConcreteGrade = 2;  // 200#
+    ASSERT_EQ(ApplyElementDesignData(m, kMemberBeam, kDesignConcrete, kConcreteBeamFields), 1u);
+    AccessExportOptions o;
+    o.TargetPath = d / (designed ? "designed_slv.sqlite" : "plain_slv.sqlite");
+    notices.notices.clear();
+    EXPECT_EQ(ExportToAccess(m, kExportModel, o, kTemplates, Names()), !designed);
+    if (designed) {
+      EXPECT_EQ(notices.notices, std::vector<std::string>{kFrameDesignOlderText});
+      EXPECT_FALSE(fs::exists(o.TargetPath));  // was written with 125 mm2 as 200#'s steel
+    } else {
+      EXPECT_TRUE(notices.notices.empty());
+      EXPECT_EQ(Dump(o.TargetPath, "Joints"), "1|0|0|0\n2|3250|0|0\n3|0|0|3000\n4|3250|0|3000\n");
+    }
+  }
 }
 
 TEST_F(ExportTest, ClassesNameTheConcreteUnderTheNewCodeAndRoundColumnsGiveOneTotal) {

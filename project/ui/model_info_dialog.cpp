@@ -156,8 +156,13 @@ void TfrmDonvi::FormActivate(bool projectFileExists) {
   engineer_->setText(QString::fromStdString(model_.EngineerName));
   ProblemKindRule();
   wizard_->setChecked(!projectFileExists);
-  columnDirection_->setCurrentIndex(projectFileExists ? 1 : 0);
-  wallDirection_->setCurrentIndex(projectFileExists ? 1 : 0);
+  // The directions the project file saved, when it saved them; otherwise
+  // "Bất kỳ" for a model that has a project, "Z" for a new one.
+  const auto direction = [projectFileExists](std::uint8_t saved) {
+    return saved == 1 || saved == 2 ? saved - 1 : projectFileExists ? 1 : 0;
+  };
+  columnDirection_->setCurrentIndex(direction(model_.ColumnDirection));
+  wallDirection_->setCurrentIndex(direction(model_.WallDirection));
   ColumnDirectionRule();
   ReadFrameRule();
   ReadShellRule();

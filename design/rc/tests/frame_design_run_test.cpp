@@ -129,11 +129,15 @@ class ResultFiles : public ::testing::TestWithParam<FilesCase> {};
 
 // A model without elements still writes every file of its kind and code.
 // One beam is enough for every file: the column and truss files are written
-// with their headers though no column or truss member was designed.
+// with their headers though no column or truss member was designed. The
+// column tables of an earlier run under codes 1 and 4 (.ct3, .ctt) are not
+// this run's where it writes none: they go, so no reopening shows them
+// beside this run's .tct.
 TEST_P(ResultFiles, EveryFileIsWrittenForASingleBeam) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, GetParam().problemKind, GetParam().code);
   frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {kRows, kRows});
+  for (const char* x : {".ct3", ".ctt"}) std::ofstream(frame.File(x)) << "earlier run\r\n";
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   for (const char* x : {".thp", ".tdm", ".tct", ".tdn"}) EXPECT_TRUE(std::filesystem::exists(frame.File(x))) << x;
   for (const char* x : {".ct3", ".ctt"})

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/engineering_tables.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "design/rc/rc_member_report.h"
 
@@ -78,6 +79,27 @@ TEST(RcMemberReport, OnlySelectedElementsOfTheWindowsKindAddLines) {
   m.Elements[1].Selected = 0;
   EXPECT_TRUE(RcReportLines(m, 1, kMemberColumn, 1).empty()) << "not picked";
   EXPECT_EQ(RcReportLines(m, 2, kMemberBeam, 1).size(), 4u) << "element line and every station";
+}
+
+// The beam's grade typed again after the design (250# -> 200#): its
+// 2.50 cm2 a station are the 250# design's. The detail window lists the
+// member and says the design is older than its data, with no number of it
+// (was the element line and three station rows of 2.50), until designed
+// again.
+TEST(RcMemberReport, AStaleDesignIsToldInPlaceOfItsNumbers) {
+  Model m = ReportModel();
+  ASSERT_EQ(RcReportLines(m, 2, kMemberBeam, 1).size(), 4u);
+  m.ElementBuffer = m.Elements[2];
+  m.ElementBuffer.ConcreteGrade = 2;
+  m.Elements[1].Selected = 0;
+  ASSERT_EQ(ApplyElementDesignData(m, kMemberBeam, kDesignConcrete, kConcreteBeamFields), 1u);
+  m.Elements[2].Selected = 1;  // picked in the view
+  const std::vector<std::string> lines = RcReportLines(m, 2, kMemberBeam, 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], kFrameDesignOlderText);
+  EXPECT_EQ(lines[0].find("2.50"), std::string::npos);
+  ResultBuilt(m, KeptResult::FrameDesign);
+  EXPECT_EQ(RcReportLines(m, 2, kMemberBeam, 1).size(), 4u);
 }
 
 TEST(RcMemberReport, ColumnLinesByViewMode) {

@@ -5,14 +5,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 
+#include <filesystem>
+#include <utility>
+
 #include "core/notice.h"
 #include "import/case_extremes.h"
+#include "project/project_file.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
 #include "core/ui/tests/dialog_test_util.h"
@@ -53,6 +58,37 @@ TEST(ModelInfoDialog, ExistingProjectStartsOutOfWizardUntilColumnsAreZ) {
   d.cbPhuongCot()->setCurrentIndex(0);
   EXPECT_TRUE(d.Chstep()->isEnabled());
   EXPECT_FALSE(d.Chstep()->isChecked());
+}
+
+// The directions set in the dialog are saved with the project and shown
+// again at the next opening, where an older project file without them
+// shows "Bất kỳ" as above: columns Z and walls "Bất kỳ", then the other
+// way round, saved, read back into a fresh model, the dialog shown.
+TEST(ModelInfoDialog, AReopenedModelShowsTheDirectionsItsProjectSaved) {
+  const QString folder = QDir::temp().filePath("zeb_model_info_directions");
+  QDir(folder).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::filesystem::path path = std::filesystem::path(folder.toStdString()) / "KHUNG.ths";
+  for (const auto& [column, wall] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{1, 1}}) {
+    SCOPED_TRACE(column * 10 + wall);
+    Model saved;
+    saved.ProblemKind = 2;
+    saved.ColumnDirection = static_cast<std::uint8_t>(column);
+    saved.WallDirection = static_cast<std::uint8_t>(wall);
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(WriteDesignDataFile(saved, path));
+    Model reopened;
+    ASSERT_TRUE(ReadProjectInfo(reopened, path, 0));
+    EXPECT_TRUE(notices.notices.empty());
+    TfrmDonvi d(reopened, true);
+    EXPECT_EQ(d.cbPhuongCot()->currentIndex() + 1, column);
+    EXPECT_EQ(d.cbPhuongVach()->currentIndex() + 1, wall);
+    // A project that exists never starts the step-by-step sequence.
+    EXPECT_FALSE(d.Chstep()->isChecked());
+    d.BtnOKClick();
+    EXPECT_EQ(reopened.ColumnDirection, column);
+    EXPECT_EQ(reopened.WallDirection, wall);
+  }
 }
 
 TEST(ModelInfoDialog, PlaneAndTrussModelsReadNoShells) {
