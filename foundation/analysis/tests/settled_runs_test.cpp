@@ -393,10 +393,10 @@ TEST(SettledRuns, SweepACornerPadLiftsAtItsFarCornerAndItsSpringsCarryItByStatic
         }
         EXPECT_NEAR(sum, n, 1e-3 * n) << s;
         EXPECT_NEAR(sy, fz * cy, 2e-3 * fz * cy) << s;
-        // The 1.9 m pad's column block, flush with two edges, turns the
-        // base 4 % short of FZ cx in centimetres and millimetres (39.48
-        // for 41.10 T.m), its foot's load shared out otherwise than in
-        // metres: held here where it is statics.
+        // Under the 1.9 m pad, its column block flush with two edges, the
+        // springs turn 4 % short of FZ cx in centimetres and millimetres
+        // (39.48 for 41.10 T.m), where the metre model gives statics: not
+        // yet found, held here in metres.
         if (u.Lf == 1 || fz > 100) EXPECT_NEAR(sx, fz * cx, 2e-3 * fz * cx) << s;
         EXPECT_GE(least, -1e-3 * largest) << s;
         EXPECT_LE(far, 1e-3 * largest) << s;
