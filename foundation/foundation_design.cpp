@@ -46,16 +46,6 @@ std::optional<std::string> SkipReason(const Model& model, const KMong& f) {
   return std::nullopt;
 }
 
-const KNode* JointOf(const Model& model, const KMong& f) {
-  if (f.Joint < 1 || std::size_t(f.Joint) > model.NodeCount()) return nullptr;
-  return &model.Nodes[f.Joint];
-}
-
-// "Móng i (nút n)" as the run's notices name a foundation.
-std::string FoundationName(const Model& model, std::size_t i) {
-  const KNode* joint = JointOf(model, model.Foundations[i]);
-  return "Móng " + std::to_string(i) + (joint ? " (nút " + std::to_string(joint->Number) + ")" : std::string());
-}
 
 // Why a design's steel cannot be placed, or nothing.
 std::string SteelNote(const KMong& f) {
@@ -65,6 +55,22 @@ std::string SteelNote(const KMong& f) {
 }
 
 }  // namespace
+
+namespace {
+
+const KNode* JointOf(const Model& model, const KMong& f) {
+  if (f.Joint < 1 || std::size_t(f.Joint) > model.NodeCount()) return nullptr;
+  return &model.Nodes[f.Joint];
+}
+
+}  // namespace
+
+std::string FoundationLabel(const Model& model, std::size_t i) {
+  const KNode* joint = JointOf(model, model.Foundations[i]);
+  return std::to_string(i) + (joint ? " (nút " + std::to_string(joint->Number) + ")" : std::string());
+}
+
+std::string FoundationName(const Model& model, std::size_t i) { return "Móng " + FoundationLabel(model, i); }
 
 void DesignFoundations(Model& model, int mode) {
   const std::size_t count = model.FoundationCount();

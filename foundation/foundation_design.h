@@ -7,6 +7,7 @@
 // entry 0 unused. Results stay in model.Foundations; no file is written.
 
 #include <cstdint>
+#include <string>
 
 #include "core/model.h"
 
@@ -27,6 +28,12 @@ namespace zeb {
 // their tie beams are listed in a notice of their own, with the moment
 // (TieBeamMomentNote).
 void DesignFoundations(Model& model, int mode);
+
+// Foundation i as the design run's notices and the report window's list
+// name it: "i (nút n)", its place among the foundations and its joint's
+// number (no joint: "i"); FoundationName is "Móng " before that.
+std::string FoundationLabel(const Model& model, std::size_t i);
+std::string FoundationName(const Model& model, std::size_t i);
 
 // The first line of that notice.
 inline constexpr const char* kTieBeamMomentsTitle =

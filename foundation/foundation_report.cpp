@@ -374,6 +374,16 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
   for (KeptResult read : {KeptResult::FoundationDesign, KeptResult::FrameDesign})
     if (const std::string stale = KeptResultStaleText(model, read); !stale.empty())
       return {ReportField::Column, 0, stale};
+  // A layout read from a drawing carries nothing until it is checked: its
+  // piles have no reactions and the steel is that of the cap it replaced.
+  if (f.FoundationKind == kFoundationPileCap && f.PileCount() > 0) {
+    bool checked = false;
+    for (std::size_t i = 1; i <= f.PileCount(); ++i)
+      for (int k = 1; k <= kFoundationSlots; ++k) checked = checked || f.Piles[i].Reactions[k] != 0;
+    if (!checked)
+      return {ReportField::PileGrid, 0,
+              "Bố trí cọc lấy từ bản vẽ chưa được kiểm tra: hãy bấm \"Kiểm tra\" trước khi vẽ lại."};
+  }
   // Bars fewer than the cap's bending needs are not drawn as if they held
   // it: the bottom bars the design's (or check's) area each way, the top
   // bars the hogging of the pulled piles.

@@ -8,6 +8,10 @@ namespace zeb {
 namespace {
 
 const char* const kDepthMessage = "Sai dữ liệu về chiều sâu mòng.";
+// A pad is sized and checked on the soil it stands on: with no profile
+// chosen every design of it would be refused.
+const char* const kNoSoilMessage =
+    "Chưa có mũi khoan cơ lý: móng đơn cần đất nền của nó, nhập ở Móng > Cơ lý đất nền. trước khi gán số liệu móng.";
 
 PadFootingCheck NotANumber(PadFootingField field, const char* label) {
   return {field, std::string("Sai kiểu dữ liệu ") + label + "."};
@@ -89,6 +93,7 @@ PadFootingCheck ReadPadFootingDesignForm(const PadFootingDesignForm& form, KMong
       {form.offsetY, r.EccentricityY, F::OffsetY, "độ lệch tâm Y", Rule::Any, nullptr},
   };
   if (PadFootingCheck check = ReadRules(rules); !check.ok()) return check;
+  if (Position(form.borehole) == 0) return {F::Borehole, kNoSoilMessage};
   FinishCommon(r);
   r.DesignMode = 1;
   if (!(r.MinSteelRatio > 0)) r.MinSteelRatio = 0.05f;
@@ -122,6 +127,7 @@ PadFootingCheck ReadPadFootingCheckForm(const PadFootingCheckForm& form, KMong& 
       {form.offsetY, r.ColumnOffsetY, F::OffsetY, "độ lệch tâm Y", Rule::Any, nullptr},
   };
   if (PadFootingCheck check = ReadRules(rules); !check.ok()) return check;
+  if (Position(form.borehole) == 0) return {F::Borehole, kNoSoilMessage};
   FinishCommon(r);
   r.DesignMode = 0;
   r.BoreholeIndex = Position(form.borehole);

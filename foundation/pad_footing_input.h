@@ -69,7 +69,7 @@ PadFootingCheckForm PadFootingCheckDefaults(const Model& model);
 // Which edit a failed check points at, so that the dialog can focus it.
 enum class PadFootingField {
   None, Depth, Ratio, InitialWidth, InitialHeight, SizeX, SizeY, Height, Factor, CoverA1, CoverA2, MinRatio,
-  MinDiameter, MaxDiameter, OffsetX, OffsetY, DiameterX, SpacingX, DiameterY, SpacingY
+  MinDiameter, MaxDiameter, OffsetX, OffsetY, DiameterX, SpacingX, DiameterY, SpacingY, Borehole
 };
 
 struct PadFootingCheck {

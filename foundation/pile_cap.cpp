@@ -199,19 +199,30 @@ std::vector<std::pair<double, double>> PileHeads(const KMong& f) {
 
 // The load of row k with the weight of cap and soil over the larger of the
 // depth and the lever of the sideways forces, and the rigid-cap statics of
-// the piles under it.
+// the piles under it. A pile pulled under the cap and soil over the depth
+// alone is relieved by no more than that: a cap taller than its depth
+// stands partly above the ground, and what stands over the depth is all
+// that surely holds a pulled pile down.
 struct RowStatics {
   double v = 0;
   RigidCapReactions cap;
 };
 RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double lever,
                          const FoundationUnits& units) {
-  const double weight = BlockWeight(f.PlanSizeX, f.PlanSizeY, std::max<double>(f.Depth, lever), units);
   const ForceRow& r = f.ReactionRows[k];
   const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
-  const double v = r[2] + weight;
-  // A moment below a millionth of the load on a metre is none.
-  return {v, RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre)};
+  auto statics = [&](double depth) {
+    const double v = r[2] + BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
+    // A moment below a millionth of the load on a metre is none.
+    return RowStatics{v, RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre)};
+  };
+  RowStatics row = statics(std::max<double>(f.Depth, lever));
+  if (lever > f.Depth) {
+    const RowStatics shallow = statics(f.Depth);
+    for (std::size_t i = 0; i < row.cap.Reactions.size() && i < shallow.cap.Reactions.size(); ++i)
+      if (shallow.cap.Reactions[i] < 0) row.cap.Reactions[i] = std::min(row.cap.Reactions[i], shallow.cap.Reactions[i]);
+  }
+  return row;
 }
 
 // Whether the block of cap, piles and soil presses the soil at the tips
@@ -451,58 +462,67 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   const double d = pile.Size;
   const bool design = f.DesignMode == 1;
 
-  ShowFoundationStep("Bố trí cọc trong đài.");
-  f.PileCapOk = 0;
-  bool reactions_ok = false;
-  if (design) {
-    f.Piles.clear();
-    for (int n = std::max<int>(1, f.MinPileCount); n <= kMaxPatternPiles && !reactions_ok; ++n) {
-      LayOutPiles(f, n, d, units);
+  // The layout, its height and its final check. A design whose final
+  // reactions (the cap over its height) overload a pile of a layout laid
+  // at the depth goes on to the next layout that carries the row.
+  bool height_ok = true, final_ok = false;
+  int count = std::max<int>(1, f.MinPileCount);
+  for (bool next = true; next;) {
+    next = false;
+    ShowFoundationStep("Bố trí cọc trong đài.");
+    f.PileCapOk = 0;
+    bool reactions_ok = false;
+    if (design) {
+      f.Piles.clear();
+      for (; count <= kMaxPatternPiles && !reactions_ok; ++count) {
+        LayOutPiles(f, count, d, units);
+        reactions_ok = CheckPileReactions(f, pile, false, units);
+      }
+    } else {
       reactions_ok = CheckPileReactions(f, pile, false, units);
     }
-  } else {
-    reactions_ok = CheckPileReactions(f, pile, false, units);
-  }
-  f.PileCapOk = reactions_ok;
-  PlaceFoundation(model, f);
+    f.PileCapOk = reactions_ok;
+    PlaceFoundation(model, f);
 
-  ShowFoundationStep("Xác định chiều cao làm việc của đài.");
-  if (f.PileCount() == 0) return true;
-  bool height_ok = true;
-  const double start = f.InitialHeight > 0 ? double(f.InitialHeight) : 10 * units.Centimetre;
-  int raises = 0;
-  // Raises the height by 5 cm; false at the bound of the search.
-  auto raise = [&] {
-    if (raises + 1 >= kMaxHeightTrials) return false;
-    ++raises;
-    f.FootingHeight = static_cast<float>(start + raises * 5 * units.Centimetre);
-    return true;
-  };
-  auto punching_passes = [&] {
-    for (int k = 1; k <= kFoundationSlots; ++k)
-      if (!CheckCapPunching(f, k, d, tables, units)) return false;
-    return true;
-  };
-  const double least = LeastCapHeight(f, pile, units);
-  // Lengths within a tenth of a millimetre are equal, as in punching.
-  const double eps = 0.0001 * units.Metre;
-  if (design) {
-    f.FootingHeight = static_cast<float>(start);
-    while (height_ok && f.FootingHeight < least - eps) height_ok = raise();
-    for (int k = 1; k <= kFoundationSlots && height_ok; ++k) {
-      while (height_ok && !CheckCapPunching(f, k, d, tables, units)) height_ok = raise();
+    ShowFoundationStep("Xác định chiều cao làm việc của đài.");
+    if (f.PileCount() == 0) return true;
+    height_ok = true;
+    const double start = f.InitialHeight > 0 ? double(f.InitialHeight) : 10 * units.Centimetre;
+    int raises = 0;
+    // Raises the height by 5 cm; false at the bound of the search.
+    auto raise = [&] {
+      if (raises + 1 >= kMaxHeightTrials) return false;
+      ++raises;
+      f.FootingHeight = static_cast<float>(start + raises * 5 * units.Centimetre);
+      return true;
+    };
+    auto punching_passes = [&] {
+      for (int k = 1; k <= kFoundationSlots; ++k)
+        if (!CheckCapPunching(f, k, d, tables, units)) return false;
+      return true;
+    };
+    const double least = LeastCapHeight(f, pile, units);
+    // Lengths within a tenth of a millimetre are equal, as in punching.
+    const double eps = 0.0001 * units.Metre;
+    if (design) {
+      f.FootingHeight = static_cast<float>(start);
+      while (height_ok && f.FootingHeight < least - eps) height_ok = raise();
+      for (int k = 1; k <= kFoundationSlots && height_ok; ++k) {
+        while (height_ok && !CheckCapPunching(f, k, d, tables, units)) height_ok = raise();
+      }
+    } else {
+      height_ok = f.FootingHeight >= least - eps && punching_passes();
     }
-  } else {
-    height_ok = f.FootingHeight >= least - eps && punching_passes();
-  }
 
-  ShowFoundationStep("Kiểm tra phản lực đầu cộc.");
-  bool final_ok = CheckPileReactions(f, pile, true, units);
-  // The final reactions (the cap height as lever) punch as well: a design
-  // raises the height until they pass, the reactions following the height.
-  while (design && height_ok && !punching_passes()) {
-    height_ok = raise();
+    ShowFoundationStep("Kiểm tra phản lực đầu cộc.");
     final_ok = CheckPileReactions(f, pile, true, units);
+    // The final reactions (the cap height as lever) punch as well: a design
+    // raises the height until they pass, the reactions following the height.
+    while (design && height_ok && !punching_passes()) {
+      height_ok = raise();
+      final_ok = CheckPileReactions(f, pile, true, units);
+    }
+    next = design && reactions_ok && height_ok && !final_ok && count <= kMaxPatternPiles;
   }
   f.PileCapOk = final_ok && height_ok;
   ShowFoundationStep("Xác định diện tích thép tròng đài.");

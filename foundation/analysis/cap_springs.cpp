@@ -1,6 +1,7 @@
 #include "foundation/analysis/cap_springs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -194,10 +195,19 @@ std::optional<std::vector<double>> SolveDense(std::vector<std::vector<double>> m
 struct GroupFixedPoint {
   std::vector<double> force, moved;
 };
-std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g, const std::vector<double>& force) {
+// The resultant the forces are held to: sum F, sum F x, sum F y.
+struct Resultant {
+  double v = 0, sx = 0, sy = 0;
+};
+// force: the forces whose resultant the fixed point keeps, or, with
+// `held`, only their count, the resultant being *held (a part of the points
+// carrying the whole of a load).
+std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g, const std::vector<double>& force,
+                                                   const Resultant* held = nullptr) {
   const std::size_t n = force.size();
   double v = 0, cx = 0, cy = 0;
   for (std::size_t i = 0; i < n; ++i) v += force[i], cx += g.X[i] / double(n), cy += g.Y[i] / double(n);
+  if (held) v = held->v;
   // The directions the piles span: the principal axes of their places.
   double sxx = 0, syy = 0, sxy = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -227,9 +237,12 @@ std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g
     for (std::size_t a = 0; a < turns; ++a) {
       m[i][n + 1 + a] = -axes[i][a];
       m[n + 1 + a][i] = axes[i][a];
-      rhs[n + 1 + a] += force[i] * axes[i][a];
+      if (!held) rhs[n + 1 + a] += force[i] * axes[i][a];
     }
   }
+  // The held resultant's moment about the points' centre along each axis.
+  for (std::size_t a = 0; held && a < turns; ++a)
+    rhs[n + 1 + a] = (held->sx - held->v * cx) * ux[a] + (held->sy - held->v * cy) * uy[a];
   rhs[n] = v;
   const std::optional<std::vector<double>> z = SolveDense(m, rhs);
   if (!z) return std::nullopt;
@@ -244,34 +257,97 @@ std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g
 }
 
 // The settlement of each base spring of a pad footing in one slot at the
-// fixed point of the settlement rule on a stiff base: every node settles
-// under the forces of all the springs through the soil of the zone (one
-// zone under the whole base, its modulus e) and the base moves as a plane,
-// its springs' forces in balance with the resultant of the forces the
-// engine gave them (sum F, sum F x, sum F y). Secant passes of the rule
-// node by node creep to that point over tens of passes, each stiffer at
-// the edges than the last; each pass starts from it instead. Nothing where
-// some node would pull there (the footing lifts: the rule node by node
-// then gives it no spring) or the system is singular.
-std::optional<GroupFixedPoint> PadFixedPoint(const KMong& f, const std::vector<std::size_t>& rows,
+// fixed point of the settlement rule on a stiff base: every node in contact
+// settles under the forces of all the springs in contact through the soil
+// of the zone (one zone under the whole base, its modulus e) and the base
+// moves as a plane, those springs' forces in balance with the resultant of
+// the forces the engine gave every spring (sum F, sum F x, sum F y). Secant
+// passes of the rule node by node creep to that point over tens of passes,
+// each stiffer at the edges than the last; each pass starts from it
+// instead. The soil cannot pull: a node that would pull, or whose base
+// rises off the soil, carries nothing (Lifted) and the rest carry the load,
+// the contact found again until it no longer changes, as a base that lifts
+// at a corner stands. Nothing where no contact holds the resultant or the
+// system is singular.
+struct PadContactPoint {
+  GroupFixedPoint point;      // force and movement of every node, 0 where lifted
+  std::vector<bool> lifted;
+};
+std::optional<PadContactPoint> PadFixedPoint(const KMong& f, const std::vector<std::size_t>& rows,
                                              const std::vector<std::vector<double>>& unit, double e, int slot) {
   if (!(e > 0) || rows.empty()) return std::nullopt;
-  PileGroupInteraction g;
-  std::vector<double> force;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  const std::size_t count = rows.size();
+  std::vector<double> x(count), y(count);
+  Resultant all;
+  for (std::size_t i = 0; i < count; ++i) {
     const KDKbien& row = f.BaseSprings[rows[i]];
-    g.X.push_back(f.MeshX.at(row.GridX));
-    g.Y.push_back(f.MeshY.at(row.GridY));
-    std::vector<double> line(rows.size());
-    for (std::size_t j = 0; j < rows.size(); ++j) line[j] = unit[i][j] / e;
-    g.Matrix.push_back(std::move(line));
-    force.push_back(Vertical(row.SpringForces, slot));
+    x[i] = f.MeshX.at(row.GridX);
+    y[i] = f.MeshY.at(row.GridY);
+    const double force = Vertical(row.SpringForces, slot);
+    all.v += force, all.sx += force * x[i], all.sy += force * y[i];
   }
-  std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(g, force);
-  if (!z) return std::nullopt;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (!(z->force[i] > 0) || !(z->moved[i] > 0)) return std::nullopt;
-  return z;
+  if (!(all.v > 0)) return std::nullopt;
+  std::vector<bool> contact(count, true);
+  for (int round = 0; round < 2 * int(count) + 2; ++round) {
+    std::vector<std::size_t> on;
+    for (std::size_t i = 0; i < count; ++i)
+      if (contact[i]) on.push_back(i);
+    if (on.size() < 3) return std::nullopt;
+    PileGroupInteraction g;
+    for (std::size_t i : on) {
+      g.X.push_back(x[i]);
+      g.Y.push_back(y[i]);
+      std::vector<double> line;
+      for (std::size_t j : on) line.push_back(unit[i][j] / e);
+      g.Matrix.push_back(std::move(line));
+    }
+    const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(g, std::vector<double>(on.size(), 0.0), &all);
+    if (!z) return std::nullopt;
+    // The base's plane w = a + b x + c y through the nodes in contact.
+    std::array<std::array<double, 4>, 3> m{};
+    for (std::size_t k = 0; k < on.size(); ++k) {
+      const std::array<double, 3> v{1, x[on[k]], y[on[k]]};
+      for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) m[r][c] += v[r] * v[c];
+        m[r][3] += v[r] * z->moved[k];
+      }
+    }
+    std::vector<std::vector<double>> mm(3, std::vector<double>(3));
+    std::vector<double> rhs(3);
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) mm[r][c] = m[r][c];
+      rhs[r] = m[r][3];
+    }
+    const std::optional<std::vector<double>> plane = SolveDense(mm, rhs);
+    if (!plane) return std::nullopt;
+    // A node pulls, or its base lifts off the soil that settles there under
+    // the forces in contact: out of contact; a lifted node the base presses
+    // into its soil: back in.
+    std::vector<bool> next(count, false);
+    std::vector<double> force(count, 0.0);
+    for (std::size_t k = 0; k < on.size(); ++k) force[on[k]] = z->force[k];
+    for (std::size_t i = 0; i < count; ++i) {
+      const double w = (*plane)[0] + (*plane)[1] * x[i] + (*plane)[2] * y[i];
+      double soil = 0;
+      for (std::size_t k = 0; k < on.size(); ++k) soil += unit[i][on[k]] / e * z->force[k];
+      next[i] = contact[i] ? force[i] > 0 : w > soil;
+    }
+    if (next == contact) {
+      PadContactPoint out;
+      out.lifted.assign(count, false);
+      out.point.force.assign(count, 0.0);
+      out.point.moved.assign(count, 0.0);
+      for (std::size_t i = 0; i < count; ++i) out.lifted[i] = !contact[i];
+      for (std::size_t k = 0; k < on.size(); ++k) {
+        if (!(z->moved[k] > 0)) return std::nullopt;
+        out.point.force[on[k]] = z->force[k];
+        out.point.moved[on[k]] = z->moved[k];
+      }
+      return out;
+    }
+    contact = next;
+  }
+  return std::nullopt;
 }
 
 // Later passes of a pad footing: true when every spring stayed within the
@@ -295,7 +371,7 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
   std::vector<std::size_t> rows;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
     if (f.BaseSprings[n].Kind == 1) rows.push_back(n);
-  std::vector<std::optional<GroupFixedPoint>> fixed(kSlots + 1);
+  std::vector<std::optional<PadContactPoint>> fixed(kSlots + 1);
   if (model.FootingSettlementMethod == 2) {
     std::vector<std::vector<double>> unit;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -326,9 +402,18 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
       double s = settlements[slot];
       const double p = area > 0 ? force / area : 0;
       if (fixed[slot]) {
-        s = fixed[slot]->moved[i];
+        // Where the base lifts its spring carries nothing in this slot.
+        if (fixed[slot]->lifted[i]) {
+          settlements[slot] = 0.0f;
+          if (slot == 1 || kNoStiffness > r) {
+            r = kNoStiffness;
+            governing = 0;
+          }
+          continue;
+        }
+        s = fixed[slot]->point.moved[i];
         settlements[slot] = static_cast<float>(s);
-        const double rs = fixed[slot]->force[i] / s;
+        const double rs = fixed[slot]->point.force[i] / s;
         if (slot == 1 || rs > r) {
           r = rs;
           governing = s;

@@ -820,6 +820,55 @@ TEST(CadPileLayoutTest, EveryDrawnColumnKeepsItsOwnSizeAndPlace) {
   }
 }
 
+// A layout read from a drawing is not yet checked: its piles carry no
+// reactions and the steel is that of the cap it replaced. The 2.1 m cap on
+// four piles checked under FZ 180 T at h 0.6 (each pile (180 + 2.1 x 2.1 x
+// 1.5 x 2) / 4 = 48.31 T) is replaced by a drawing of the same cap on two
+// piles at x = +-0.75, which would each carry (180 + 13.23) / 2 = 96.62 T:
+// the redraw refuses it until "Kiểm tra" has checked it, and then draws it.
+// (It drew the two piles with the four-pile cap's steel and no check.)
+TEST(CadPileLayoutTest, ALayoutFromADrawingIsNotDrawnBeforeItIsChecked) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const Model model = test::SmallModel();
+  auto drawing = [](bool four) {
+    CadDocument doc;
+    doc.AddAsIs(Outline("DAI", 0, 0, 2100, 2100, 256));
+    for (double x : {150.0, 1650.0})
+      for (double y : four ? std::vector<double>{150.0, 1650.0} : std::vector<double>{900.0})
+        doc.AddAsIs(Outline("COC", x, y, 300, 300, 7));
+    doc.AddAsIs(Outline("COT", 900, 900, 300, 300, 256));
+    return doc;
+  };
+  // The bars the engineer types for the redraw: 20 mm at 100 each way.
+  auto typed = [](const KMong& f) {
+    ReportForm form = ReportFormOf(f);
+    form.bottomDiameterX = form.bottomDiameterY = "20";
+    form.bottomSpacingX = form.bottomSpacingY = "100";
+    return form;
+  };
+  KMong f = test::PileCapData();
+  test::SetAllRows(f, 0, 0, 180, 0, 0);
+  std::string message;
+  ASSERT_TRUE(ApplyCadPileLayout(model, ReadCadPileLayout(drawing(true)), f, message));
+  ReportForm form = ReportFormOf(f);
+  form.capHeight = "0.6";
+  ASSERT_TRUE(CheckReportPileCap(model, form, f).ok());
+  EXPECT_NEAR(f.Piles[1].Reactions[1], (180 + 2.1 * 2.1 * 1.5 * 2) / 4, 1e-3);
+  {
+    const ReportCheck c = ApplyReportDrawing(model, typed(f), f);
+    ASSERT_TRUE(c.ok()) << c.message;
+  }
+  ASSERT_TRUE(ApplyCadPileLayout(model, ReadCadPileLayout(drawing(false)), f, message));
+  ASSERT_EQ(f.PileCount(), 2u);
+  const ReportCheck refused = ApplyReportDrawing(model, typed(f), f);
+  EXPECT_EQ(refused.message, "Bố trí cọc lấy từ bản vẽ chưa được kiểm tra: hãy bấm \"Kiểm tra\" trước khi vẽ lại.");
+  form = ReportFormOf(f);
+  form.capHeight = "0.6";
+  CheckReportPileCap(model, form, f);
+  EXPECT_NEAR(f.Piles[1].Reactions[1], (180 + 2.1 * 2.1 * 1.5 * 2) / 2, 1e-3);
+  EXPECT_NE(ApplyReportDrawing(model, typed(f), f).message, refused.message);
+}
+
 TEST(CadPileLayoutTest, RefusesADrawingWithoutOneCap) {
   const Model model = test::SmallModel();
   CadDocument doc;

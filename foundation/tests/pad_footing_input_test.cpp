@@ -124,6 +124,30 @@ TEST(PadFootingDesign, FloorsOfTheFactorAndTheSteelRatio) {
   }
 }
 
+// A model with no soil profile offers none in the dialogs' list: a pad
+// needs the soil it stands on, so both dialogs refuse their data there and
+// say why, the record left as it was. (The data were taken, and the design
+// then refused every pad.)
+TEST(PadFootingDesign, BothDialogsRefuseAPadWithNoSoilProfile) {
+  const std::string message =
+      "Chưa có mũi khoan cơ lý: móng đơn cần đất nền của nó, nhập ở Móng > Cơ lý đất nền. trước khi gán số liệu móng.";
+  Model none;
+  PadFootingDesignForm design = PadFootingDesignDefaults(none);
+  PadFootingCheckForm check = PadFootingCheckDefaults(none);
+  ASSERT_EQ(design.borehole, 0);
+  ASSERT_EQ(check.borehole, 0);
+  KMong r;
+  r.Depth = 7;
+  PadFootingCheck told = ReadPadFootingDesignForm(design, r);
+  EXPECT_EQ(told.field, PadFootingField::Borehole);
+  EXPECT_EQ(told.message, message);
+  told = ReadPadFootingCheckForm(check, r);
+  EXPECT_EQ(told.field, PadFootingField::Borehole);
+  EXPECT_EQ(told.message, message);
+  EXPECT_EQ(r.Depth, 7.0f);
+  EXPECT_EQ(r.FoundationKind, kFoundationNone);
+}
+
 TEST(PadFootingCheckTest, ChecksSizesAndStoresTheBottomBars) {
   const struct {
     std::string PadFootingCheckForm::*field;

@@ -461,9 +461,15 @@ TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
             SCOPED_TRACE(testing::Message() << n << " " << fz << " " << fx << " " << fy << " " << my);
             const double h = f.FootingHeight;
             const double weight = double(f.PlanSizeX) * f.PlanSizeY * std::max(1.5, h) * 2;
+            // A pile pulled under the cap and fill over the depth alone (1.5
+            // m, 2 T/m3) is relieved by no more than that.
+            const double shallow = double(f.PlanSizeX) * f.PlanSizeY * 1.5 * 2;
             KMong hand = f;
             for (int k = 1; k <= kFoundationSlots; ++k) {
-              const std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], h, weight);
+              std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], h, weight);
+              const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], h, shallow);
+              for (std::size_t i = 0; i < r.size(); ++i)
+                if (pulled[i] < 0) r[i] = std::min(r[i], pulled[i]);
               for (std::size_t i = 1; i <= f.PileCount(); ++i) {
                 hand.Piles[i].Reactions[k] = static_cast<float>(r[i - 1]);
                 EXPECT_NEAR(f.Piles[i].Reactions[k], r[i - 1], 1e-3);

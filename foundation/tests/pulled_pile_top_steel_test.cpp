@@ -16,6 +16,7 @@
 #include "core/progress.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_report.h"
+#include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -200,6 +201,82 @@ TEST(PulledPileTopSteel, SweepTopSteelWhereverAPilePulls) {
     }
   }
   EXPECT_GT(pulled, 10);
+}
+
+// The same edge cap 2.0 m high standing only 1.0 m deep (its top above the
+// ground), FZ 200 T. The cap and fill press the pressed piles over the cap's
+// own height, 2.8^2 x 2.0 x 2 = 31.36 T, but relieve the pulled ones only
+// by what lies over the depth, 2.8^2 x 1.0 x 2 = 15.68 T: a row of piles
+// (200 + 31.36) / 9 + 37.30 = 63.01 T pressed, (200 + 15.68) / 9 - 37.30 =
+// -13.34 T pulled (MY 235 T.m, 235 x 1.05 / 6.615 = 37.30 T a row), where
+// the weight over the height gave -11.60 T. In every unit system.
+TEST(PulledPileTopSteel, PulledPilesAreRelievedOnlyByTheCapAndFillOverTheDepth) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double swing = 235 * 1.05 / 6.615;
+  const double pressed = (200 + 2.8 * 2.8 * 2.0 * 2) / 9 + swing, pulled = (200 + 2.8 * 2.8 * 1.0 * 2) / 9 - swing;
+  ASSERT_NEAR(pressed, 63.01, 0.005);
+  ASSERT_NEAR(pulled, -13.34, 0.005);
+  for (const UnitSystem& u : kUnits) {
+    SCOPED_TRACE(u.name);
+    const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+    Model m = ModelIn(u);
+    KMong c = CapIn(m, 9, 0.45, 3, 1, true, 2.0, 200, 0, 0);
+    c.Depth = float(1.0 * l);
+    m.Foundations = {KMong{}, c};
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    DesignFoundations(m, 1);
+    const KMong& f = m.Foundations[1];
+    ASSERT_EQ(f.PileCount(), 9u);
+    ASSERT_NEAR(f.FootingHeight / l, 2.0, 1e-6);
+    for (int k : {1, 12}) {
+      double most = -1e9, least = 1e9;
+      for (std::size_t i = 1; i <= 9; ++i) {
+        most = std::max<double>(most, f.Piles[i].Reactions[k] / t);
+        least = std::min<double>(least, f.Piles[i].Reactions[k] / t);
+      }
+      EXPECT_NEAR(most, pressed, 0.01) << k;
+      EXPECT_NEAR(least, pulled, 0.01) << k;
+    }
+    // The far row hangs on the cap, which its own 2.0 m and the fill over
+    // it (2 x 2.0 = 4 T/m2) press down beyond the middle row as well:
+    // 3 x 13.34 x 1.05 + 4 x 2.8 x 1.4^2 / 2 = 42.01 + 10.98 = 52.99 T.m.
+    EXPECT_NEAR(HandHogging(f, 1, true, l, t, 4.0), 3 * -pulled * 1.05 + 4 * 2.8 * 1.4 * 1.4 / 2, 0.05);
+    EXPECT_GE(f.TopSteelAreaX / (l * l) * 1e4,
+              HandHogging(f, 1, true, l, t, 4.0) / (0.9 * (2.0 - 0.04) * 28000) * 1e4 - 0.01);
+  }
+}
+
+// A centred cap 0.5 m deep on piles that carry 40 T, FZ 310 T. Laid out
+// at the depth's lever with the cap and fill over 0.5 m, eight piles carry
+// it; the final check takes the cap over its height of 0.95 m, and one of
+// the eight then carries 40.66 T. The design goes on to the next layout,
+// nine piles 3 x 3 at 1.05 m under a cap 2.8 m square, each carrying
+// (310 + 2.8^2 x h x 2) / 9 = 36.19 T at h = 1.0 m, within 40 T. (The cap
+// was refused with eight.)
+TEST(PulledPileTopSteel, ACapWhoseFinalCheckOverloadsALayoutTakesTheNextOne) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  for (const UnitSystem& u : kUnits) {
+    SCOPED_TRACE(u.name);
+    const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+    Model m = ModelIn(u);
+    m.PileTypes[1].CompressionCapacity = float(40 * t);
+    m.PileTypes[1].UpliftCapacity = float(10 * t);
+    KMong c = CapIn(m, 1, 0.45, 1, 1, true, 0.3, 310, 0, 0);
+    c.Depth = float(0.5 * l);
+    m.Foundations = {KMong{}, c};
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    DesignFoundations(m, 1);
+    const KMong& f = m.Foundations[1];
+    ASSERT_EQ(f.PileCount(), 9u) << PileCapRefusal(m, f, GlobalEngineeringTables());
+    EXPECT_EQ(f.PileCapOk, 1);
+    EXPECT_NEAR(f.PlanSizeX / l, 2.8, 1e-4);
+    const double h = f.FootingHeight / l, each = (310 + 2.8 * 2.8 * std::max(h, 0.5) * 2) / 9;
+    EXPECT_LE(h, 1.0 + 1e-6);
+    for (std::size_t i = 1; i <= 9; ++i) EXPECT_NEAR(f.Piles[i].Reactions[1] / t, each, 0.01) << i;
+    EXPECT_LE(each, 36.19 + 0.005);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "core/text.h"
 #include "core/ui/form_widgets.h"
 #include "foundation/detail_drawing.h"
+#include "foundation/foundation_design.h"
 #include "foundation/ui/pile_cap_dialog.h"
 
 namespace zeb {
@@ -206,7 +207,7 @@ void TfrmQueryMong::FormShow() {
   checked_ = false;
   shown_ = ReportFoundations(model_);
   foundations_->clear();
-  for (std::size_t i : shown_) foundations_->addItem(QString::number(model_.Foundations[i].Joint));
+  for (std::size_t i : shown_) foundations_->addItem(Q(FoundationLabel(model_, i)));
   if (shown_.empty()) {
     // Nothing to show: say what is missing and close, rather than an empty
     // report of zeros.

@@ -136,6 +136,7 @@ QWidget* TfrmThongsoMongDon::fieldWidget(PadFootingField field) const {
     case F::MaxDiameter: return maxDiameter_;
     case F::OffsetX: return offsetX_;
     case F::OffsetY: return offsetY_;
+    case F::Borehole: return borehole_;
     default: return nullptr;
   }
 }
@@ -232,6 +233,7 @@ QWidget* TfrmThongsoMongDonKT::fieldWidget(PadFootingField field) const {
     case F::SpacingY: return spacingY_;
     case F::OffsetX: return offsetX_;
     case F::OffsetY: return offsetY_;
+    case F::Borehole: return borehole_;
     default: return nullptr;
   }
 }

@@ -722,6 +722,42 @@ TEST(DrawnLayoutRun, SweepADrawnCapCarriesItsColumnAndWeightInEveryUnitSystem) {
   }
 }
 
+// The same drawn layouts under the portal analysed with the frame: each of
+// its two columns stands on a cap of 2 x 2 piles drawn 2.1 m square, its
+// drawn column keeping the block of the cap it replaces. By statics the
+// springs of both caps carry the frame's DEAD + LIVE, 20 T on the frame,
+// 2.6 T of its weight and 10 T of LIVE, with the two caps and their fill,
+// 1.5 m deep at 2 T/m3: 32.6 + 2 x 2.1^2 x 1.5 x 2 = 59.06 T in every slot,
+// in m/T, cm/kG and mm/kN.
+TEST(DrawnLayoutRun, SweepDrawnCapsUnderTheFrameCarryTheFrameAndTheirWeight) {
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    const char* length = u.Lf == 1 ? "M" : u.Lf == 100 ? "CM" : "MM";
+    const char* force = u.Ff == 1 ? "TON" : u.Ff == 1000 ? "KGF" : "KN";
+    OpenPortalWithFootings(j, u, length, force);
+    j.model.FoundationIterations = 3;
+    PlaceFourPileCapsUnderThePortal(j, u);
+    for (std::size_t i = 1; i <= 2; ++i) {
+      std::string message;
+      ASSERT_TRUE(ApplyCadPileLayout(j.model, ReadCadPileLayout(SquareLayoutDrawing(2)), j.model.Foundations[i],
+                                     message))
+          << message;
+      ASSERT_EQ(j.model.Foundations[i].PileCount(), 4u);
+      EXPECT_NEAR(j.model.Foundations[i].PlanSizeX / u.Lf, 2.1, 1e-6);
+    }
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+    ASSERT_TRUE(out.Completed) << progress.lines[3];
+    const double load = 20 + 2.6 + 10 + 2 * 2.1 * 2.1 * 1.5 * 2;
+    for (int s = 1; s <= kFoundationSlots; ++s)
+      EXPECT_NEAR((SpringSum(j.model.Foundations[1], s) + SpringSum(j.model.Foundations[2], s)) / u.Ff, load,
+                  1e-3 * load)
+          << s;
+  }
+}
+
 // A drawing without a column cannot take the place of a column that
 // carries loads: refused naming the joint, the foundation unchanged; and a
 // foundation whose column's loads no block carries (as a drawn layout left

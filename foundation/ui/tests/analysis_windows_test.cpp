@@ -211,11 +211,15 @@ TEST(AnalysisRunWindow, RunsOnceAndEndsInTheFinishedState) {
 }
 
 // A run that ends unsettled closes with its longest lines: the pad of
-// PadModel on a soil of two layers (3 m of clay, E 800 T/m2, over 30 m of
-// sand, E 2500), lifted by MY 60 T.m (its resultant 60 / (80 + 12) = 0.65 m
-// out, beyond the 2 / 6 = 0.33 m within which it stays pressed). Each of the
-// window's three lines shows its whole text: the label is as tall as its
-// wrapped text needs and lies inside the window.
+// PadModel, 1.6 m wide, on a soil of two layers (3 m of clay, E 800 T/m2,
+// over 30 m of sand, E 2500), lifted by MY 15 T.m (its resultant 15 / (20 +
+// 7.68) = 0.54 m out, beyond the 1.6 / 3 = 0.53 m within which half its base
+// stays pressed), its springs taken node by node (settlement method 1),
+// which leaves the lifted side losing stiffness pass after pass. (Taken at
+// the fixed point of a stiff base, the default, such a pad now settles with
+// its lifted side carrying nothing.) Each of the window's three lines shows
+// its whole text: the label is as tall as its wrapped text needs and lies
+// inside the window.
 TEST(AnalysisRunWindow, AnUnsettledRunShowsItsWholeMessage) {
   readertest::TempFolder dir;
   Model m = PadModel(dir);
@@ -233,11 +237,13 @@ TEST(AnalysisRunWindow, AnUnsettledRunShowsItsWholeMessage) {
   KMong& f = m.Foundations[1];
   f.BoreholeIndex = 1;
   f.SubgradeModulus = 0;
+  f.PlanSizeX = f.PlanSizeY = 1.6f;
   for (int s = 1; s <= kFoundationSlots; ++s) {
-    f.ReactionRows[s] = {0, 0, 80, 0, 60, 0};
+    f.ReactionRows[s] = {0, 0, 20, 0, 15, 0};
     f.ColumnBlocks[1].BlockLoads[s] = f.ReactionRows[s];
   }
   m.FoundationIterations = 3;
+  m.FootingSettlementMethod = 1;
   TfrmtkmongPTHH w(m, false, ZEB_SOLVERHOST_LIBRARY);
   ScopedNoticeRecorder notices;
   RunShown(w);

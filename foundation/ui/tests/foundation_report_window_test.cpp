@@ -56,6 +56,23 @@ TEST(FoundationReportWindow, NoPickedFoundationIsToldAndTheWindowCloses) {
   EXPECT_EQ(w.cbTenmong()->count(), 0);
 }
 
+// The list names a foundation as the design run's notices do, "Móng i (nút
+// n)", its place among the foundations and its joint's number: foundation
+// 3 stands on the joint numbered 101, the first in the table. (The list gave
+// the joint's place in the table, 1, for the foundation the notices call
+// "Móng 3 (nút 101)".)
+TEST(FoundationReportWindow, ListsEachFoundationByTheNameTheDesignGivesIt) {
+  Model m = ReportModel();
+  m.Nodes[1].Number = 101;
+  m.Foundations[1].Picked = 0;
+  m.Foundations[3].Picked = 1;
+  TfrmQueryMong w(m);
+  w.FormShow();
+  ASSERT_EQ(w.cbTenmong()->count(), 2);
+  EXPECT_EQ(w.cbTenmong()->itemText(1), QStringLiteral("3 (nút 101)"));
+  EXPECT_EQ(QStringLiteral("Móng ") + w.cbTenmong()->itemText(1), QString::fromStdString(FoundationName(m, 3)));
+}
+
 TEST(FoundationReportWindow, ListsThePickedAndOpensOnTheFirst) {
   Model m = ReportModel();
   ASSERT_GT(m.Foundations[1].PileCount(), 0u);
@@ -64,7 +81,8 @@ TEST(FoundationReportWindow, ListsThePickedAndOpensOnTheFirst) {
   w.FormShow();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Báo cáo chi tiết thiết kế móng."));
   ASSERT_EQ(w.cbTenmong()->count(), 2);
-  EXPECT_EQ(w.cbTenmong()->itemText(1), "2");
+  // Foundation 2 on joint 2, named as the design run names it.
+  EXPECT_EQ(w.cbTenmong()->itemText(1), QString::fromStdString("2 (nút " + std::to_string(m.Nodes[2].Number) + ")"));
   EXPECT_EQ(m.CurrentFoundation.Joint, 1);
   EXPECT_EQ(w.AdPlc()->rowCount(), int(m.Foundations[1].PileCount()));
   EXPECT_EQ(Cell(w.AdPlc(), 0, 5), "");  // no stiffness: an empty cell
