@@ -97,7 +97,8 @@ struct BiaxialSteel {
 double BiaxialRatioArea(const BiaxialSection& s);
 
 // The total steel, at least minTotal: the first ratio step that carries the
-// forces by the section formulas and by the strain analysis; where the
+// forces by the section formulas and by the strain analysis (bars on a
+// stated pair, kMhFaces or kMbFaces: by the strain analysis alone); where the
 // formulas ask for more than kColumnMaxSteelRatio of BiaxialRatioArea, that
 // largest area when the strain analysis carries the forces with it (a
 // column only: a wall edge, its bars spread along its length, keeps the
