@@ -21,9 +21,8 @@ namespace {
 // a round section's total area first. Each pair its own plane's faces
 // (ColumnFacesOfStation), so that a plane model's column turned across its
 // frame has the faces its design loads along the frame; a space model's
-// design for the total steel lays its face on the pair the frame cuts
-// across, the pair along it holding what its design took their corner bars
-// to carry.
+// design for the total steel lays half of it on each face of the pair its
+// station states, in every frame of the column.
 struct FaceNeeds {
   float across = 0, along = 0;
 };

@@ -263,8 +263,8 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   // The frame drawing lays the face bars on the pair its plane cuts across:
   // a plane model's frame runs along X; a space model's column is drawn
   // here as by the frame that cuts across the pair its design loads more
-  // (a space model's design for the total steel: the pair M33 bends, the
-  // other holding the corners its design took). The faces as long
+  // (a space model's design for the total steel: the pair its station
+  // states, the other holding the ends of those face bars). The faces as long
   // as the Width, which M33 bends, lie across the depth: parallel to Y when
   // the depth runs along X.
   const bool depthAlongX = !ColumnWidthAlongX(foot.AxisAngle);

@@ -43,6 +43,8 @@ struct Biaxial {
   double cover = 0, cover2 = 0;  // to the bars' centres, of the main and the other direction
   double fcu = 0, fy = 0;
   bool otherDirectionSlender = true;
+  // Taken by the strain analysis alone (ColumnBarFaces kMhFaces, kMbFaces).
+  bool strainAlone = false;
   // The placements the section's bars may have (ColumnBarFaces), each as
   // the share of the bars at the two faces the main and the other
   // direction bend (half at each), the rest spread evenly along that
@@ -95,6 +97,9 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   std::vector<std::pair<double, double>> byPlane;
   if (wallEdge) {
     byPlane = {{1, 0}};
+  } else if (s.faces == ColumnBarFaces::kMhFaces || s.faces == ColumnBarFaces::kMbFaces) {
+    byPlane = {s.faces == ColumnBarFaces::kMhFaces ? std::pair{0.0, 1.0} : std::pair{1.0, 0.0}};
+    x.strainAlone = true;
   } else {
     byPlane = {{PerimeterShare(x.b, x.h, cb, ch), PerimeterShare(x.h, x.b, ch, cb)}};
     if (s.faces != ColumnBarFaces::kPerimeter) byPlane.push_back({0, 1});
@@ -354,7 +359,7 @@ Evaluation Evaluate(const Biaxial& x, double As, bool strainAlways = false) {
 // layers at its ends that the analysis has, and carry less of its in-plane
 // moment than that: there the formulas keep the last word.
 bool Taken(const Biaxial& x, const Evaluation& e, bool atLargest) {
-  return e.standard && (e.formulas || (atLargest && x.otherDirectionSlender));
+  return e.standard && (e.formulas || x.strainAlone || (atLargest && x.otherDirectionSlender));
 }
 
 // The first part of the design of a member in tension N (positive) under
@@ -457,7 +462,7 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
     // A step reaching the largest area is one the strain analysis alone
     // may take, as the largest area itself is.
     const bool largest = As >= most;
-    const Evaluation e = Evaluate(x, As, largest);
+    const Evaluation e = Evaluate(x, As, largest || x.strainAlone);
     if (!Taken(x, e, largest)) continue;
     r.total = As;
     r.n = e.n;

@@ -42,7 +42,15 @@ namespace zeb {
 // them, 4 cm from the faces (DepthFaceCornersCarry, to which the frame
 // drawing then holds those faces), and the rest of the total at the middle
 // of that plane, the least any bars between the corners do.
-enum class ColumnBarFaces { kPerimeter, kMhPair, kEitherPair };
+//
+// kMhFaces and kMbFaces: a space frame's column whose station states the
+// pair its face bars lie on (that bent by Mh, or by Mb), which the frames
+// of both its planes then lay alike, the other pair holding the ends of
+// those face bars: the bars on that pair only, half at each face, spread
+// along the other plane's sides. Such a column is taken by the standard's
+// strain analysis alone: the section formulas' lever stands two covers
+// short of the bars' and asks for up to twice what the standard does.
+enum class ColumnBarFaces { kPerimeter, kMhPair, kEitherPair, kMhFaces, kMbFaces };
 
 struct BiaxialSection {
   double b = 0, h = 0;
@@ -89,7 +97,8 @@ struct BiaxialSteel {
 double BiaxialRatioArea(const BiaxialSection& s);
 
 // The total steel, at least minTotal: the first ratio step that carries the
-// forces by the section formulas and by the strain analysis; where the
+// forces by the section formulas and by the strain analysis (bars on a
+// stated pair, kMhFaces or kMbFaces: by the strain analysis alone); where the
 // formulas ask for more than kColumnMaxSteelRatio of BiaxialRatioArea, that
 // largest area when the strain analysis carries the forces with it (a
 // column only: a wall edge, its bars spread along its length, keeps the

@@ -44,20 +44,19 @@ bool AddDepthFaceBars(int lengthUnit, double asDepthFaces, double depth, double 
 
 }  // namespace
 
-ColumnStationFaces ColumnFacesOfStation(const Model& m, const Kpt& element, const KSection& section,
+ColumnStationFaces ColumnFacesOfStation(const Model& m, const Kpt&, const KSection& section,
                                         const StationDesignResult& d, const StationDesignResult& d2,
-                                        double scaledBy) {
+                                        double) {
   if (section.Shape == kShapeRound) return {d.AsTotal, 0, true};
   const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
   if (!byFaces || section.Shape != kShapeRectangle) {
     const float face = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
     if (section.Shape != kShapeRectangle) return {face, 0, true};
     if (m.ProblemKind != kProblemSpace) return {face, 0, false};
-    const double designed = scaledBy > 0 ? d.AsTotal / scaledBy : d.AsTotal;
-    const double corners =
-        DepthFaceCornersCarry(m.LengthUnit, element.MinBarIndex, element.MaxBarIndex, designed / 2, section.Width,
-                              section.Depth, std::min(element.CoverA1, element.CoverA2));
-    return {face, static_cast<float>(corners), true};
+    // The pair the design states: half the total on each face of the pair
+    // M33 bends, or those faces 0 and the half on the pair M22 bends.
+    if (d.ColAsA1 > 0 || d.ColAsA2 > 0) return {face, 0, false};
+    return {0, d.AsTotal / 2, false};
   }
   const float m33 = std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
   const float m22 = m.ProblemKind == kProblemSpace ? std::max(d2.ColAsA1, d2.ColAsA2) : 0.0f;

@@ -26,13 +26,11 @@ struct Model;
 // only). A design for the total steel (the biaxial design of BS 8110 keeps
 // no faces) lays half the total, or the larger face it holds, in
 // `m33Faces`: in a plane model on the pair M33 bends, the one its design
-// holds them on, however the column is turned; in a space model on
-// whichever pair the drawing cuts across (`eitherPair`: each frame of the
-// column draws its own plane's pair, as that design holds the bars on
-// either pair), the other pair then holding in `m22Faces` what the design
-// took its corner bars to carry, chosen from `element`'s diameters and
-// cover for the design's own total (the station's areas over `scaledBy`,
-// the factor the caller raised them by). A round section, or one neither
+// holds them on, however the column is turned; in a space model on the
+// pair its station states, half the total in `m33Faces` where the station's
+// faces hold it, otherwise in `m22Faces`, the other pair holding the ends
+// of those face bars (every frame of the column and its starter bars lay
+// the one pair its design took). A round section, or one neither
 // round nor rectangular, gives `eitherPair` and its total or face in
 // `m33Faces`. The frame drawing's column segments and the starter bars at
 // a foundation read their faces from here.

@@ -563,11 +563,12 @@ FrameWorkerOutcome DesignColumnPlanes(const ColumnPass& pass, Kpt& e, FrameDesig
 
 // A BS 8110 rectangle as its rows are designed. The same effective length
 // in both planes: one factor is given for the column. Its bars as its
-// drawings lay them: a space frame's column is drawn in the frames of both
-// its planes, each laying the face bars on the faces its own plane bends,
-// chosen from the element's diameters.
-BiaxialSection Bs8110Section(const Kpt& e, const KSection& s, double L, const FrameDesignWorkspace& w) {
-  const ColumnBarFaces faces = w.ProblemKind == kProblemSpace ? ColumnBarFaces::kEitherPair : ColumnBarFaces::kMhPair;
+// drawings lay them: a plane frame's on the faces its moment bends; a space
+// frame's on the pair its station states (`faces`), which the frames of
+// both its planes lay alike.
+BiaxialSection Bs8110Section(const Kpt& e, const KSection& s, double L, const FrameDesignWorkspace& w,
+                             ColumnBarFaces faces = ColumnBarFaces::kMhFaces) {
+  if (w.ProblemKind != kProblemSpace) faces = ColumnBarFaces::kMhPair;
   return {s.Width, s.Depth, e.CoverA2, e.CoverA1, e.LengthFactorX * L, true, faces, e.MinBarIndex, e.MaxBarIndex};
 }
 
@@ -576,7 +577,7 @@ BiaxialSection Bs8110Section(const Kpt& e, const KSection& s, double L, const Fr
 // besides the minimum. False when the section routine refused the row.
 bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                      const ForceRow& q, const ForceRow& longTerm, double L, const FrameDesignWorkspace& w,
-                     StationDesignResult& r, float& t, float& shear, double atLeast = 0) {
+                     ColumnBarFaces faces, StationDesignResult& r, float& t, float& shear, double atLeast = 0) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
   // A member in tension goes through the tension routines, as under the
   // other codes: the biaxial method is one of compression (without an axial
@@ -587,7 +588,9 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t, true);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
-  const BiaxialSection section = Bs8110Section(e, s, L, w);
+  // A pull's design holds its bars on either pair, whichever the station
+  // states.
+  const BiaxialSection section = Bs8110Section(e, s, L, w, tension ? ColumnBarFaces::kEitherPair : faces);
   const double least = std::max<double>(r.AsTotalMin, atLeast);
   const BiaxialSteel steel =
       tension ? DesignBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, least)
@@ -686,35 +689,60 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
     const int rows = ColumnRowsAt(e, j, w.ColumnRows);
     w.Clear(rows);
     const ForceRow longTerm = LongTermAt(e, j);
-    if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
-      for (int k = 1; k <= rows; ++k) {
-        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k],
-                                        w.TiesShear[k]);
-        w.Computed[k] = true;
+    // The station's rows with the face bars on one pair: its largest total,
+    // 0 when a row is refused.
+    const auto design = [&](ColumnBarFaces faces) {
+      w.Clear();
+      if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
+        for (int k = 1; k <= rows; ++k) {
+          w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, faces, w.Rows[k],
+                                          w.Spacing[k], w.TiesShear[k]);
+          w.Computed[k] = true;
+        }
       }
-    }
-    // The station is drawn with its largest total, whose face bars' corners
-    // may be smaller than those a smaller total's rows were designed with:
-    // every row in compression carries with that total, or is designed
-    // again from it up.
-    for (bool raised = s.Shape == kShapeRectangle && w.ProblemKind == kProblemSpace; raised;) {
-      raised = false;
+      // The station is drawn with its largest total: every row in
+      // compression carries with that total (its additional moments grow
+      // with the squash load), or is designed again from it up.
       float total = 0;
-      for (int k = 1; k <= rows; ++k)
-        if (!w.Refused[k]) total = std::max(total, w.Rows[k].AsTotal);
-      for (int k = 1; k <= rows && !raised; ++k) {
-        const ForceRow& q = RowAt(e, j, k);
-        if (w.Refused[k] || w.Rows[k].AsTotal >= total || q[kN] >= 0 ||
-            CheckBiaxialColumn(standard, c, Bs8110Section(e, s, L, w),
-                               BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]}, total)
-                .carries)
-          continue;
-        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k],
-                                        w.TiesShear[k], total);
-        raised = !w.Refused[k] && w.Rows[k].AsTotal > total;
+      for (bool raised = s.Shape == kShapeRectangle && w.ProblemKind == kProblemSpace; raised;) {
+        raised = false;
+        total = 0;
+        for (int k = 1; k <= rows; ++k)
+          if (!w.Refused[k]) total = std::max(total, w.Rows[k].AsTotal);
+        for (int k = 1; k <= rows && !raised; ++k) {
+          const ForceRow& q = RowAt(e, j, k);
+          if (w.Refused[k] || w.Rows[k].AsTotal >= total || q[kN] >= 0 ||
+              CheckBiaxialColumn(standard, c, Bs8110Section(e, s, L, w, faces),
+                                 BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]}, total)
+                  .carries)
+            continue;
+          w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, faces, w.Rows[k],
+                                          w.Spacing[k], w.TiesShear[k], total);
+          raised = !w.Refused[k] && w.Rows[k].AsTotal > total;
+        }
       }
+      for (int k = 1; k <= rows; ++k)
+        if (w.Computed[k] && w.Refused[k]) return 0.0f;
+      return total;
+    };
+    // A space frame's rectangle lays its face bars on the pair that needs
+    // the lesser total, and states it: half the total on each face of the
+    // pair M33 bends, or those faces 0 where the bars lie on the pair M22
+    // bends; both frames and the starter bars lay that pair.
+    bool onM22 = false;
+    if (s.Shape == kShapeRectangle && w.ProblemKind == kProblemSpace) {
+      const float m33 = design(ColumnBarFaces::kMhFaces), m22 = design(ColumnBarFaces::kMbFaces);
+      onM22 = m22 > 0 && (m33 == 0 || m22 < m33);
+      if (!onM22) design(ColumnBarFaces::kMhFaces);
+    } else {
+      design(ColumnBarFaces::kMhFaces);
     }
     KeepTotalStation(e, j, rows, w, true, true, lists);
+    StationDesignResult& kept = lists.results[j];
+    if (s.Shape == kShapeRectangle && w.ProblemKind == kProblemSpace && !onM22) {
+      kept.ColAsA1 = kept.ColAsA2 = kept.AsTotal / 2;
+      kept.ColRatioA1 = kept.ColRatioA2 = kept.RatioTotal / 2;
+    }
   }
   return FrameWorkerOutcome::kDesigned;
 }

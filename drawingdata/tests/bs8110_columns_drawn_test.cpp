@@ -242,11 +242,15 @@ TEST(Bs8110ColumnsDrawn, APlaneColumnTurnedAcrossItsFrameHasItsFaceBarsOnTheFace
 // of both planes, 9.82 cm2 a face at 4 and 26 cm: by the strain analysis
 // about 7.8 T.m under 20 T, 1.3 of what is needed. The design took the other
 // pair's corner bars as spread along its sides and refused the column at
-// every area up to 3 % (of 30 x 26: 23.4 cm2); now it takes the corners
-// where they are drawn and designs it at 23.4 cm2 (the section formulas,
-// lever 2 d - D = 2 x 22 - 30 = 14 cm, ask more than can be placed, and at
-// the largest ratio the strain analysis decides), and both frames and the
-// member file draw bars that carry it.
+// every area up to 3 % (of 30 x 26: 23.4 cm2), then designed it at that
+// largest area (the section formulas, lever 2 d - D = 2 x 22 - 30 = 14 cm,
+// ask more than can be placed). The station now states the pair its bars
+// lie on, that M33 bends, and both frames lay it there: half the total on
+// each of those faces, spread along the other plane's sides, carries the
+// standard's moments with some 13.5 cm2 by the strain analysis written here
+// (rc_test::PairNeed), and the design takes that, within a ratio step of
+// 0.001 x 26 x 26 = 0.68 cm2; both frames and the member file draw bars
+// that carry it.
 TEST(Bs8110ColumnsDrawn, ASpaceColumnIsDesignedForTheCornerBarsItsFramesDraw) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574Bs8110, kCode356Bs8110})
@@ -257,13 +261,148 @@ TEST(Bs8110ColumnsDrawn, ASpaceColumnIsDesignedForTheCornerBarsItsFramesDraw) {
       SCOPED_TRACE(Describe(k));
       Designed d;
       Design(d, k);
-      // Was refused.
+      // Was refused, then 23.40 cm2.
       ASSERT_TRUE(d.accepted);
-      EXPECT_NEAR(d.total, 0.03 * 30 * 26, 0.01);
+      bool mhPair = false;
+      const double need = rc_test::PairNeed(30, 30, 4, 360, 20000, 1.8e5, 3.6e5, rc_test::HandFcu(code),
+                                            rc_test::kHandFy, 0.9, 23.4, mhPair, 0.02);
+      EXPECT_TRUE(mhPair);
+      EXPECT_GT(need, 12.0);
+      EXPECT_LT(need, 15.0);
+      EXPECT_GE(d.total, need - 0.05);
+      EXPECT_LE(d.total, need + 0.001 * 26 * 26 + 0.05);
       std::string refusals;
       EXPECT_GE(LeastDrawnMargin(d, k, refusals), 1 - 1e-3) << d.total;
       EXPECT_TRUE(refusals.empty()) << refusals;
     }
+}
+
+// The least total a space column's face bars carry on the better pair (by
+// the strain analysis written in rc_test::PairNeed), its design's cover and
+// height as the effective length; 0 when neither pair carries the largest
+// ratio, 3 % of the smaller of b (h - c) and h (b - c).
+double PairNeedOf(const Case& k, bool& mhPair) {
+  const double b = k.width * 100, h = k.depth * 100, c = k.cover * 100;
+  const double most = 0.03 * std::min(h * (b - c), b * (h - c));
+  return rc_test::PairNeed(b, h, c, k.height * 100, k.n * 1e3, std::fabs(k.m22) * 1e5, std::fabs(k.m33) * 1e5,
+                           rc_test::HandFcu(k.code), rc_test::kHandFy, 0.001 * b * h, most, mhPair, 0.02);
+}
+
+// Ordinary columns of space frames under codes 3 and 5 (250# and B20, bars
+// 10 to 25 mm, covers 4 cm), each a station stating the pair its face bars
+// lie on, half the total on each face. By BS 8110 (the block 0.45 fcu over
+// 0.9 x, 0.87 fy, each axis's additional moment N (le/b')^2/2000 K h, the
+// direction of the larger moment over its effective depth taking beta
+// (h'/b') of the other) the better pair needs:
+// - 40 x 40 foot, 3 m, N 108.8 T, M22 12.5, M33 2.0 T.m: n = 108,800 /
+//   (1600 x 162.5) = 0.42, beta = 0.53 - 1.1 x 0.02 = 0.51, the moment 12.5
+//   + 0.51 x 2.0 = 13.5 T.m on the faces M22 bends: 34.7 cm2 (2.2 %).
+//   Refused "với mọi lượng thép": every area was held besides to the
+//   section formulas, whose lever 2 d - D = 24 cm stands 8 cm short of the
+//   bars', and to the bars round the perimeter and on the other pair.
+// - 40 x 60 top storey, 3 m, N 32.4 T, M33 14.1, M22 9.8 T.m: M22 over
+//   (40 - 4) against M33 over (60 - 4), 0.272 > 0.252; n = 0.083, beta =
+//   1 - 1.2 x 0.083 = 0.90: 9.8 + 0.90 x (36/56) x 14.1 = 18.0 T.m on the
+//   faces M22 bends: 31.7 cm2, where 56.45 was asked.
+// - 30 x 50, 3.3 m, N 25 T, M33 10, M22 5 T.m: 25.5 cm2 on the faces M33
+//   bends.
+// - 35 x 55, N 80 T, M22 7.56, M33 2.90 T.m, 3.9 m with effective-length
+//   factors 1.0, 1.2, 1.5, 1.8 and 2.0 (le/35 = 11.1 to 22.3, the additional
+//   moment (le/35)^2/2000 x 35 K = 2.2 to 8.7 cm x K): 13.7, 16.3, 21.2,
+//   27.2 and 31.8 cm2 (code 3); it asked 39.5 cm2 at 1.0 and was refused
+//   from 1.5 up.
+// Each is designed at no more than that need and a ratio step (0.001 of
+// (b - c)(h - c)), and drawn in the frames along X and along Y and in the
+// member file with bars carrying it by the same strain analysis of the bars
+// where the sheets draw them.
+TEST(Bs8110ColumnsDrawn, AnOrdinarySpaceColumnIsDesignedAtItsPairsNeedAndDrawnInBothFrames) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  struct Column {
+    float width, depth, height, n, m33, m22;
+  };
+  const Column columns[] = {{0.4f, 0.4f, 3, 108.8f, 2.0f, 12.5f},  {0.4f, 0.6f, 3, 32.4f, 14.1f, 9.8f},
+                            {0.3f, 0.5f, 3.3f, 25, 10, 5},         {0.35f, 0.55f, 3.9f, 80, 2.9f, 7.56f},
+                            {0.35f, 0.55f, 4.68f, 80, 2.9f, 7.56f}, {0.35f, 0.55f, 5.85f, 80, 2.9f, 7.56f},
+                            {0.35f, 0.55f, 7.02f, 80, 2.9f, 7.56f}, {0.35f, 0.55f, 7.8f, 80, 2.9f, 7.56f}};
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const Column& c : columns) {
+      Case k;
+      k.code = code, k.problem = kProblemSpace, k.width = c.width, k.depth = c.depth, k.height = c.height;
+      k.n = c.n, k.m33 = c.m33, k.m22 = c.m22;
+      SCOPED_TRACE(Describe(k) + " height " + std::to_string(c.height));
+      bool mhPair = true;
+      const double need = PairNeedOf(k, mhPair);
+      ASSERT_GT(need, 0);
+      Designed d;
+      Design(d, k);
+      ASSERT_TRUE(d.accepted) << "need " << need;
+      const double b = k.width * 100, h = k.depth * 100;
+      EXPECT_LE(d.total, std::max(need, 0.001 * b * h) + 0.001 * (b - 4) * (h - 4) + 0.05) << "need " << need;
+      std::cout << Describe(k) << " height " << c.height << ": need " << need << (mhPair ? " (M33's" : " (M22's")
+                << " pair), designed " << d.total << "\n";
+      std::string refusals;
+      EXPECT_GE(LeastDrawnMargin(d, k, refusals), 1 - 1e-3) << d.total;
+      EXPECT_TRUE(refusals.empty()) << refusals;
+    }
+}
+
+// Sampled: rectangles 25 x 25 to 60 x 100 each way round, standing and
+// turned, 3 to 9 m, space models under codes 3 and 5, both moments of both
+// signs, N from a pull to near the squash load, covers 3 to 5 cm, in m, cm
+// and mm. Every column a pair of its faces carries within the largest
+// ratio (rc_test::PairNeed) is designed, at no more than that need and a
+// ratio step; every column designed is drawn in both frames and the member
+// file with bars that carry it; the drawings refused for want of a larger
+// bar are counted.
+TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanItNeeds) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const std::pair<float, float> sizes[] = {{0.25f, 0.25f}, {0.3f, 0.5f}, {0.5f, 0.3f}, {0.4f, 0.4f},
+                                           {0.4f, 0.6f},   {0.6f, 0.4f}, {0.6f, 1.0f}, {1.0f, 0.6f}};
+  const float heights[] = {3, 4.5f, 6, 9};
+  const float nus[] = {-0.03f, 0.1f, 0.3f, 0.5f, 0.7f};
+  const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
+  const float covers[] = {0.04f, 0.03f, 0.05f};
+  int designed = 0, unplaced = 0, index = 0;
+  double least = HUGE_VAL, most = 0;
+  for (const auto& [width, depth] : sizes)
+    for (float angle : {0.0f, 90.0f})
+      for (int i = 0; i < 8; ++i, ++index) {
+        Case k;
+        k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
+        k.problem = kProblemSpace, k.width = width, k.depth = depth, k.angle = angle;
+        k.height = heights[index % 4];
+        k.unit = units[index % 3];
+        k.cover = covers[index / 3 % 3];
+        const float nu = nus[index % 5];
+        const float s33 = index % 2 ? -1.0f : 1.0f, s22 = index / 2 % 2 ? -1.0f : 1.0f;
+        const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
+        const float mu33 = 0.02f + 0.01f * (index % 4), mu22 = 0.05f - 0.01f * (index % 3);
+        k.n = static_cast<float>(nu * 0.45 * fcu * b * h / 1e3);
+        k.m33 = static_cast<float>(s33 * mu33 * fcu * b * h * h / 1e5);
+        k.m22 = static_cast<float>(s22 * mu22 * fcu * h * b * b / 1e5);
+        if (k.n < 0) continue;  // a pull goes through the tension routines, swept elsewhere
+        SCOPED_TRACE(Describe(k) + " height " + std::to_string(k.height));
+        bool mhPair = true;
+        const double need = PairNeedOf(k, mhPair);
+        Designed d;
+        Design(d, k);
+        if (need == 0) continue;
+        EXPECT_TRUE(d.accepted) << "refused where " << need << " cm2 carries";
+        if (!d.accepted) continue;
+        ++designed;
+        const double c = k.cover * 100;
+        EXPECT_LE(d.total, std::max(need, 0.001 * b * h) + 0.001 * (b - c) * (h - c) + 0.05) << "need " << need;
+        most = std::max(most, d.total / std::max(need, 0.001 * b * h));
+        std::string refusals;
+        const double margin = LeastDrawnMargin(d, k, refusals);
+        if (!refusals.empty()) ++unplaced;
+        if (margin == HUGE_VAL) continue;
+        least = std::min(least, margin);
+        EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
+      }
+  std::cout << designed << " designed; least drawn margin " << least << ", largest total over need " << most << ", "
+            << unplaced << " wanting a larger bar in a frame\n";
+  EXPECT_GT(designed, 20);
 }
 
 // Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,

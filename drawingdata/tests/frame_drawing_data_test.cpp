@@ -609,7 +609,8 @@ TEST(ColumnSegments, ASegmentTheDesignRunRefusedRefusesTheFrameDrawing) {
 // plane of the frame and any turn of the column, and it is drawn: 19.69 on
 // a 35 face takes five 25 mm bars (4 x 4.91 = 19.63 short), clear
 // (35 - 2 x 2 - 5 x 2.5) / 4 = 4.6 cm over 1.5 x 2.5. The codes designing
-// the total (BS 8110 columns) are drawn with at least that total.
+// the total (BS 8110 columns) are drawn with half of it on each face of the
+// pair the station states, across the frame or along it.
 TEST(ColumnSegments, ASpaceColumnIsDrawnWithEachPairOfFacesHoldingItsOwnPlane) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   int refused = 0, drawn = 0, notDesigned = 0;
@@ -684,10 +685,17 @@ TEST(ColumnSegments, ASpaceColumnIsDrawnWithEachPairOfFacesHoldingItsOwnPlane) {
             for (auto [count, index] : {std::pair{seg.Bars.Count1, seg.Bars.Index1}, {seg.Bars.Count2, seg.Bars.Index2},
                                         {seg.Bars.Count3, seg.Bars.Index3}})
               bars += count * 3.14159265358979 * std::pow(BarDiameters[index], 2) / 4;
-            EXPECT_GE(bars, 0.999 * own);
-            if (!byFaces) EXPECT_GE(bars, 0.999 * other);
             const double total = std::max(r->StationResults[1].AsTotal, r->StationResults[3].AsTotal);
-            EXPECT_GE(2 * bars, 0.999 * total);
+            if (byFaces) {
+              EXPECT_GE(bars, 0.999 * own);
+              EXPECT_GE(2 * bars, 0.999 * total);
+            } else {
+              // Half the total on each face of the pair the station states
+              // (M33's where its faces hold it), across the frame or along it.
+              const bool onM33 = r->StationResults[1].ColAsA1 > 0;
+              const double alongAll = (2 + seg.Bars.ExtraCount + seg.Bars.ExtraInnerCount) * bar;
+              EXPECT_GE(onM33 == barredAreM33 ? bars : alongAll, 0.999 * total / 2);
+            }
           }
         }
   EXPECT_EQ(refused, 0);
@@ -780,8 +788,9 @@ TEST(BeamSpans, ABeamStationTheDesignRunRefusedRefusesTheFrameDrawing) {
 // faces its own plane's larger face (the pair the frame cuts across in the
 // bars of one face, the pair along it in its corners and the bars between
 // them), under BS 8110 twice a face's bars the total (a plane model's on
-// the faces M33 bends, along the frame when turned a quarter), the bars of
-// the circle for a round one.
+// the faces M33 bends, along the frame when turned a quarter; a space
+// model's on the pair its station states), the bars of the circle for a
+// round one.
 TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
@@ -855,6 +864,12 @@ TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
               // A plane model's BS 8110 column holds half its total on the
               // faces M33 bends, along the frame when it is turned.
               if (!round && bs && problem == kProblemPlane && angle == 90.0f) std::swap(designed, alongFrame);
+              // A space model's holds it on the pair its station states (the
+              // faces M33 bends where their areas hold it), which the frame
+              // cuts across standing, or the other pair turned a quarter.
+              if (!round && bs && problem == kProblemSpace &&
+                  (e.RcResults->StationResults[1].ColAsA1 > 0) == (angle == 90.0f))
+                std::swap(designed, alongFrame);
               ASSERT_GT(designed + alongFrame, 0);
               f.SetFrame(0);
               PrepareFrameDrawingData(f.model);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -165,8 +166,10 @@ bool RedrawRefusesColumn(const Kpt& k, int code) {
   if (bothPlanes && std::min(plane1, plane2) > 1.001 * 2 * 3.14159265358979 * 2.0 * 2.0 / 4) return true;
   // A face asking more than five bars of 25 mm (5 x 4.909 = 24.5 cm2), the
   // most the 50 cm face takes of the range: the redraw asks for a larger
-  // bar (the design now designs such a column within its largest ratio).
-  return bothPlanes && std::max(plane1, plane2) > 5 * 4.909;
+  // bar (the design now designs such a column within its largest ratio). A
+  // BS 8110 column's face is half its total, on the pair its station states.
+  const double stated = bothPlanes ? 0 : r->StationResults[1].AsTotal / 2.0;
+  return (bothPlanes ? std::max(plane1, plane2) : stated) > 5 * 4.909;
 }
 
 // The starter bars the redraw sets were 12 of 20 mm (six a side, 37.70 cm2)
@@ -314,8 +317,11 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersHasStarte
         const bool bothPlanes = code == kCode5574 || code == kCode356;
         if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) continue;
         const auto& r = k.RcResults;
-        const double plane1 = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
-        const double plane2 = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+        // A BS 8110 column's face is half its total, on the pair its
+        // station states.
+        const double stated = bothPlanes ? 0 : r->StationResults[1].AsTotal / 2.0;
+        const double plane1 = std::max<double>({r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2, stated});
+        const double plane2 = std::max<double>({r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2, stated});
         KMong f = test::PileCapData();
         f.PlanSizeX = f.PlanSizeY = 2;
         ReportForm form;
@@ -346,9 +352,15 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersHasStarte
   // standard designs them within its largest ratio (3 % of 2500 = 75 cm2),
   // so they are now designed and refused here, a face asking more than
   // five of 25 mm: two more columns in each of the three units (was 3
-  // refused here, now 9).
+  // refused here, then 9). Code 3's 150 T and 100 T columns (25 T.m each
+  // way) and its 120 T one bent about one axis (40 T.m) were refused by the
+  // design, held to bars on either pair; its station now states the pair
+  // the bars lie on, and they are designed at 69.0, 61.4 and 59.2 cm2 (the
+  // last: half on each face M33 bends carries 40 T.m under 120 T with some
+  // 59.2 cm2 by BS 8110's block, e = 33 cm), a face of 34.5, 30.7 and 29.6
+  // cm2, more than 24.5: three more in each unit, 18.
   EXPECT_EQ(drawnOnFour, 6);
-  EXPECT_EQ(refused, 9);
+  EXPECT_EQ(refused, 18);
   EXPECT_GT(drawn, 12);
 }
 

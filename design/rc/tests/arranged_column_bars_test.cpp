@@ -61,41 +61,49 @@ TEST(ArrangedColumnBars, EveryBarStandsWhereTheSectionSheetDrawsIt) {
 }
 
 
-// A BS 8110 space column's faces along the depth need what the two corner
-// bars of the faces across it carry (the design's total steel laid on the
-// pair M33 bends, the other pair holding its corners): the drawings lay
-// those two corners and no bar between them, whatever the model's length
-// unit. The corners' share was held a hair (1e-9) under what they carry,
-// which the face need's float storage rounds away: in metres a 30 x 50
-// column's width (0.3 m) times 100 is not 30 exactly, the corners then
-// carried a hair less than their stored need and an extra bar was laid
-// between them; in cm and mm none was.
+// A BS 8110 space column's station states the pair its face bars lie on:
+// half the total on each face of the pair M33 bends (its faces' areas), or
+// those faces 0 and the bars on the pair M22 bends. The pair not stated
+// holds the ends of the face bars, its two corners, and no bar between
+// them, whatever the model's length unit (in metres a 30 x 50 column's
+// width, 0.3 m, times 100 is not 30 exactly). Stated on M33's pair the
+// faces across the depth take the half, the depth faces their corners;
+// stated on M22's pair the faces across take their two corner bars and
+// the depth faces the half.
 TEST(ArrangedColumnBars, AFaceNeedingItsCornersHasNoMoreBarsInAnyUnit) {
   int checked = 0;
   for (const int unit : {kLengthM, kLengthCm, kLengthMm})
     for (const auto& [width, depth] : {std::pair{0.3f, 0.5f}, {0.35f, 0.55f}, {0.4f, 0.6f}, {0.25f, 0.25f}})
-      for (const float total : {8.0f, 12.5f, 20.0f, 31.4f}) {
-        const float toUnit = static_cast<float>(LengthUnitFactor(kLengthM, unit));
-        Model model;
-        model.DesignCode = kCode5574Bs8110, model.ProblemKind = kProblemSpace;
-        model.LengthUnit = static_cast<std::uint8_t>(unit);
-        Kpt e;
-        e.MinBarIndex = 3, e.MaxBarIndex = 10;
-        e.CoverA1 = e.CoverA2 = 0.04f * toUnit;
-        KSection s;
-        s.Shape = kShapeRectangle, s.Width = width * toUnit, s.Depth = depth * toUnit;
-        StationDesignResult d;
-        d.AsTotal = total;
-        const ColumnStationFaces faces = ColumnFacesOfStation(model, e, s, d, StationDesignResult{}, 1.0);
-        if (faces.m22Faces <= 0) continue;
-        const BarLayout bars = ArrangeRectColumnBars(unit, e.MinBarIndex, e.MaxBarIndex, faces.m33Faces,
-                                                     faces.m22Faces, s.Width, s.Depth, BarLayout{}, e.CoverA1);
-        SCOPED_TRACE("unit " + std::to_string(unit) + " " + std::to_string(width) + " x " + std::to_string(depth) +
-                     " total " + std::to_string(total));
-        EXPECT_EQ(DepthFaceBarCount(bars), 2);
-        ++checked;
-      }
-  EXPECT_GT(checked, 30);
+      for (const float total : {8.0f, 12.5f, 20.0f, 31.4f})
+        for (const bool onM33 : {true, false}) {
+          const float toUnit = static_cast<float>(LengthUnitFactor(kLengthM, unit));
+          Model model;
+          model.DesignCode = kCode5574Bs8110, model.ProblemKind = kProblemSpace;
+          model.LengthUnit = static_cast<std::uint8_t>(unit);
+          Kpt e;
+          e.MinBarIndex = 3, e.MaxBarIndex = 10;
+          e.CoverA1 = e.CoverA2 = 0.04f * toUnit;
+          KSection s;
+          s.Shape = kShapeRectangle, s.Width = width * toUnit, s.Depth = depth * toUnit;
+          StationDesignResult d;
+          d.AsTotal = total;
+          if (onM33) d.ColAsA1 = d.ColAsA2 = total / 2;
+          const ColumnStationFaces faces = ColumnFacesOfStation(model, e, s, d, StationDesignResult{}, 1.0);
+          SCOPED_TRACE("unit " + std::to_string(unit) + " " + std::to_string(width) + " x " + std::to_string(depth) +
+                       " total " + std::to_string(total) + (onM33 ? " on M33's pair" : " on M22's pair"));
+          EXPECT_FALSE(faces.eitherPair);
+          EXPECT_FLOAT_EQ(onM33 ? faces.m33Faces : faces.m22Faces, total / 2);
+          EXPECT_EQ(onM33 ? faces.m22Faces : faces.m33Faces, 0.0f);
+          const BarLayout bars = ArrangeRectColumnBars(unit, e.MinBarIndex, e.MaxBarIndex, faces.m33Faces,
+                                                       faces.m22Faces, s.Width, s.Depth, BarLayout{}, e.CoverA1);
+          // More than a face's bars of the diameters hold: the drawing
+          // refuses the segment.
+          if (bars.Kind == 0 || (onM33 ? WidthFaceArea(bars) : DepthFaceArea(bars)) < total / 2) continue;
+          if (onM33) EXPECT_EQ(DepthFaceBarCount(bars), 2);
+          else EXPECT_EQ(WidthFaceBarCount(bars), 2);
+          ++checked;
+        }
+  EXPECT_GT(checked, 50);
 }
 
 }  // namespace

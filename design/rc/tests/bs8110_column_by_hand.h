@@ -270,4 +270,39 @@ inline double PlacedMomentsMargin(double b, double h, double c, double le, doubl
   return least;
 }
 
+
+// How far As carries the standard's moments of a space frame's column with
+// its face bars on the one pair its station states and all its frames lay:
+// half of As at each face of the pair Mh bends (mhPair; at c in the plane
+// of h) or of the pair Mb bends, those bars spread from c to the other
+// side's c along the other plane's depth (the drawings lay them evenly
+// from corner to corner).
+inline double PairMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh, double As,
+                                double fcu, double fy, bool mhPair) {
+  return StandardMomentsMarginWith(
+      b, h, c, le, N, Mb, Mh, As, fcu, fy,
+      [&] { return RowsCapacity(h, b, SharedRows(b, c, As, mhPair ? 0 : 1), N, fcu, fy); },
+      [&] { return RowsCapacity(b, h, SharedRows(h, c, As, mhPair ? 1 : 0), N, fcu, fy); });
+}
+
+// The least total (cm2, from `least` up to `most`, found to within `step`
+// by halving: more bars carry more) that either pair carries, and into
+// mhPair the pair that needs the lesser; 0 when neither carries `most`.
+inline double PairNeed(double b, double h, double c, double le, double N, double Mb, double Mh, double fcu, double fy,
+                       double least, double most, bool& mhPair, double step = 0.01) {
+  double need = 0;
+  for (bool pair : {true, false}) {
+    const auto carries = [&](double As) { return PairMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, fy, pair) >= 1; };
+    if (!carries(most)) continue;
+    double low = least, high = most;
+    if (carries(low)) high = low;
+    while (high - low > step) {
+      const double mid = (low + high) / 2;
+      (carries(mid) ? high : low) = mid;
+    }
+    if (need == 0 || high < need) need = high, mhPair = pair;
+  }
+  return need;
+}
+
 }  // namespace zeb::rc_test

@@ -1,8 +1,7 @@
-// A BS 8110 column is designed for its bars as its result states them
-// ("spread evenly round the perimeter") and as its frame drawings lay them:
-// half the total on each face of the pair a frame's own plane bends, in a
-// space frame either pair, since the column is drawn in the frames of both
-// its planes. Every judge here is a strain analysis written in the test, of
+// A BS 8110 column is designed for its bars as its frame drawings lay
+// them: half the total on each face of the pair its plane bends in a plane
+// frame; in a space frame on the pair its station states, which the frames
+// of both its planes lay alike. Every judge here is a strain analysis written in the test, of
 // the bars where the drawing data lays them (count, diameter, face): the
 // concrete's block 0.45 fcu over 0.9 x, bars elastic to 0.87 fy (Es 2.0e6
 // kG/cm2, 0.0035 at the compressed face), under the standard's moments
@@ -98,6 +97,7 @@ struct Column {
 struct Designed {
   bool refused = false;
   double total = 0;  // the largest station's, cm2
+  bool onM33 = true;  // the pair its first station states: that M33 (Mh) bends, or M22's
   KCot stack;
 };
 
@@ -123,6 +123,7 @@ std::vector<Designed> DesignAndDraw(const std::vector<Column>& columns, int code
   std::vector<Designed> out(columns.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const Kpt& e = frame.model.Elements[i + 1];
+    out[i].onM33 = e.RcResults->StationResults[1].ColAsA1 > 0;
     for (std::size_t j : {1u, 2u, 3u}) {
       out[i].refused = out[i].refused || ColumnStationRefused(e, j);
       out[i].total = std::max(out[i].total, double(e.RcResults->StationResults[j].AsTotal));
@@ -140,29 +141,40 @@ std::vector<Designed> DesignAndDraw(const std::vector<Column>& columns, int code
 
 // 40 x 40, 6 m, N 30 T, M33 20 T.m. Additional moment (le/h)^2/2000 K h =
 // (600/40)^2/2000 x 40 = 4.5 cm at K 1, about 1.35 T.m at 30 T: 21.35 T.m.
-// The design took the largest ratio, 3 % of 40 x (40 - 4) = 43.20 cm2, by a
-// strain analysis with 21.60 cm2 on each face Mh bends; twelve bars round
-// the perimeter (32/64 of them at the two faces, the rest along the sides)
-// carry 0.877 of the moment, the frame drawing that lays the face bars on
-// the other pair less still. 50 x 50, le 9 m, N 100 T, M22 = M33 = 20 T.m:
-// 69.00 cm2 (3 % of 50 x 46) carried only with half on the faces of both
-// planes at once. No placement within the largest ratio carries either:
-// refused, under codes 3 and 5, in the stored results and the drawing.
-TEST(Bs8110DrawnBars, AColumnItsStatedBarsDoNotCarryAtTheLargestRatioIsRefused) {
+// 50 x 50, le 9 m, N 100 T, M22 = M33 = 20 T.m. The largest ratio is 3 % of
+// 40 x (40 - 4) = 43.20 cm2 and of 50 x 46 = 69.00 cm2. Both were refused,
+// held besides to twelve bars round the perimeter and to the face bars on
+// the pair the moment does not bend, which no drawing lays. The station
+// states the pair its bars lie on and every frame lays that pair: half the
+// total on each face Mh bends carries the first with some 41.5 cm2, half
+// on each face Mb bends (the main direction at equal stresses, beta d/d2 of
+// M33 added) the second with some 67.7 cm2, by the strain analysis written
+// here, and the design takes no more than that and a ratio step.
+TEST(Bs8110DrawnBars, AColumnItsStatedBarsCarryWithinTheLargestRatioIsDesigned) {
   const std::vector<Column> columns = {{40, 40, 4, 600, 1, 30000, 0, 20e5}, {50, 50, 4, 900, 1, 100000, 20e5, 20e5}};
   for (int code : {kCode356Bs8110, kCode5574Bs8110}) {
     SCOPED_TRACE("code " + std::to_string(code));
     const double fcu = HandFcu(code);
-    for (const Column& k : columns) {
-      const double most = 0.03 * std::min(k.h * (k.b - k.c), k.b * (k.h - k.c));
-      EXPECT_LT(PlacedMomentsMargin(k.b, k.h, k.c, k.factor * k.L, k.N, k.Mb, k.Mh, most, fcu, kFy, false, rc_test::kLowestBar, rc_test::kHighestBar), 1);
-    }
     const std::vector<Designed> d = DesignAndDraw(columns, code, kLengthM, kForceT);
     for (std::size_t i = 0; i < d.size(); ++i) {
-      // Was 43.20 and 69.00 cm2, designed and drawn.
-      EXPECT_TRUE(d[i].refused) << i << " " << d[i].total;
-      EXPECT_NE(d[i].stack.Segments[1].RefusedElement, 0u) << i;
+      const Column& k = columns[i];
+      const double most = 0.03 * std::min(k.h * (k.b - k.c), k.b * (k.h - k.c));
+      bool mhPair = true;
+      const double need = rc_test::PairNeed(k.b, k.h, k.c, k.factor * k.L, k.N, k.Mb, k.Mh, fcu, kFy, 30, most, mhPair, 0.05);
+      ASSERT_GT(need, 0) << i;
+      EXPECT_EQ(mhPair, i == 0) << i;
+      // Was refused.
+      EXPECT_FALSE(d[i].refused) << i << " " << d[i].total;
+      EXPECT_EQ(d[i].onM33, mhPair) << i;
+      EXPECT_GE(rc_test::PairMomentsMargin(k.b, k.h, k.c, k.factor * k.L, k.N, k.Mb, k.Mh, d[i].total, fcu, kFy,
+                                           d[i].onM33),
+                1 - 1e-3)
+          << i;
+      EXPECT_LE(d[i].total, need + 0.001 * (k.b - k.c) * (k.h - k.c) + 0.05) << i;
     }
+    // The first drawn along the frame XZ, its face bars across it.
+    EXPECT_TRUE(StackSteelRefusal(d[0].stack).empty());
+    EXPECT_GE(DrawnMargin(d[0].stack, 40, 40, 4, 600, 30000, 0, 20e5, fcu, true), 1 - 1e-3);
   }
 }
 
@@ -171,11 +183,10 @@ TEST(Bs8110DrawnBars, AColumnItsStatedBarsDoNotCarryAtTheLargestRatioIsRefused) 
 // light to near the squash load, codes 3 and 5 chosen through the Standards
 // menu, in m/T, cm/kG and mm/kN: every column the design accepts is drawn,
 // and its drawn bars carry its forces by the strain analysis with the face
-// bars on either pair of faces (the frames of both its planes draw it);
-// every column it refuses is one no placement within the largest ratio
-// carries (round the perimeter, or half the total on each face of either
-// pair), and the drawing refuses it.
-TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnEitherPair) {
+// bars on the pair its station states (the frame XZ's sheet judged where
+// that pair is the one it cuts across); every column it refuses is one
+// neither pair carries within the largest ratio, and the drawing refuses it.
+TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnTheStatedPair) {
   struct Size {
     double b, h;
   };
@@ -209,7 +220,9 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnEith
         if (d[i].refused) {
           ++refused;
           const double most = 0.03 * std::min(k.h * (k.b - k.c), k.b * (k.h - k.c));
-          EXPECT_LT(PlacedMomentsMargin(k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, most, fcu, kFy, false, rc_test::kLowestBar, rc_test::kHighestBar), 1 + 1e-2)
+          EXPECT_LT(std::max(rc_test::PairMomentsMargin(k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, most, fcu, kFy, true),
+                             rc_test::PairMomentsMargin(k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, most, fcu, kFy, false)),
+                    1 + 1e-2)
               << "refused though the largest ratio carries: " << where;
           EXPECT_NE(seg.RefusedElement, 0u) << where;
           continue;
@@ -222,14 +235,17 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnEith
         }
         ++drawn;
         ASSERT_GT(d[i].stack.MainBarCount(), 0u) << where;
-        for (bool mhPair : {true, false})
-          EXPECT_GE(DrawnMargin(d[i].stack, k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, fcu, mhPair), 1 - 1e-3)
-              << (mhPair ? "face bars on the pair Mh bends: " : "face bars on the pair Mb bends: ") << where;
+        // The total carries with its bars on the pair the station states;
+        // on the pair M33 bends the frame XZ draws them across it.
+        EXPECT_GE(rc_test::PairMomentsMargin(k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, d[i].total, fcu, kFy, d[i].onM33),
+                  1 - 1e-3)
+            << where;
+        if (d[i].onM33)
+          EXPECT_GE(DrawnMargin(d[i].stack, k.b, k.h, k.c, le, k.N, k.Mb, k.Mh, fcu, true), 1 - 1e-3) << where;
       }
     }
   }
   EXPECT_GT(drawn, 300);
-  EXPECT_GT(refused, 50);
   std::printf("%d drawn, %d refused, %d not placed by the chosen diameters\n", drawn, refused, unplaced);
 }
 

@@ -39,7 +39,8 @@ using rc_test::kHighestBar;
 // times as much. Unbraced (1.5) it asks (1.5 x 390 / 35)^2 / 2000 = 0.140,
 // a third more than that. The design run gives, at N 80 T and a moment of
 // 6 T.m about the minor axis, the first ratio step whose area carries the
-// standard's moment: its own area carries it and the step below does not.
+// standard's moment with the bars on the faces that moment bends: its own
+// area carries it and the step below does not.
 TEST(Bs8110SlenderColumns, TheDesignRunTakesTheEngineersFactorAndTheSectionsDepth) {
   ASSERT_NEAR((0.85 * 390 / 35) * (0.85 * 390 / 35) / 2000, 0.0448, 1e-4);
   ASSERT_NEAR((390.0 / 27) * (390.0 / 27) / 2000, 0.1043, 1e-4);
@@ -56,12 +57,16 @@ TEST(Bs8110SlenderColumns, TheDesignRunTakesTheEngineersFactorAndTheSectionsDept
     const double As = e.RcResults->StationResults[1].AsTotal;
     ASSERT_GT(As, 0) << factor;
     const double le = factor * 390;
-    EXPECT_LE(RequiredWithStandardMoment(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy), As * (1 + 1e-5)) << factor;
+    // Its bars on the pair M22 bends, the one its station states: the
+    // strain analysis carries with its total, and the step below on
+    // neither pair.
+    EXPECT_EQ(e.RcResults->StationResults[1].ColAsA1, 0.0f) << factor;
     const double step = 0.001 * (35 - 4) * (55 - 4);
-    EXPECT_TRUE(RequiredWithStandardMoment(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy) > As - step ||
-                rc_test::PlacedMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy, false, kLowestBar, kHighestBar) < 1)
+    EXPECT_LT(std::max(rc_test::PairMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy, true),
+                       rc_test::PairMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy, false)),
+              1 + 1e-2)
         << factor;
-    EXPECT_GE(rc_test::PlacedMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy, false, kLowestBar, kHighestBar), 1 - 1e-3) << factor;
+    EXPECT_GE(rc_test::PairMomentsMargin(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy, false), 1 - 1e-3) << factor;
     // A strain analysis of the minor-axis plane, half the total on each face.
     EXPECT_GE(StripCapacity(55, 35, 4, As, 80000, fcu, fy),
               6e5 + StandardAdditionalMoment(35, 55, 4, le, 80000, As, fcu, fy, 35 * 55))
@@ -97,7 +102,9 @@ TEST(Bs8110SlenderColumns, KTakesTheEffectiveDepthOfTheBars) {
     EXPECT_GE(StripCapacity(30, 22, 4, As, N, fcu, fy),
               M + StandardAdditionalMoment(22, 30, 4, le, N, As, fcu, fy, 22 * 30))
         << As;
-    EXPECT_LE(RequiredWithStandardMoment(22, 30, 4, le, N, M, 0, As, fcu, fy), As * (1 + 1e-5)) << As;
+    // Its bars on the faces M22 bends, the pair its station states.
+    EXPECT_EQ(frame.model.Elements[1].RcResults->StationResults[j].ColAsA1, 0.0f);
+    EXPECT_GE(rc_test::PairMomentsMargin(22, 30, 4, le, N, M, 0, As, fcu, fy, false), 1 - 1e-3) << As;
   }
 }
 
@@ -258,9 +265,20 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
                                   std::to_string(u.length) + " problem " + std::to_string(u.problem);
         const double As = c.e->RcResults->StationResults[1].AsTotal;
         const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
+        // A space column's bars on the pair its station states; a plane
+        // column's as before.
+        const bool space = u.problem != kProblemPlane;
+        const bool onM33 = c.e->RcResults->StationResults[1].ColAsA1 > 0;
+        const auto eitherPair = [&](double area) {
+          return std::max(rc_test::PairMomentsMargin(b, h, 4, le, c.N, Mb, Mh, area, fcu, fy, true),
+                          rc_test::PairMomentsMargin(b, h, 4, le, c.N, Mb, Mh, area, fcu, fy, false));
+        };
         if (ColumnStationRefused(*c.e, 1)) {
           ++refused;
-          EXPECT_LT(rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy, u.problem == kProblemPlane, kLowestBar, kHighestBar), 1 + 1e-2)
+          EXPECT_LT(space ? eitherPair(most)
+                          : rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy, true, kLowestBar,
+                                                         kHighestBar),
+                    1 + 1e-2)
               << "refused though the largest ratio carries: " << where;
           continue;
         }
@@ -269,12 +287,17 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         // The section design's area, or the largest ratio where it asks more
         // and the strain analysis carries the standard's moments with it.
         const bool largest = As >= most * (1 - 1e-5);
-        if (!largest) {
+        if (!largest && !space) {
           EXPECT_LE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
         }
-        EXPECT_GE(rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy, u.problem == kProblemPlane, kLowestBar, kHighestBar), 1 - 1e-3) << where;
+        EXPECT_GE(space ? rc_test::PairMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy, onM33)
+                        : rc_test::PlacedMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy, true, kLowestBar,
+                                                       kHighestBar),
+                  1 - 1e-3)
+            << where;
         const double step = 0.001 * (b - 4) * (h - 4), least = 0.001 * b * h;
-        if (!largest && As - step > least) {
+        if (space && !largest && As - step > least) EXPECT_LT(eitherPair(As - step), 1 + 1e-2) << where;
+        if (!space && !largest && As - step > least) {
           // The step below: the formulas ask more, or a placement its bars
           // may have (round the perimeter, or the face bars on a pair the
           // drawings may choose) does not carry.
@@ -360,18 +383,18 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
         for (std::size_t j : {1u, 2u}) {
           const double most = 0.03 * std::min(h * (b - k.c), b * (h - k.c));
           if (ColumnStationRefused(e, j)) {
-            EXPECT_LT(rc_test::PlacedMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy, false, kLowestBar, kHighestBar), 1 + 1e-2)
+            EXPECT_LT(std::max(rc_test::PairMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy, true),
+                               rc_test::PairMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy, false)),
+                      1 + 1e-2)
                 << "refused though the largest ratio carries: " << where;
             continue;
           }
           ++designed;
           const double As = e.RcResults->StationResults[j].AsTotal;
-          // The section design's area, or the largest ratio where it asks
-          // more and the strain analysis carries the standard's moments.
-          if (As < most * (1 - 1e-5)) {
-            EXPECT_LE(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
-          }
-          EXPECT_GE(rc_test::PlacedMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy, false, kLowestBar, kHighestBar), 1 - 1e-3) << where;
+          // The strain analysis carries the standard's moments with the
+          // bars on the pair the station states.
+          const bool onM33 = e.RcResults->StationResults[j].ColAsA1 > 0;
+          EXPECT_GE(rc_test::PairMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy, onM33), 1 - 1e-3) << where;
           const double D = k.axes == 0 ? b : h, B = k.axes == 0 ? h : b;
           const double inPlane =
               (k.axes == 0 ? Mb : Mh) + StandardAdditionalMoment(D, B, k.c, le, k.N, As, fcu, fy, b * h);

@@ -162,8 +162,13 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   // corners a face (9.82 cm2) 4 cm from its faces, the rest of 32.4, 12.76
   // cm2, taken at its middle. So placed (and with the face bars on the 30 cm
   // faces, five 22 mm bars, 15.97 / 0.886 counted) the largest ratio carries
-  // the standard's moments, and under code 5 both rectangular columns are
-  // designed at 32.4 cm2 (they were refused).
+  // the standard's moments, and under code 5 both rectangular columns were
+  // designed at 32.4 cm2 (they had been refused). Each station now states
+  // the pair its bars lie on, the one needing the lesser total, and every
+  // drawing lays that pair alone: with the bars on that pair the rows carry
+  // with 22.36 cm2 by the strain analysis, 1.86 %, the row of M33 2 and M22
+  // 4 T.m governing (the .thp and .tct now print 22.36 where they printed
+  // 32.40).
   for (const ForceRow& r : column) {
     EXPECT_GE(rc_test::StandardMomentsMargin(30, 40, 4, 330, -r[kN], std::fabs(r[kM22]), std::fabs(r[kM33]), 32.4,
                                              0.65 * 256.9, 3000),

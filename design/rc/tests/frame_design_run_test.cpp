@@ -426,14 +426,16 @@ bool CarriesAtTheLargestRatio(int code, bool round, bool plane3, double N, doubl
   }
   if (bs8110) {
     // Four faces count over the width times the effective depth of the
-    // plane that gives less: min(40 x 27, 30 x 36) = 1080 cm2; the bars as
-    // a space frame's column may be drawn, the face bars on either pair,
-    // the other pair's corner bars as the frames draw them from the run's
-    // bars, 10 to 25 mm.
-    const BiaxialSection s{30, 40, 3, 4, 300, true, ColumnBarFaces::kEitherPair, 3, 10};
+    // plane that gives less: min(40 x 27, 30 x 36) = 1080 cm2; the face
+    // bars on the pair the station states, either, from the run's bars, 10
+    // to 25 mm.
     const double total = 0.03 * 1080;
     if (N >= 0) return true;  // checked by hand in the sweep
-    return CheckBiaxialColumn(standard, c, s, {-N, M, M}, total).carries;
+    for (ColumnBarFaces faces : {ColumnBarFaces::kMhFaces, ColumnBarFaces::kMbFaces})
+      if (CheckBiaxialColumn(standard, c, BiaxialSection{30, 40, 3, 4, 300, true, faces, 3, 10}, {-N, M, M}, total)
+              .carries)
+        return true;
+    return false;
   }
   const double b = plane3 ? 40 : 30, h = plane3 ? 30 : 40;
   const ColumnSection s{b, h, 3, 4, 1, 300};

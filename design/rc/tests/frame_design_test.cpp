@@ -687,8 +687,15 @@ TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
     EXPECT_TRUE(notices.notices.empty());
     RcMaterialsChoice c = rc_test::Grade250AII();
     c.concrete = 10;
-    const BiaxialSteel expected =
-        DesignBiaxialColumn356(c, BiaxialSection{30, 40, 3, 4, 300}, {100000, 3e5, 6e5}, 0.001 * 30 * 40);
+    // The space column's bars on the pair needing the lesser total, which
+    // its station states.
+    const auto onPair = [&](ColumnBarFaces faces) {
+      return DesignBiaxialColumn356(c, BiaxialSection{30, 40, 3, 4, 300, true, faces, e.MinBarIndex, e.MaxBarIndex},
+                                    {100000, 3e5, 6e5}, 0.001 * 30 * 40);
+    };
+    const BiaxialSteel m33 = onPair(ColumnBarFaces::kMhFaces), m22 = onPair(ColumnBarFaces::kMbFaces);
+    const bool onM33 = m33.status == RcStatus::kDone && (m22.status != RcStatus::kDone || m33.total <= m22.total);
+    const BiaxialSteel& expected = onM33 ? m33 : m22;
     ASSERT_GT(expected.total, 2.0) << "more than the minimum";
     const StationDesignResult& s = e.RcResults->StationResults[1];
     ExpectClose(s.AsTotalMin, 1.2, "0.1 % of the gross 30 x 40");
@@ -696,7 +703,7 @@ TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
     ExpectClose(s.RatioTotal, expected.total / 1200, "ratio over B H");
     ExpectClose(e.RcResults->GoverningMomentA2[1], 3, "M22 of the governing row");
     ExpectClose(e.RcResults->GoverningMomentA1[1], 6, "M33 of the governing row");
-    EXPECT_EQ(s.ColAsA1, 0.0f);
+    EXPECT_FLOAT_EQ(s.ColAsA1, onM33 ? s.AsTotal / 2 : 0.0f);
   }
 }
 
