@@ -2,6 +2,7 @@
 // truss worker, which is the column design of the plane of M33.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -391,8 +392,16 @@ bool CarriesEveryRow(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     const ColumnEta eta = ComputeColumnEta(standard, m, in);
     return eta.buckles ? 0.0 : std::max(1.0, eta.eta);
   };
+  // The bars are judged by N and the sizes of the two moments alone: a row
+  // that repeats them (the sign rows of a root-sum group come in pairs that
+  // differ only in the moments' signs) is carried where the earlier one is.
+  std::vector<std::array<float, 3>> judged;
+  judged.reserve(static_cast<std::size_t>(std::max(rows, 0)));
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& q = RowAt(e, j, k);
+    const std::array<float, 3> key{q[kN], std::fabs(q[kM33]), std::fabs(q[kM22])};
+    if (std::find(judged.begin(), judged.end(), key) != judged.end()) continue;
+    judged.push_back(key);
     const double n = -q[kN] * u.force;  // compression positive
     const double m33 = std::fabs(q[kM33] * u.Moment()), m22 = std::fabs(q[kM22] * u.Moment());
     std::array<std::pair<double, double>, 2> pairs{std::pair{m33, m22}, std::pair{m33, m22}};
