@@ -212,8 +212,8 @@ std::unordered_map<int, std::vector<int>> JoinSidesIntoLines(const std::vector<S
 // three-node shell's moments are its middle's, too little at a support,
 // and one with only a corner on the line has no side there at all; the
 // line's reactions are what statics gives it, however it is meshed. A
-// line of four-node shells alone keeps what each recovers from its own
-// side on it. `pulls` are what the joints exert on each shell with its own loads taken
+// model of four-node shells alone keeps what each recovers from its own
+// side on the line but a plate moment short of its joint's stretch. `pulls` are what the joints exert on each shell with its own loads taken
 // away (global axes, model corners), `loads` those loads.
 void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::vector<Vec24>& pulls,
                         const std::vector<Vec24>& loads, std::vector<ShellCornerForces>& forces) {
@@ -223,9 +223,6 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     Eigen::Vector3d n, e3;  // outward in the plane, the shell's local 3
     double length, fixedEnd;  // fixedEnd: the moment per unit length (the shell's sign) the load adds
   };
-  if (std::none_of(m.shells.begin() + (m.shells.empty() ? 0 : 1), m.shells.end(),
-                   [](const SapShell& sh) { return sh.corners == 3; }))
-    return;
   const int nsh = static_cast<int>(m.shells.size()) - 1;
   std::vector<ShellAxes> axes(static_cast<size_t>(nsh) + 1);
   std::vector<char> ok(static_cast<size_t>(nsh) + 1, 0);
@@ -261,7 +258,7 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12});
     }
   }
-  if (!anyTriangle || sides.empty()) return;
+  if (sides.empty()) return;
   const auto samePlane = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) {
     return std::abs(a.dot(b)) > 1 - 1e-6;
   };
@@ -444,8 +441,20 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         const auto normal = [&](int k) {
           return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
         };
-        if (shortOf(normal(0), membraneStatics(j))) membrane.push_back({local, membraneStatics(j)});
-        if (shortOf(sign * normal(3), momentStatics(j))) bending.push_back({local, sign * momentStatics(j)});
+        if (anyTriangle) {
+          if (shortOf(normal(0), membraneStatics(j))) membrane.push_back({local, membraneStatics(j)});
+          if (shortOf(sign * normal(3), momentStatics(j))) bending.push_back({local, sign * momentStatics(j)});
+          return;
+        }
+        // A model of four-node shells alone carries its in-plane forces to
+        // the line by their own recovery (a wall's foot, a distorted
+        // patch's constant stress), and its moments too but where a coarse
+        // mesh smears a two-way edge's rise from its corner (a 6 m clamped
+        // edge at 1 m read 2.31 cm2/m a metre from its corner, where the
+        // plate needs 2.83): there a plate moment reads no less than its
+        // joint's stretch carries, never the line's mean (near a corner far
+        // above what the plate takes).
+        if (shortOf(sign * normal(3), nearby(j))) bending.push_back({local, sign * nearby(j)});
       });
     }
   }

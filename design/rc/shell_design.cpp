@@ -168,6 +168,17 @@ bool LightlyPressed(ConcreteStandard standard, const RcMaterialsChoice& choice, 
   return -N * u.force <= double(m.Alpha0) * m.Rn * b * u.length * (t - cover) * u.length;
 }
 
+// Whether a wall edge t x L is pressed by N (negative): by more than the
+// noise of the analysis's forces, a millionth of what its concrete takes
+// pressed whole, Rn t L. A force of nothing reads -0.000 in one unit system
+// and +0.000 in another, and must not pick an edge's design by its sign.
+bool Pressed(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double N) {
+  DesignMaterials m;
+  LookUpRcMaterials(standard, choice, m);
+  const RcUnits u = RcUnitsOf(choice);
+  return -N * u.force > 1e-6 * m.Rn * t * u.length * L * u.length;
+}
+
 bool MaterialsKnown(ConcreteStandard standard, const RcMaterialsChoice& choice) {
   DesignMaterials m;
   return LookUpRcMaterials(standard, choice, m);
@@ -313,7 +324,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     const double minTotal = f2 * shell.MinSteelRatio * t * L;
     double area = 0;
     RcStatus status = RcStatus::kDone;
-    if (P22 >= 0) {
+    if (!Pressed(work.Standard, choice, t, L, P22)) {
       status = FreeEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
     } else {
       const BiaxialSteel d = DesignBiaxialColumn(work.Standard, choice,
@@ -354,10 +365,11 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     for (const ShellComponents* F : {&Fp, &Fq}) {
       if (status != RcStatus::kDone) break;
       const double N = double((*F)[kF22]) * metre, M = edges.faceSense * double((*F)[kPlateM22]) * metre;
-      if (N < 0 && !LightlyPressed(work.Standard, choice, t, metre, std::max(shell.CoverA1, shell.CoverA2), N))
+      const bool pressed = Pressed(work.Standard, choice, t, metre, N);
+      if (pressed && !LightlyPressed(work.Standard, choice, t, metre, std::max(shell.CoverA1, shell.CoverA2), N))
         continue;
       double need = 0;
-      status = N >= 0 ? FreeEdgeSteel(work.Standard, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
+      status = !pressed ? FreeEdgeSteel(work.Standard, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
                       : OutOfPlaneSteel(work.Standard, choice, t, metre, height, shell.CoverA1, shell.CoverA2, N, M, need);
       area = std::max(area, need * L / metre);
     }

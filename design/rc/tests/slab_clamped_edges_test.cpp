@@ -86,14 +86,16 @@ std::map<long, double> EdgeSteel(const Designed& d, const Units& u) {
 // 4.233 T.m/m (A = 0.2463, zeta = 0.8562, As = 14.13 cm2/m). The fine mesh
 // (0.25 m quadrilaterals) gives both within 3 %. Against the fine mesh's
 // steel at each joint of the edge (the same X), every mesh an engineer
-// uses (quadrilaterals at 0.5 and 0.75 m, three-node shells of both
+// uses (quadrilaterals and three-node shells of both
 // patterns at 0.5 to 1 m), in three unit systems, gives each joint a metre
 // or more from the slab's corners at least 0.9 of it, and no joint more
 // than 1.25 times the edge's largest: three-node shells at 1 m gave the
 // middle joint 3.29 where 8.07 is needed (41 %), rising ones 5.86 for 6.61
 // a metre from the middle (0.887), 0.5 m alternating 4.20 for 7.70; beside
 // hinged edges 1 m triangles gave a joint no top steel at all; and 1 m
-// alternating ones gave 19.06 where the edge's largest is 8.07 (2.36 times).
+// alternating ones gave 19.06 where the edge's largest is 8.07 (2.36 times);
+// 1 m quadrilaterals gave the joints a metre from the corners 2.31 where the
+// fine mesh gives 2.83 (0.818).
 TEST(SlabClampedEdges, EveryJointOfAClampedEdgeHasTheFineMeshsSteel) {
   for (const bool hinged : {false, true}) {
     Designed fine;
@@ -108,7 +110,8 @@ TEST(SlabClampedEdges, EveryJointOfAClampedEdgeHasTheFineMeshsSteel) {
     struct Case {
       double h;
       Mesh mesh;
-    } const cases[] = {{0.5, Mesh::kQuads},       {0.75, Mesh::kQuads},       {0.5, Mesh::kRising},
+    } const cases[] = {{0.5, Mesh::kQuads},       {0.75, Mesh::kQuads},       {1.0, Mesh::kQuads},
+                       {0.5, Mesh::kRising},
                        {0.75, Mesh::kRising},     {1.0, Mesh::kRising},       {0.5, Mesh::kAlternating},
                        {0.75, Mesh::kAlternating}, {1.0, Mesh::kAlternating}};
     int n = hinged ? 1 : 0;

@@ -303,5 +303,33 @@ TEST(WallStoreyFeet, AnOrdinaryWallUnderFloorsAndWindIsDesigned) {
   }
 }
 
+// A 6 x 0.2 m wall of six 3.3 m storeys, one shell a storey, 0.6 T across
+// it at each floor: no axial force, so every storey's foot is a pulled
+// edge bent out of its plane. Storey s carries M22 = 0.6 x 3.3 m (m + 1) /
+// 2 T.m over its 6 m (m = 7 - s: 29.70 T.m at storey 2), whose two faces
+// z = 20 - 2 x 2.5 = 15 cm apart need 2 M22 / (z Ra) = 2 x 29.70e5 / (15 x
+// 2800) = 141.43 cm2 (storey 6: 1.98 T.m, 9.43). A force of noise at the
+// edge (F22 -0.000 in one unit system) sent storeys 2 to 6 down the path of
+// a compressed edge: 298 cm2 in cm and kN where m and mm gave 141.43. The
+// same in every unit system.
+TEST(WallStoreyFeet, AFootWithoutAxialForceIsAlikeInEveryUnitSystem) {
+  for (const Units& u : kUnits) {
+    StoreyWall w;
+    w.B = 6;
+    w.storeys = 6;
+    w.W = 0;
+    w.H = 0.6;
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << u.length;
+    for (int s = 2; s <= 6; ++s) {
+      const KShell& foot = d.model.Shells[static_cast<std::size_t>(s)];
+      const double M22 = w.FootMoment(0.6, s), hand = 2 * M22 * 1e5 / ((w.t * 100 - 2 * kCover) * kRa);
+      EXPECT_EQ(foot.RefusedStrips[1] & kRefusedDirection1, 0) << u.length << " storey " << s;
+      EXPECT_NEAR(foot.CornerResults[1].AsBot1, hand, 0.01 * hand) << u.length << " storey " << s;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
