@@ -92,14 +92,16 @@ void TakeFrameParameters(Model& model) {
 // đường kính thép lớn nhất", the beam laid with no bars at all. After the
 // combination it is a tie beam: data taken before are refused until taken
 // again, and the frame is then drawn without it. The same in cm and mm, and
-// under code 4 (its own grades: the bars laid carry what its design asks).
+// under codes 4, 3 and 5 (their own grades, the beams of codes 3 and 5 under
+// the same beam rules as 1 and 4: the bars laid carry what the design asks).
 TEST(TieBeamDrawn, ABeamAtTheFeetIsDrawnAsABeamUntilTheReactionsMakeItATieBeam) {
   struct Case {
     int code;
     const char* unit;
   };
   for (const Case& c : {Case{kCode5574, "m"}, Case{kCode5574, "cm"}, Case{kCode5574, "mm"}, Case{kCode356, "m"},
-                        Case{kCode356, "mm"}}) {
+                        Case{kCode356, "mm"},
+                        Case{kCode5574Bs8110, "m"}, Case{kCode5574Bs8110, "cm"}, Case{kCode356Bs8110, "mm"}}) {
     SCOPED_TRACE(std::string(c.unit) + " code " + std::to_string(c.code));
     engine_column::ColumnRun run;
     engine_column::AnalyseAndCombineText(PortalWithFootBeam(c.unit), kProblemPlane, run);
@@ -109,7 +111,7 @@ TEST(TieBeamDrawn, ABeamAtTheFeetIsDrawnAsABeamUntilTheReactionsMakeItATieBeam) 
     const Kpt& foot = model.Elements[4];
     ASSERT_EQ(foot.MemberKind, kMemberBeam);
     const auto& d = foot.RcResults->StationResults;
-    if (c.code == kCode5574) {
+    if (c.code == kCode5574 || c.code == kCode5574Bs8110) {
       for (int s : {1, 3}) EXPECT_NEAR(d[s].AsA2, 5.185, 0.001) << s;
       EXPECT_NEAR(d[2].AsA1, 2.376, 0.001);
     }
