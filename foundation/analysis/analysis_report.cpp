@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "foundation/analysis/analysis_units.h"
 #include "foundation/analysis/cap_springs.h"
+#include "foundation/base_contact.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
 #include "foundation/pile_cap.h"
@@ -608,6 +609,31 @@ double FootingPullInSlot(const KMong& f, int slot) {
   return -pull > 1e-3 * largest ? -pull : 0;
 }
 
+// The share of a pad footing's base that stays pressed in a slot under the
+// resultant its springs carry (sum F and its moments about the base's
+// centre) on a base that cannot pull, as the design sizes it; 0 where that
+// resultant lifts the whole base, 1 for any other foundation.
+double FootingContactInSlot(const KMong& f, int slot) {
+  if (f.FoundationKind != kFoundationPad || f.MeshX.size() < 2 || f.MeshY.size() < 2) return 1;
+  const double x0 = (double(f.MeshX[1]) + f.MeshX.back()) / 2, y0 = (double(f.MeshY[1]) + f.MeshY.back()) / 2;
+  double n = 0, mx = 0, my = 0;
+  bool any = false;
+  for (std::size_t i = 1; i <= f.BaseSpringCount(); ++i) {
+    const KDKbien& row = f.BaseSprings[i];
+    if (row.Kind != 1 || std::size_t(slot) >= row.SpringForces.size()) continue;
+    const double force = row.SpringForces[slot][2];
+    any = any || force != 0;
+    n += force;
+    mx += force * (f.MeshY.at(row.GridY) - y0);
+    my += force * (f.MeshX.at(row.GridX) - x0);
+  }
+  if (!any) return 1;
+  const BaseContact c = ContactPressure(n, mx, my, f.PlanSizeX, f.PlanSizeY);
+  return c.Holds ? c.Share : 0;
+}
+
+bool FootingLiftsOverHalf(const KMong& f, int slot) { return FootingContactInSlot(f, slot) < kLeastContactShare - 1e-9; }
+
 }  // namespace
 
 namespace {
@@ -656,6 +682,11 @@ std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
       return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
              ": đế móng bị nhấc lên hoặc lật, nền phải chịu kéo " + FloatToField(2, pull) +
              " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
+    if (FootingLiftsOverHalf(f, slot))
+      return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
+             ": đế móng bị nhấc lên quá nửa diện tích, phần còn tiếp xúc với nền chỉ " +
+             FloatToField(0, 100 * FootingContactInSlot(f, slot)) +
+             "%: kết quả phân tích móng này không dùng được.";
   }
   return {};
 }
@@ -737,7 +768,7 @@ std::vector<int> UnusableSlots(const Model& model, std::size_t i) {
   std::vector<int> slots;
   const bool all = PilesOutrunTheSoil(model, f);
   for (int slot = 1; slot <= kFoundationSlots; ++slot)
-    if (all || FootingPullInSlot(f, slot) > 0 || TieBeamSoilPullInSlot(f, slot) > 0 || CapTurnsInSlot(f, slot))
+    if (all || FootingPullInSlot(f, slot) > 0 || FootingLiftsOverHalf(f, slot) || TieBeamSoilPullInSlot(f, slot) > 0 || CapTurnsInSlot(f, slot))
       slots.push_back(slot);
   return slots;
 }

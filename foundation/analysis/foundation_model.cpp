@@ -79,6 +79,12 @@ std::vector<float> FinishPlanLines(std::vector<float>& lines, float length,
                                    std::vector<float>& sections) {
   AddMeshLine(lines, -length / 2);
   AddMeshLine(lines, length / 2);
+  // A line taken for an edge lies on it: a column block flush with a face
+  // reaches it only to round-off (0.8 + 0.3 / 2 in single precision passes
+  // 1.9 / 2), and the cap's cells and sections end at the edge itself.
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    for (const float edge : {-length / 2, length / 2})
+      if (std::abs(lines[i] - edge) < kLineTolerance) lines[i] = edge;
   AddMeshLine(lines, column_axis);
   AddMeshLine(lines, 0);
   std::sort(lines.begin() + 1, lines.end());

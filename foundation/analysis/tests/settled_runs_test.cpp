@@ -375,10 +375,22 @@ TEST(SettledRuns, SweepACornerPadLiftsAtItsFarCornerAndItsSpringsCarryItByStatic
       const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
       ASSERT_TRUE(out.Completed) << out.Fault;
       EXPECT_TRUE(out.Unsettled.empty()) << progress.lines[3];
-      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
-      EXPECT_EQ(FootingPulledFromTheSoil(j.model, 1), "");
+      // The design, its eccentric moments off, sized the base for FZ at its
+      // centre; standing alone on the soil it carries FZ at the corner, and
+      // ex / B = 0.296, ey / L = 0.277 (FZ 51.38 T; 0.330, 0.319 under 157 T)
+      // leave less than half of it pressed, 3 (0.5 - 0.296) = 0.61 of it
+      // along X alone and less again with Y: the run says so.
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices.front().find("nhấc lên quá nửa diện tích"), std::string::npos)
+          << notices.notices.front();
+      EXPECT_EQ(FootingPulledFromTheSoil(j.model, 1), notices.notices.front());
       const KMong& g = j.f();
       const double x0 = (g.MeshX.at(1) + g.MeshX.back()) / 2, y0 = (g.MeshY.at(1) + g.MeshY.back()) / 2;
+      // The whole base, 1.9 m to its face where the block is flush, rests on
+      // springs: one at every crossing of the mesh.
+      EXPECT_NEAR(g.MeshX.back() / u.Lf, b / 2, 1e-6);
+      EXPECT_NEAR(g.MeshY.back() / u.Lf, l / 2, 1e-6);
+      EXPECT_EQ(g.BaseSpringCount(), (g.MeshX.size() - 1) * (g.MeshY.size() - 1));
       for (int s : {1, 7}) {
         double sum = 0, sx = 0, sy = 0, largest = 0, least = 0, far = 0;
         for (std::size_t i = 1; i <= g.BaseSpringCount(); ++i) {
@@ -393,15 +405,79 @@ TEST(SettledRuns, SweepACornerPadLiftsAtItsFarCornerAndItsSpringsCarryItByStatic
         }
         EXPECT_NEAR(sum, n, 1e-3 * n) << s;
         EXPECT_NEAR(sy, fz * cy, 2e-3 * fz * cy) << s;
-        // Under the 1.9 m pad, its column block flush with two edges, the
-        // springs turn 4 % short of FZ cx in centimetres and millimetres
-        // (39.48 for 41.10 T.m), where the metre model gives statics: not
-        // yet found, held here in metres.
-        if (u.Lf == 1 || fz > 100) EXPECT_NEAR(sx, fz * cx, 2e-3 * fz * cx) << s;
+        // Under the 1.9 m pad the springs turned 39.48 for FZ cx = 51.38 x
+        // 0.8 = 41.10 T.m in centimetres and millimetres: the block's face,
+        // 0.8 + 0.15 in single precision, passed the base's edge 0.95 and the
+        // last row of cells and springs was left out.
+        EXPECT_NEAR(sx, fz * cx, 2e-3 * fz * cx) << s;
         EXPECT_GE(least, -1e-3 * largest) << s;
         EXPECT_LE(far, 1e-3 * largest) << s;
       }
     }
+}
+
+// A pad 2 x 2 x 0.6 m, 1.5 m deep, its 0.4 m column at the centre under FZ
+// 20 T, the odd slots under MY 12 T.m and the even ones under MY -12 T.m, in
+// m/T, cm/kG and mm/kN: N = 20 + 2 x 2 x 1.5 x 2 = 32 T lies 12 / 32 = 0.375
+// m out, beyond 2 / 6 = 0.333 m, on one side in one slot and on the other in
+// the next, so each slot lifts the side the other presses. In every slot the
+// springs carry N and its moment, 12 T.m about the base's centre, and none
+// pulls: the soil cannot hold a base down.
+TEST(SettledRuns, SweepAPadLiftedOnOppositeSidesByItsSlotsIsHeldInEverySlotWithNoSpringPulling) {
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    PlacePad(j, u, 2, 0.6, 20, 0, 12, 1, Model{}.FoundationIterations);
+    KMong& f = j.model.Foundations[1];
+    for (int s = 2; s <= kFoundationSlots; s += 2) {
+      f.ReactionRows[s] = ColumnIn(u, 20, 0, -12);
+      f.ColumnBlocks[1].BlockLoads[s] = f.ReactionRows[s];
+    }
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+    ASSERT_TRUE(out.Completed) << out.Fault;
+    const KMong& g = j.f();
+    const double n = 20 + 2 * 2 * 1.5 * 2;
+    for (int s : {1, 2}) {
+      double sum = 0, sx = 0, sy = 0, largest = 0, least = 0;
+      for (std::size_t i = 1; i <= g.BaseSpringCount(); ++i) {
+        const KDKbien& row = g.BaseSprings[i];
+        const double force = row.SpringForces[s][2] / u.Ff;
+        const double x = g.MeshX.at(row.GridX) / u.Lf, y = g.MeshY.at(row.GridY) / u.Lf;
+        sum += force, sx += force * x, sy += force * y;
+        largest = std::max(largest, force);
+        least = std::min(least, force);
+      }
+      EXPECT_NEAR(sum, n, 1e-3 * n) << s;
+      EXPECT_NEAR(std::hypot(sx, sy), 12, 2e-3 * 12) << s;
+      EXPECT_GE(least, -1e-3 * largest) << s;
+    }
+  }
+}
+
+// A pad 2 x 2 x 0.6 m, 1.5 m deep, its 0.4 m column at the centre under FZ
+// 20 T and MY 25 T.m, in m/T, cm/kG and mm/kN: N = 20 + 2 x 2 x 1.5 x 2 = 32
+// T lies e = 25 / 32 = 0.781 m out, and a base that cannot pull rests on
+// 3 (B / 2 - e) = 3 (1 - 0.781) = 0.66 m of its 2 m, a third: more than half
+// of it lifts, which no pad may. The run says so and names the foundation's
+// results unusable, marking its slots in the report; it does not show the
+// springs carrying it. (The run settled with no word.)
+TEST(SettledRuns, SweepAPadLiftingMoreThanHalfItsBaseIsToldUnusable) {
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    PlacePad(j, u, 2, 0.6, 20, 0, 25, 1, Model{}.FoundationIterations);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+    const KMong& g = j.f();
+    ASSERT_FALSE(notices.notices.empty());
+    EXPECT_NE(notices.notices.back().find("Móng 1"), std::string::npos) << notices.notices.back();
+    EXPECT_NE(notices.notices.back().find("không dùng được"), std::string::npos) << notices.notices.back();
+    EXPECT_NE(notices.notices.back().find(" 33%"), std::string::npos) << notices.notices.back();
+    EXPECT_NE(Text(FoundationAnalysisReportPath(j.model.ModelPath)).find(kUnusableMark), std::string::npos);
+  }
 }
 
 // A cap under a wall's joint as the menus make it: no column element stands
