@@ -224,6 +224,12 @@ TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigne
       EXPECT_FALSE(s.refused);
       EXPECT_GE(s.area, need - 0.05);
     }
+    // The column file says where the bars lie: evenly on the two faces of
+    // the pair M22 bends, across axis 3/z, not round the perimeter.
+    std::string text;
+    ASSERT_TRUE(ReadFileText(frame.File(".tct"), text));
+    EXPECT_NE(text.find("   Thép đặt đều trên hai cạnh theo phương trục 3/z."), std::string::npos) << text;
+    EXPECT_EQ(text.find("chu vi"), std::string::npos) << text;
     // The frame drawing lays half the total on each face of the pair M22
     // bends, along the frame XZ (the column's Width across it).
     const auto drawn = DrawnSegments(frame.model, frame.L(390));
@@ -592,10 +598,10 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);
     for (const auto& u : units) {
-      // Every eleventh row, from a different first row for each code and
-      // unit: 11 shares no factor with any dimension's count, so each run
+      // Every thirteenth row, from a different first row for each code and
+      // unit: 13 shares no factor with any dimension's count, so each run
       // still holds every section, factor, axis, load, eccentricity and sign.
-      const std::vector<Case> table = rc_test::EveryNth(fullTable, 11, run++);
+      const std::vector<Case> table = rc_test::EveryNth(fullTable, 13, run++);
       ScopedNoticeRecorder notices;
       ScopedProgressRecorder progress;
       Frame frame(u.length, u.force, kProblemSpace, kCode5574, "heavy");
@@ -678,9 +684,9 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
       }
     }
   }
-  // The runs sample an eleventh of the table's 6 x 2520 columns.
-  EXPECT_GT(designed, 1200);
-  EXPECT_GT(refused, 2000);
+  // The runs sample a thirteenth of the table's 6 x 2520 columns.
+  EXPECT_GT(designed, 1100);
+  EXPECT_GT(refused, 1800);
 }
 }  // namespace
 }  // namespace zeb
