@@ -135,7 +135,7 @@ TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderEveryCode) {
           if (q[kN] >= 0) continue;
           bool mhPair = true;
           need = std::max(need, rc_test::PairNeed(30, 40, 4, 252, -q[kN] * 1000, q[kM22] * 1e5, q[kM33] * 1e5, fcu,
-                                                  rc_test::kHandFy, 4.8, 0.03 * 30 * 36, mhPair));
+                                                  rc_test::kHandFy, 4.8, 0.03 * std::min(40 * 26, 30 * 36), mhPair));
         }
         EXPECT_GE(As, need - 0.05) << "column " << e.Number << " station " << j;
         EXPECT_LE(As, need + 0.94 + 0.01) << "column " << e.Number << " station " << j;
