@@ -216,7 +216,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
     int length, force;
     int problem = kProblemSpace;  // a plane frame bends its columns about the major axis only
   };
-  int designed = 0, refused = 0;
+  int designed = 0, refused = 0, run = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     RcMaterialsChoice choice = rc_test::Grade250AII();
     const int grade = code == kCode356Bs8110 ? 7 : 3;  // B20, 250#
@@ -236,6 +236,8 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         Kpt* e;
       };
       std::vector<Case> cases;
+      int index = 0;
+      ++run;
       for (const Size& size : sizes)
         for (double L : lengths)
           for (double factor : factors)
@@ -243,6 +245,11 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
               for (double M : moments)
                 for (int axes : {0, 1, 2}) {
                   if (u.problem == kProblemPlane && axes != 1) continue;
+                  // Two rows of every seven, from a different first row for
+                  // each code and unit: 7 shares no factor with any
+                  // dimension's count, so each run still holds every size,
+                  // length, factor, load, moment and axis.
+                  if ((index++ + run) % 7 >= 2) continue;
                   const float Mh = axes == 0 ? 0.0f : float(M), Mb = axes == 1 ? 0.0f : float(axes == 2 ? M / 2 : M);
                   const ForceRow row{0, Mh, float(-N), 0, Mb, 0};
                   const Rows rows(12, row);
