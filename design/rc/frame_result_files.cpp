@@ -145,7 +145,7 @@ class ResultWriter {
           Line(SteelColumns(el, p, k, round) + Forces(el, p, k, round, false));
         }
       }
-      if (round || bs) Line(Col(kSpreadAroundText, 32));
+      if (round || bs) Line("   " + (round ? std::string(kSpreadAroundText) : BsBarsText(el)));
       // A minimum below the standard's is the engineer's choice, never taken
       // for the standard's.
       if (const std::string note = ColumnMinSteelNote(model_.DesignCode, el.MinSteelRatio); bs && !note.empty())
@@ -295,6 +295,26 @@ class ResultWriter {
     if (n == 0) return {};
     if (n == 1) return {1};
     return {1, n};
+  }
+
+  // Where a BS 8110 column's bars lie. A space model's rectangle holds its
+  // face bars on the pair each station states (faces in the plane of M33,
+  // along axis 2/y, or those faces 0 and the bars along axis 3/z), spread
+  // evenly along each face; anything else round the perimeter.
+  std::string BsBarsText(const Kpt& el) const {
+    if (model_.ProblemKind != kProblemSpace || FirstSection(el).Shape != kShapeRectangle) return kSpreadAroundText;
+    std::string on2, on3;
+    for (std::size_t k : ColumnStations(el)) {
+      const StationDesignResult s = At(el.RcResults->StationResults, k);
+      if (s.AsTotal <= 0) continue;  // refused: no bars
+      std::string& list = s.ColAsA1 > 0 || s.ColAsA2 > 0 ? on2 : on3;
+      list += (list.empty() ? "" : ", ") + Fixed(2, At(el.Positions, k));
+    }
+    if (on2.empty() && on3.empty()) return kSpreadAroundText;
+    constexpr const char* kPair = "Thép đặt đều trên hai cạnh theo phương trục ";
+    if (on3.empty()) return std::string(kPair) + "2/y.";
+    if (on2.empty()) return std::string(kPair) + "3/z.";
+    return std::string(kPair) + "2/y tại " + on2 + "; trục 3/z tại " + on3 + ".";
   }
 
   static std::string Position(const Kpt& el, std::size_t k, bool flagged) {

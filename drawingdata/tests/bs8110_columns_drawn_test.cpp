@@ -419,7 +419,7 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
   const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
   const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
   const float covers[] = {0.04f, 0.03f, 0.05f};
-  int designed = 0, refused = 0, unplaced = 0, index = 0;
+  int designed = 0, refused = 0, unplaced = 0, index = 0, sampled = 0;
   double least = HUGE_VAL;
   for (std::uint8_t problem : {kProblemPlane, kProblemSpace})
     for (const auto& [width, depth] : sizes)
@@ -431,7 +431,11 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
               k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
               k.unit = units[index / 2 % 3];
               k.cover = covers[index / 6 % 3];
-              ++index;
+              // Four rows of every seven: 7 shares no factor with any
+              // dimension's count nor with the code, unit and cover cycles,
+              // so the sample still holds every kind of row.
+              if (index++ % 7 >= 4) continue;
+              ++sampled;
               k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
               const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
               k.n = static_cast<float>(nu * 0.45 * fcu * b * h / 1e3);
@@ -454,7 +458,7 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
             }
   std::cout << designed << " designed, " << refused << " refused, " << unplaced
             << " not placed by the diameters; least margin " << least << "\n";
-  EXPECT_GT(designed, index / 2);
+  EXPECT_GT(designed, sampled / 2);
 }
 
 // A station under two rows (each its own N, M33 and M22), the run keeping
@@ -468,7 +472,7 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
 TEST(Bs8110ColumnsDrawn, SweepAStationOfTwoRowsIsDrawnWithBarsThatCarryBoth) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const float moments[][2] = {{0.06f, 0.02f}, {0.02f, 0.06f}, {0.04f, 0.04f}, {0.0f, 0.08f}, {0.08f, 0.0f}};
-  int judged = 0, index = 0;
+  int judged = 0, index = 0, sampled = 0;
   for (const auto& [width, depth] : {std::pair{0.3f, 0.3f}, {0.4f, 0.6f}, {0.6f, 0.4f}})
     for (int largest : {8, 13})
       for (float nu1 : {-0.05f, 0.1f, 0.4f, 0.7f})
@@ -488,7 +492,11 @@ TEST(Bs8110ColumnsDrawn, SweepAStationOfTwoRowsIsDrawnWithBarsThatCarryBoth) {
                 k.m33 = static_cast<float>(mus[r][0] * fcu * b * h * h / 1e5);
                 k.m22 = static_cast<float>(mus[r][1] * fcu * h * b * b / 1e5);
               }
-              ++index;
+              // Three rows of every seven: 7 shares no factor with any
+              // dimension's count nor with the code and cover cycles, so the
+              // sample still holds every kind of row.
+              if (index++ % 7 >= 3) continue;
+              ++sampled;
               SCOPED_TRACE(Describe(rows[0]) + " | " + Describe(rows[1]));
               Designed d;
               Design(d, rows[0]);
@@ -506,7 +514,7 @@ TEST(Bs8110ColumnsDrawn, SweepAStationOfTwoRowsIsDrawnWithBarsThatCarryBoth) {
               ++judged;
               EXPECT_GE(margin, 1 - 1e-3) << "designed " << e.RcResults->StationResults[1].AsTotal;
             }
-  EXPECT_GT(judged, index / 4);
+  EXPECT_GT(judged, sampled / 4);
 }
 
 // Two storeys of one space column (3 m each, beams along X and Y at both

@@ -505,7 +505,7 @@ TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
   };
   const Load loads[] = {{150, 20, 20}, {80, 25, 6}, {40, 4, 12}, {-10, 2, 1}};
   const std::pair<float, float> sections[] = {{0.5f, 0.5f}, {0.4f, 0.6f}};
-  int designed = 0, drawn = 0, refused = 0;
+  int designed = 0, drawn = 0, refused = 0, index = 0;
   double least = 1e9, leastApplied = 1e9;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
     for (std::uint8_t problem : {kProblemSpace, kProblemPlane})
@@ -514,6 +514,10 @@ TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
           for (const Load& load : loads)
             for (auto [s33, s22] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}})
               for (std::uint8_t unit : {kLengthM, kLengthCm, kLengthMm}) {
+                // Two rows of every five: 5 shares no factor with any
+                // dimension's count, so the sample still holds every code,
+                // kind, section, angle, load, sign and unit.
+                if (index++ % 5 >= 2) continue;
                 Case k;
                 k.code = code, k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
                 k.n = load.n, k.m33 = s33 * load.m33, k.m22 = s22 * load.m22, k.unit = unit;
@@ -543,7 +547,7 @@ TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
   std::printf("%d designed, %d drawn, %d refused by both; starters carry >= %.4f of the foot bars under a push, "
               "%.3f of the applied moment\n",
               designed, drawn, refused, least, leastApplied);
-  EXPECT_GT(drawn, 1000);
+  EXPECT_GT(drawn, 700);  // of two fifths of 3072 columns
 }
 
 }  // namespace

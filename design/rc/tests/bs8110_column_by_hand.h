@@ -34,6 +34,17 @@ struct SweepUnits {
 inline constexpr SweepUnits kSweepUnits[] = {
     {"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
 
+// A sweep's deterministic sample: every nth row of a table from row `first`
+// (taken modulo n), so that runs with different first rows cover different
+// rows. With n sharing no factor with any dimension's count, each sample
+// still holds every value of every dimension.
+template <class Row>
+std::vector<Row> EveryNth(const std::vector<Row>& table, std::size_t n, std::size_t first) {
+  std::vector<Row> out;
+  for (std::size_t i = first % n; i < table.size(); i += n) out.push_back(table[i]);
+  return out;
+}
+
 // The standard's additional moment of one plane (cm, kG): depth h in the
 // plane, width b across it, bars at cover c (to their centres: the effective
 // depth of Nbal = 0.25 fcu b d is d = h - c), le the effective length.

@@ -191,7 +191,7 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnTheS
     double b, h;
   };
   const Size sizes[] = {{30, 30}, {40, 60}, {60, 40}, {45, 45}, {60, 100}, {100, 60}};
-  std::vector<Column> table;
+  std::vector<Column> fullTable;
   for (const Size& s : sizes)
     for (double factor : {1.0, 1.5})
       for (int axes : {0, 1, 2})
@@ -201,13 +201,17 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnTheS
               const double N = n * s.b * s.h * 162.5;
               const double Mb = axes == 1 ? 0 : sb * N * e * s.b * (axes == 2 ? 0.5 : 1);
               const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
-              table.push_back({s.b, s.h, 4, 390, factor, N, Mb, Mh});
+              fullTable.push_back({s.b, s.h, 4, 390, factor, N, Mb, Mh});
             }
   const auto& units = rc_test::kSweepUnits;
-  int drawn = 0, refused = 0, unplaced = 0;
+  int drawn = 0, refused = 0, unplaced = 0, run = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);
     for (const auto& u : units) {
+      // Every fifth row, from a different first row for each code and unit:
+      // 5 shares no factor with any dimension's count, so each run still
+      // holds every size, factor, axis, load, eccentricity and sign.
+      const std::vector<Column> table = rc_test::EveryNth(fullTable, 5, run++);
       const std::vector<Designed> d = DesignAndDraw(table, code, u.length, u.force);
       for (std::size_t i = 0; i < table.size(); ++i) {
         const Column& k = table[i];

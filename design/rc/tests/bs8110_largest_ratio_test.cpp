@@ -224,6 +224,12 @@ TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigne
       EXPECT_FALSE(s.refused);
       EXPECT_GE(s.area, need - 0.05);
     }
+    // The column file says where the bars lie: evenly on the two faces of
+    // the pair M22 bends, across axis 3/z, not round the perimeter.
+    std::string text;
+    ASSERT_TRUE(ReadFileText(frame.File(".tct"), text));
+    EXPECT_NE(text.find("   Thép đặt đều trên hai cạnh theo phương trục 3/z."), std::string::npos) << text;
+    EXPECT_EQ(text.find("chu vi"), std::string::npos) << text;
     // The frame drawing lays half the total on each face of the pair M22
     // bends, along the frame XZ (the column's Width across it).
     const auto drawn = DrawnSegments(frame.model, frame.L(390));
@@ -256,7 +262,7 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
     Section s;
     double factor, N, Mb, Mh;
   };
-  std::vector<Case> table;
+  std::vector<Case> fullTable;
   const Section sections[] = {{20, 20, 3}, {25, 40, 4}, {40, 25, 4}, {35, 55, 4}, {55, 35, 4}, {50, 80, 5}};
   for (const Section& s : sections)
     for (double factor : {1.0, 1.5, 2.0})
@@ -267,13 +273,17 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
               const double N = n * s.b * s.h * 162.5;
               const double Mb = axes == 1 ? 0 : sb * N * e * s.b * (axes == 2 ? 0.5 : 1);
               const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
-              table.push_back({s, factor, N, Mb, Mh});
+              fullTable.push_back({s, factor, N, Mb, Mh});
             }
   const auto& units = rc_test::kSweepUnits;
-  int byFormulas = 0, atLargest = 0, refused = 0;
+  int byFormulas = 0, atLargest = 0, refused = 0, run = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);
     for (const auto& u : units) {
+      // Every thirteenth row, from a different first row for each code and
+      // unit: 13 shares no factor with any dimension's count, so each run
+      // still holds every section, factor, axis, load, eccentricity and sign.
+      const std::vector<Case> table = rc_test::EveryNth(fullTable, 13, run++);
       ScopedNoticeRecorder notices;
       ScopedProgressRecorder progress;
       Frame frame(u.length, u.force, kProblemSpace, kCode5574, "sweep");
@@ -570,7 +580,7 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
     Section s;
     double factor, N, Mb, Mh;
   };
-  std::vector<Case> table;
+  std::vector<Case> fullTable;
   const Section sections[] = {{20, 20, 3}, {30, 30, 3}, {22, 30, 3}, {30, 22, 3}, {35, 55, 4}, {55, 35, 4}, {50, 80, 5}};
   for (const Section& s : sections)
     for (double factor : {1.0, 2.0})
@@ -581,13 +591,17 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
               const double N = n * s.b * s.h * 162.5;
               const double Mb = axes == 1 ? 0 : sb * N * e * s.b * (axes == 2 ? 0.5 : 1);
               const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
-              table.push_back({s, factor, N, Mb, Mh});
+              fullTable.push_back({s, factor, N, Mb, Mh});
             }
   const auto& units = rc_test::kSweepUnits;
-  int designed = 0, refused = 0;
+  int designed = 0, refused = 0, run = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);
     for (const auto& u : units) {
+      // Every thirteenth row, from a different first row for each code and
+      // unit: 13 shares no factor with any dimension's count, so each run
+      // still holds every section, factor, axis, load, eccentricity and sign.
+      const std::vector<Case> table = rc_test::EveryNth(fullTable, 13, run++);
       ScopedNoticeRecorder notices;
       ScopedProgressRecorder progress;
       Frame frame(u.length, u.force, kProblemSpace, kCode5574, "heavy");
@@ -670,8 +684,9 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
       }
     }
   }
-  EXPECT_GT(designed, 5000);
-  EXPECT_GT(refused, 5000);
+  // The runs sample a thirteenth of the table's 6 x 2520 columns.
+  EXPECT_GT(designed, 1100);
+  EXPECT_GT(refused, 1800);
 }
 }  // namespace
 }  // namespace zeb

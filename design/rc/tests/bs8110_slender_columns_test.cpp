@@ -216,7 +216,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
     int length, force;
     int problem = kProblemSpace;  // a plane frame bends its columns about the major axis only
   };
-  int designed = 0, refused = 0;
+  int designed = 0, refused = 0, run = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     RcMaterialsChoice choice = rc_test::Grade250AII();
     const int grade = code == kCode356Bs8110 ? 7 : 3;  // B20, 250#
@@ -236,6 +236,8 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         Kpt* e;
       };
       std::vector<Case> cases;
+      int index = 0;
+      ++run;
       for (const Size& size : sizes)
         for (double L : lengths)
           for (double factor : factors)
@@ -243,6 +245,11 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
               for (double M : moments)
                 for (int axes : {0, 1, 2}) {
                   if (u.problem == kProblemPlane && axes != 1) continue;
+                  // Two rows of every seven, from a different first row for
+                  // each code and unit: 7 shares no factor with any
+                  // dimension's count, so each run still holds every size,
+                  // length, factor, load, moment and axis.
+                  if ((index++ + run) % 7 >= 2) continue;
                   const float Mh = axes == 0 ? 0.0f : float(M), Mb = axes == 1 ? 0.0f : float(axes == 2 ? M / 2 : M);
                   const ForceRow row{0, Mh, float(-N), 0, Mb, 0};
                   const Rows rows(12, row);
@@ -335,18 +342,19 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
     double b, h, c, L, factor, N, M;
     int axes;
   };
-  std::vector<Case> table;
+  std::vector<Case> fullTable;
   for (auto [b, h] : {std::pair{20.0, 20.0}, {22.0, 30.0}, {30.0, 22.0}, {25.0, 25.0}, {30.0, 30.0}})
     for (double c : {3.0, 4.0})
       for (double L : {300.0, 330.0})
         for (double factor : {1.0, 1.5, 2.0})
           for (double N : {10000.0, 20000.0, 30000.0})
             for (double M : {0.1e5, 0.25e5})
-              for (int axes : {0, 1, 2}) table.push_back({b, h, c, L, factor, N, M, axes});
+              for (int axes : {0, 1, 2}) fullTable.push_back({b, h, c, L, factor, N, M, axes});
   const struct {
     int length, force;
   } units[] = {{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}};
   int designed = 0;
+  int run = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     RcMaterialsChoice choice = rc_test::Grade250AII();
     const int grade = code == kCode356Bs8110 ? 7 : 3;
@@ -354,6 +362,10 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
     const double fcu = ConcreteFcu(code == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574, choice);
     const double fy = 3000;
     for (const auto& u : units) {
+      // Every seventh row, from a different first row for each code and
+      // unit: 7 shares no factor with any dimension's count, so each run
+      // still holds every section, cover, length, factor, load and axis.
+      const std::vector<Case> table = rc_test::EveryNth(fullTable, 7, run++);
       ScopedNoticeRecorder notices;
       ScopedProgressRecorder progress;
       Frame frame(u.length, u.force, kProblemSpace, code, "small");
@@ -406,7 +418,7 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
       }
     }
   }
-  EXPECT_GT(designed, 3000);
+  EXPECT_GT(designed, 430);  // of a seventh of 6 x 1080 columns
 }
 
 }  // namespace

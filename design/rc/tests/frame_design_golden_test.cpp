@@ -184,6 +184,9 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {
+    // Columns 3 and 4 (30 x 40, M33 4 and M22 2 T.m) bend harder across
+    // their depth (4 / 36 > 2 / 26 T.m a cm of lever): the files say their
+    // bars lie evenly on the two faces M33 bends, along axis 2/y.
     ExpectFiles(frame, "space_code5", {".thp", ".tdm", ".tct", ".tdn"});
     EXPECT_FALSE(std::filesystem::exists(frame.File(".ct3")));
   }

@@ -1,0 +1,160 @@
+// An ordinary building drawn under every code: a space frame of three
+// storeys, two bays along X and one along Y, analysed by our engine,
+// combined, designed by the run and drawn by Drawings > Frame, each of its
+// five frames.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/design_quantities.h"
+#include "design/rc/design_data_input.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/engine_column_fixture.h"
+#include "design/rc/frame_design_support.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/frame_drawing_files.h"
+
+namespace zeb {
+namespace {
+
+using engine_column::ColumnRun;
+
+// Joints at X 0, 6, 12 m, Y 0, 5 m, Z 0, 3.6, 7.2, 10.8 m, fixed at the
+// base; columns 30 x 40 (Depth 40 along X), beams 22 x 50. One load case
+// (dead, factor 1): 12 T down at every floor joint, 8 T at the middle of
+// every beam along X and 5 T at the middle of every beam along Y, and
+// 1.5 T along X and 1.0 T along Y at every floor joint. The middle
+// column's foot carries some 3 x (12 + 8 + 2.5) = 67.5 T, under 0.3 of its
+// squash load 0.3 x 0.4 x 1100 = 132 T; the wind's storey shears 9 x 1.5 =
+// 13.5 T along X and 9 T along Y over six columns bend each foot by
+// about 13.5 / 6 x 3.6 / 2 = 4.1 and 9 / 6 x 3.6 / 2 = 2.7 T.m, with the
+// beams' end moments: an ordinary building, its columns within 1-2 %.
+std::string BuildingText() {
+  std::ostringstream t;
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n";
+  const auto joint = [](int ix, int iy, int iz) { return 1 + ix + 3 * iy + 6 * iz; };
+  for (int iz = 0; iz < 4; ++iz)
+    for (int iy = 0; iy < 2; ++iy)
+      for (int ix = 0; ix < 3; ++ix)
+        t << " " << joint(ix, iy, iz) << " X=" << 6 * ix << " Y=" << 5 * iy << " Z=" << 3.6 * iz << "\n";
+  t << "\nRESTRAINT\n";
+  for (int j = 1; j <= 6; ++j) t << "  ADD=" << j << "  DOF=U1,U2,U3,R1,R2,R3\n";
+  t << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=2650000  U=0.2  A=0\n\n"
+    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=0.4,0.3\nNAME=DAM MAT=CONC SH=R T=0.5,0.22\n\nFRAME\n";
+  int n = 0;
+  std::vector<int> beamsX, beamsY;
+  for (int iz = 0; iz < 3; ++iz)
+    for (int iy = 0; iy < 2; ++iy)
+      for (int ix = 0; ix < 3; ++ix)
+        t << ++n << " J=" << joint(ix, iy, iz) << "," << joint(ix, iy, iz + 1) << " SEC=COT NSEG=2 ANG=0\n";
+  for (int iz = 1; iz < 4; ++iz) {
+    for (int iy = 0; iy < 2; ++iy)
+      for (int ix = 0; ix < 2; ++ix) {
+        t << ++n << " J=" << joint(ix, iy, iz) << "," << joint(ix + 1, iy, iz) << " SEC=DAM NSEG=4 ANG=0\n";
+        beamsX.push_back(n);
+      }
+    for (int ix = 0; ix < 3; ++ix) {
+      t << ++n << " J=" << joint(ix, 0, iz) << "," << joint(ix, 1, iz) << " SEC=DAM NSEG=4 ANG=0\n";
+      beamsY.push_back(n);
+    }
+  }
+  t << "\nLOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\n";
+  for (int j = 7; j <= 24; ++j) t << "ADD=" << j << "  UX=0.6 UY=0.4 UZ=-8\n";
+  t << "TYPE=CONCENTRATED SPAN\n";
+  for (int b : beamsX) t << "ADD=" << b << "  RD=0.5  UZ=-5\n";
+  for (int b : beamsY) t << "ADD=" << b << "  RD=0.5  UZ=-3\n";
+  t << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  return t.str();
+}
+
+// The dialogs' forms as they come under the code, given to every column
+// and every beam, and the design run.
+void DesignAll(Model& model, int code, bool formGrade) {
+  model.DesignCode = static_cast<std::uint8_t>(code);
+  for (bool beam : {false, true}) {
+    const auto kind = beam ? kMemberBeam : kMemberColumn;
+    RcFrameForm form = beam ? BeamFormDefaults(code, model.LengthUnit) : ColumnFormDefaults(code, model.LengthUnit);
+    // Beams with bars to 25 mm, as an engineer sets them for 6 m spans;
+    // the form's concrete (200#, or B15 where the code takes classes) or
+    // 250# (B20).
+    if (beam) form.maxDiameter = "25";
+    if (!formGrade) form.grade = UsesConcreteClasses(code) ? 7 : 3;
+    ASSERT_TRUE((beam ? ReadBeamForm(form, model.ElementBuffer) : ReadColumnForm(form, model.ElementBuffer)).ok());
+    std::size_t count = 0;
+    for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
+      // The first 18 elements stand, the rest lie.
+      model.Elements[i].Selected = (i <= 18) != beam ? 1 : 0;
+      count += model.Elements[i].Selected;
+    }
+    ASSERT_EQ(count, beam ? 21u : 18u);
+    ASSERT_EQ(ApplyElementDesignData(model, kind, kDesignConcrete, beam ? kConcreteBeamFields : kConcreteColumnFields),
+              count);
+  }
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(DesignConcreteFrameMembers(model));
+  for (const std::string& n : notices.notices) ADD_FAILURE() << n;
+}
+
+TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderEveryCode) {
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+   for (bool formGrade : {true, false}) {
+    SCOPED_TRACE("code " + std::to_string(code) + (formGrade ? " the form's concrete" : " 250#"));
+    ColumnRun run;
+    engine_column::AnalyseAndCombineText(BuildingText(), kProblemSpace, run);
+    ASSERT_TRUE(run.ok);
+    Model& model = run.model;
+    ASSERT_EQ(model.ElementCount(), 39u);
+    DesignAll(model, code, formGrade);
+    for (std::size_t i = 1; i <= 18; ++i) {
+      const Kpt& e = model.Elements[i];
+      ASSERT_EQ(e.MemberKind, kMemberColumn);
+      for (std::size_t j = 1; j <= e.StationCount; ++j) {
+        EXPECT_FALSE(ColumnStationRefusedInItsPlanes(e, j, code == kCode5574 || code == kCode356)) << "column " << e.Number << " station " << j;
+        if (code == kCode5574 || code == kCode356) continue;
+        // BS 8110: the total no less than the standard asks of the pair that
+        // needs the lesser, under every row, by the strain analysis written
+        // for the tests (b 30, h 40, bars at 4 cm, le 0.7 x 360 = 252 cm:
+        // short, le/h 6.3), and no more than that need rounded up to the
+        // design's steps of 0.1 % of (b - c)(h - c) = 0.94 cm2, or the
+        // least ratio, 0.4 % of 1200 = 4.8 cm2.
+        // fcu 0.65 of the cube strength: 250# 162.5, 200# 130; B20 (mean
+        // 20 / (1 - 1.64 x 0.135) = 25.69 MPa) 167.0, B15 (19.27 MPa) 125.3.
+        // CII: fy 3000.
+        const double fcu = formGrade ? (code == kCode356Bs8110 ? 0.65 * 192.7 : 0.65 * 200) : rc_test::HandFcu(code);
+        const double As = e.RcResults->StationResults[j].AsTotal;
+        double need = 4.8;
+        for (int k = 1; k <= frame_design::RowsAt(e, j, 6); ++k) {
+          const ForceRow& q = frame_design::RowAt(e, j, k);
+          if (q[kN] >= 0) continue;
+          bool mhPair = true;
+          need = std::max(need, rc_test::PairNeed(30, 40, 4, 252, -q[kN] * 1000, q[kM22] * 1e5, q[kM33] * 1e5, fcu,
+                                                  rc_test::kHandFy, 4.8, 0.03 * std::min(40 * 26, 30 * 36), mhPair));
+        }
+        EXPECT_GE(As, need - 0.05) << "column " << e.Number << " station " << j;
+        EXPECT_LE(As, need + 0.94 + 0.01) << "column " << e.Number << " station " << j;
+      }
+    }
+    // Frames along X at Y 0 and 5, along Y at X 0, 6 and 12.
+    for (auto [plane, position] : {std::pair{3, 0.0f}, {3, 5.0f}, {2, 0.0f}, {2, 6.0f}, {2, 12.0f}}) {
+      FrameDrawingSpec spec;
+      spec.PlaneKind = static_cast<std::uint8_t>(plane), spec.Position = position, spec.ColumnDirection = 2;
+      spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+      model.FrameSpecs = {FrameDrawingSpec{}, spec};
+      for (KNode& node : model.Nodes) node.InFrame = 0;
+      ScopedNoticeRecorder notices;
+      PrepareFrameDrawingData(model);
+      EXPECT_EQ(FrameSectionRefusal(model), "") << "frame " << plane << " at " << position;
+      EXPECT_EQ(model.ColumnStackCount(), 3u - (plane == 3 ? 0u : 1u));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
