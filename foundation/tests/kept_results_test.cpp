@@ -27,6 +27,8 @@
 #include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "cad/draw.h"
+#include "foundation/detail_drawing.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
 #include "foundation/pile_type_input.h"
@@ -1014,6 +1016,39 @@ TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignSta
       EXPECT_EQ(KeptResultCurrent(b.m, r), !c.stale);
     }
     fs::remove_all(KeptMarksPath(b.m.ModelPath));
+  }
+}
+
+// The report window's drawings of a cap read its design: every kind of
+// drawing asks first. The cap designed at FZ 100 T on 60 T piles has 2
+// piles; the groups confirmed as 2.5 x DEAD give 2.5 x 100 = 250 T,
+// (250 + 2.7)/2 = 126.35 T a pile, 211 % of 60, so neither its plan nor its
+// moment diagrams are of a design of these loads: nothing is drawn until the
+// reactions are combined again and the cap designed again.
+TEST(KeptResults, TheCapDrawingsOfAStaleDesignDrawNothing) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+  for (const int mode : {kDetailConstruction, kDetailMoments, kDetailReactions}) {
+    CadDocument doc;
+    SetupDetailDrawingStyles(doc);
+    ScheduleState schedule;
+    DrawFoundationDetail(doc, b.m, b.m.Foundations[1], true, 0, 0, mode, GlobalEngineeringTables(), schedule);
+    EXPECT_FALSE(doc.Entities().empty()) << mode;  // the current design is drawn
+  }
+  ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(2.5f)}, "1"), DirectConfirm::Applied);
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);  // the design before stays, stale
+  for (const int mode : {kDetailConstruction, kDetailMoments, kDetailReactions}) {
+    SCOPED_TRACE(mode);
+    CadDocument doc;
+    SetupDetailDrawingStyles(doc);
+    ScheduleState schedule;
+    EXPECT_FALSE(
+        DrawFoundationDetail(doc, b.m, b.m.Foundations[1], true, 0, 0, mode, GlobalEngineeringTables(), schedule));
+    EXPECT_TRUE(doc.Entities().empty());
   }
 }
 
