@@ -1,7 +1,11 @@
 #include "core/kept_results.h"
 
+#include <cstdio>
+#include <fstream>
 #include <span>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/files.h"
 #include "core/model.h"
@@ -19,25 +23,9 @@ constexpr const char* kResultNames[kResultCount] = {
     "ModelFile",  "LoadGroups",  "DesignData",    "SoilData",         "ShellData",        "CombinedForces",
     "Reactions",  "FoundationDesign", "SoilAnalysis", "FrameDesign", "FrameDrawingData", "ShellDesign"};
 constexpr const char* kMarksTitle = "ZEB - ket qua cu hon so lieu";
+// The model file the kept results were built from.
+constexpr std::string_view kModelKey = "MODEL=";
 
-// The marks the file beside the model names; none without the file.
-std::uint32_t ReadKeptMarks(const std::string& modelPath) {
-  std::string text;
-  if (modelPath.empty() || !ReadFileText(KeptMarksPath(modelPath), text)) return 0;
-  std::uint32_t marks = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A name this program does not know (a later one's) is left alone.
-    for (std::size_t i = 0; i < kResultCount; ++i)
-      if (line == kResultNames[i]) marks |= 1u << i;
-    start = end + 1;
-  }
-  return marks;
-}
 
 // What each kept result is built from. The reactions are combined over the
 // same groups from the same output as the element forces: a combination run
@@ -273,6 +261,82 @@ FileStamp StampOf(const std::filesystem::path& file) {
   return stamp;
 }
 
+namespace {
+
+// Every kept result, none of the inputs.
+std::uint32_t AllResults() {
+  std::uint32_t all = 0;
+  for (std::size_t i = 0; i < kResultCount; ++i)
+    if (!BuiltFrom(static_cast<KeptResult>(i)).empty()) all |= 1u << i;
+  return all;
+}
+
+// The model file's size and a sum of its bytes: the same after the project
+// is copied elsewhere (new file times), another after an analysis run again
+// outside rewrote it. "" when the file cannot be read.
+std::string ModelFileSum(const std::string& modelPath) {
+  std::ifstream in(modelPath, std::ios::binary);
+  if (!in) return {};
+  std::uint64_t sum = 14695981039346656037ull;  // FNV-1a, 64 bits
+  std::uintmax_t size = 0;
+  std::vector<char> block(1 << 16);
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const std::streamsize got = in.gcount();
+    for (std::streamsize k = 0; k < got; ++k) {
+      sum ^= static_cast<unsigned char>(block[static_cast<std::size_t>(k)]);
+      sum *= 1099511628211ull;
+    }
+    size += static_cast<std::uintmax_t>(got);
+  }
+  if (in.bad()) return {};
+  char text[48];
+  std::snprintf(text, sizeof text, "%ju %016llx", size, static_cast<unsigned long long>(sum));
+  return text;
+}
+
+// The marks the file beside the model names, and every result built from the
+// model file when that file is not the one they were built from. No file, no
+// marks (a model never given a result, or saved before there were marks); a
+// file that cannot be read, or holds a line this program does not write,
+// marks every result: a stale result taken as current is the one fault the
+// marks are kept against.
+std::uint32_t ReadKeptMarks(const std::string& modelPath) {
+  if (modelPath.empty()) return 0;
+  const std::filesystem::path path = KeptMarksPath(modelPath);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return 0;
+  std::string text;
+  if (!ReadFileText(path, text)) return AllResults();
+  std::uint32_t marks = 0;
+  bool titled = false, modelSeen = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!titled) {
+      if (line != kMarksTitle) return AllResults();
+      titled = true;
+      continue;
+    }
+    if (line.starts_with(kModelKey)) {
+      modelSeen = true;
+      if (line.substr(kModelKey.size()) != ModelFileSum(modelPath)) marks |= BuiltOn(KeptResult::ModelFile);
+      continue;
+    }
+    bool known = false;
+    for (std::size_t i = 0; i < kResultCount; ++i)
+      if (line == kResultNames[i]) marks |= 1u << i, known = true;
+    if (!known) return AllResults();
+  }
+  return modelSeen ? marks : AllResults();
+}
+
+}  // namespace
+
 void ModelOpened(Model& model, const FileStamp& stamp) {
   // The soil report on disk was written for foundation designs that no
   // opening reads back: it waits for this model's own soil run.
@@ -289,15 +353,14 @@ bool SaveKeptMarks(const Model& model) {
   const std::filesystem::path path = KeptMarksPath(model.ModelPath);
   std::error_code error;
   if (!std::filesystem::is_directory(path.parent_path().empty() ? "." : path.parent_path(), error)) return true;
-  std::string text;
+  // A model file rewritten since the opening is not the one the results
+  // came from: they are written down as stale of it.
+  std::uint32_t marks = model.StaleResults;
+  if (ModelFileChanged(model)) marks |= BuiltOn(KeptResult::ModelFile);
+  std::string text = std::string(kMarksTitle) + "\r\n" + std::string(kModelKey) + ModelFileSum(model.ModelPath) + "\r\n";
   for (std::size_t i = 0; i < kResultCount; ++i)
-    if (model.StaleResults & (1u << i)) text += std::string(kResultNames[i]) + "\r\n";
-  if (text.empty()) {
-    std::filesystem::remove(path, error);
-    if (!error) return true;
-  } else if (WriteFileReplacing(path, std::string(kMarksTitle) + "\r\n" + text)) {
-    return true;
-  }
+    if (marks & (1u << i)) text += std::string(kResultNames[i]) + "\r\n";
+  if (WriteFileReplacing(path, text)) return true;
   ShowNotice("Không ghi được tệp tin " + path.string());
   return false;
 }

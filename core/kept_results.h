@@ -89,16 +89,17 @@ FileStamp StampOf(const std::filesystem::path& file);
 void ModelOpened(Model& model, const FileStamp& stamp);
 
 // The marks of the results kept beside a model that are older than what
-// they were built from: one name a line after a title line. A model
-// without the file has none (so had every model saved before there were
-// marks).
+// they were built from: a title line, the model file they were built from
+// (its size and a sum of its bytes) and one name a line. A model without
+// the file has none (so had every model saved before there were marks); a
+// file damaged or unreadable, or a model file that is not the one named,
+// makes the results stale.
 std::filesystem::path KeptMarksPath(const std::string& modelPath);
 
-// Writes the marks of `model` beside it (the file removed when none is
-// stale), so that a reopening finds the kept files as old as they are. The
-// project file's save and every result built call it. False, the user
-// told, when the file cannot be written; a model with no folder on disk
-// passes.
+// Writes the marks of `model` beside it, so that a reopening finds the kept
+// files as old as they are. The project file's save and every result built
+// call it. False, the user told, when the file cannot be written; a model
+// with no folder on disk passes.
 bool SaveKeptMarks(const Model& model);
 
 // Whether the model file is no longer the one read at opening (analysed

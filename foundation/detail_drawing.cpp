@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cad/draw.h"
+#include "core/kept_results.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/detail_drawing_parts.h"
@@ -255,6 +256,9 @@ bool DrawFoundationDetail(CadDocument& doc, const Model& model, const KMong& fou
                           double x0, double y0, int mode, const EngineeringTables& tables,
                           ScheduleState& schedule) {
   if (mode != kDetailConstruction && mode != kDetailMoments && mode != kDetailReactions) return true;
+  // A design older than its reactions or soil data is of no load the model
+  // now carries: none of its drawings is made.
+  if (!KeptResultStaleText(model, KeptResult::FoundationDesign).empty()) return false;
   FoundationDetailFrame fr(doc, model, foundation, tables, schedule);
   fr.drawSchedule = drawSchedule;
   fr.x0 = x0;

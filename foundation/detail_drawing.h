@@ -147,7 +147,8 @@ inline constexpr const char* kFailedDesignMark = "MÓNG KHÔNG ĐẠT YÊU CẦU
 // diagrams of the governing row (GoverningMomentRow), named under the X
 // diagram "Biểu đồ mô men: tổ hợp <row>"; other modes nothing. A construction drawing of a
 // foundation that failed its design ends with kFailedDesignMark. Returns false when it stopped early (a pile
-// cap whose pile type does not exist draws nothing; a grade outside the
+// cap whose pile type does not exist, or a design older than its reactions
+// or soil data, draws nothing; a grade outside the
 // tables stops before the notes; moments missing leave the diagrams out);
 // what was drawn stays.
 bool DrawFoundationDetail(CadDocument& doc, const Model& model, const KMong& foundation, bool drawSchedule,

@@ -27,6 +27,8 @@
 #include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "cad/draw.h"
+#include "foundation/detail_drawing.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
 #include "foundation/pile_type_input.h"
@@ -951,6 +953,103 @@ TEST(KeptResults, ARedesignRemovesTheSoilReportOfTheDesignBefore) {
   DesignFoundations(b.m, 1);
   EXPECT_GE(b.m.Foundations[1].PileCount(), 5u);
   EXPECT_FALSE(fs::exists(report));
+}
+
+// A model analysed again outside and then opened again, as the program
+// tells: the cap designed at FZ 100 T on 60 T piles has 2 piles; the new
+// output gives FZ 250 T, (250 + 2.7)/2 = 126.35 T a pile, 211 % of 60, so
+// the 2-pile cap and the column design of the first file are of no design
+// of this one, nor are the files written from them beside the model (the
+// design tables, the drawing data, the soil report). Reopened (saved first
+// or not) they are stale, not current;
+// opened again with the same file they stay current. A marks file that
+// cannot be read or is damaged errs on the stale side and the model opens.
+TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignStale) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  using K = KeptResult;
+  enum Between { Nothing, AnalysedAgain, AnalysedAgainUnsaved, MarksDamaged, MarksUnreadable };
+  const struct {
+    const char* name;
+    Between between;
+    bool stale;
+  } cases[] = {{"same file", Nothing, false},
+               {"analysed again, saved, reopened", AnalysedAgain, true},
+               {"analysed again, reopened unsaved", AnalysedAgainUnsaved, true},
+               {"marks damaged", MarksDamaged, true},
+               {"marks unreadable", MarksUnreadable, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+    ResultBuilt(b.m, K::FrameDesign);
+    ResultBuilt(b.m, K::FrameDrawingData);
+    ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+    b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+    ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+    if (c.between == AnalysedAgain || c.between == AnalysedAgainUnsaved) {
+      WriteModel(b.model, 0.25);
+      WriteOutput(b.output, 250, 25);
+    }
+    if (c.between == MarksDamaged) Write(KeptMarksPath(b.m.ModelPath), "\x01\x02FrameDes");
+    if (c.between == MarksUnreadable) {
+      fs::remove(KeptMarksPath(b.m.ModelPath));
+      fs::create_directory(KeptMarksPath(b.m.ModelPath));
+    }
+    if (c.between != AnalysedAgain && c.between != Nothing) {  // opened again as the disk holds it
+      ModelOpeningSteps steps;
+      steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
+      steps.readProjectBlocks = [](Model& m) {
+        ReadCombinationBlock(m, m.ProjectFilePath);
+        ReadDesignBlocks(m, m.ProjectFilePath);
+      };
+      steps.writeHandOver = false;
+      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, steps).opened());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, nullptr));
+    }
+    for (K r : {K::Reactions, K::FoundationDesign, K::FrameDesign, K::FrameDrawingData}) {
+      SCOPED_TRACE(static_cast<int>(r));
+      EXPECT_EQ(IsStale(b.m, r), c.stale);
+      notices.notices.clear();
+      EXPECT_EQ(KeptResultCurrent(b.m, r), !c.stale);
+    }
+    fs::remove_all(KeptMarksPath(b.m.ModelPath));
+  }
+}
+
+// The report window's drawings of a cap read its design: every kind of
+// drawing asks first. The cap designed at FZ 100 T on 60 T piles has 2
+// piles; the groups confirmed as 2.5 x DEAD give 2.5 x 100 = 250 T,
+// (250 + 2.7)/2 = 126.35 T a pile, 211 % of 60, so neither its plan nor its
+// moment diagrams are of a design of these loads: nothing is drawn until the
+// reactions are combined again and the cap designed again.
+TEST(KeptResults, TheCapDrawingsOfAStaleDesignDrawNothing) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+  for (const int mode : {kDetailConstruction, kDetailMoments, kDetailReactions}) {
+    CadDocument doc;
+    SetupDetailDrawingStyles(doc);
+    ScheduleState schedule;
+    DrawFoundationDetail(doc, b.m, b.m.Foundations[1], true, 0, 0, mode, GlobalEngineeringTables(), schedule);
+    EXPECT_FALSE(doc.Entities().empty()) << mode;  // the current design is drawn
+  }
+  ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(2.5f)}, "1"), DirectConfirm::Applied);
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);  // the design before stays, stale
+  for (const int mode : {kDetailConstruction, kDetailMoments, kDetailReactions}) {
+    SCOPED_TRACE(mode);
+    CadDocument doc;
+    SetupDetailDrawingStyles(doc);
+    ScheduleState schedule;
+    EXPECT_FALSE(
+        DrawFoundationDetail(doc, b.m, b.m.Foundations[1], true, 0, 0, mode, GlobalEngineeringTables(), schedule));
+    EXPECT_TRUE(doc.Entities().empty());
+  }
 }
 
 }  // namespace

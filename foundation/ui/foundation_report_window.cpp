@@ -21,6 +21,7 @@
 #include "cad/draw.h"
 #include "cad/dxf.h"
 #include "cad/ui/drawing_view.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "core/ui/form_widgets.h"
@@ -315,7 +316,9 @@ QWidget* TfrmQueryMong::fieldWidget(ReportField field) const {
 void TfrmQueryMong::draw(int kind) {
   doc_.Reset();
   SetupDetailDrawingStyles(doc_);
-  DrawFoundationDetail(doc_, model_, model_.CurrentFoundation, true, 0, 0, kind);
+  // The user is told why a stale design shows no drawing.
+  if (KeptResultCurrent(model_, KeptResult::FoundationDesign))
+    DrawFoundationDetail(doc_, model_, model_.CurrentFoundation, true, 0, 0, kind);
   view_->documentChanged();
   view_->zoomExtents();
 }
