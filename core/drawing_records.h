@@ -101,7 +101,8 @@ struct StirrupZone {
 
 // Why the frame drawing refuses a beam: the first station, left to right,
 // that the design run refused (Kind 1) or whose top (2) or bottom (3) steel
-// the laid bars do not carry. Kind 0: none.
+// the laid bars do not carry, or the first element the run had no combined
+// forces to design (4). Kind 0: none.
 struct BeamRefusal {
   std::uint8_t Kind = 0;
   std::size_t Span = 0;         // span holding the station; 0 outside every span

@@ -85,6 +85,10 @@ std::string BeamSteelRefusal(const KDamlt& b) {
   const BeamRefusal& r = b.Refusal;
   if (r.Kind == 0) return {};
   const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
+  if (r.Kind == 4)
+    return where + "phần tử " + I(r.Element) +
+           " chưa được thiết kế: không có nội lực tổ hợp. Hãy kiểm tra kết quả phân tích của phần tử này, tổ hợp "
+           "nội lực rồi tính lại thép.";
   if (r.Kind == 1)
     return where + "phần tử " + I(r.Element) +
            " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực, chưa thiết kế "
