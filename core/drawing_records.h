@@ -160,6 +160,7 @@ struct ColumnSegment {
   float SideArea = 0;      // cm2: what a face of the pair along the frame needs (its Bars' ExtraCount between the corners)
   std::uint32_t ElementNumber = 0;
   std::uint32_t RefusedElement = 0;  // number of an element whose station the design run refused
+  bool RefusedWithoutForces = false;  // that element had no combined forces: not designed
 };
 
 // One column stack of the frame being drawn.

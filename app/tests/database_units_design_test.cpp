@@ -320,5 +320,21 @@ TEST(DatabaseUnitsDesign, ABeamWithNoForceRowsIsToldAsUndesignedAtTheDrawingToo)
   EXPECT_EQ(run.drawingRefusal.find("vượt hàm lượng"), std::string::npos) << run.drawingRefusal;
 }
 
+// Column 1 (the ground storey's, under joint 3) with every force row left
+// out: named by the design run, and the frame drawing, refused, names it as
+// not designed for want of forces, never as a section no steel lets carry
+// its forces.
+TEST(DatabaseUnitsDesign, AColumnWithNoForceRowsIsToldAsUndesignedAtTheDrawingToo) {
+  const Designed run =
+      OpenCombineDesign("10.0.1", "TON-M", 0, 0, false, 1, 1, "INSERT INTO \"Element Forces - Frames\" VALUES (1,");
+  ASSERT_TRUE(run.opened);
+  bool toldAtDesign = false;
+  for (const std::string& n : run.notices) toldAtDesign = toldAtDesign || n.find("1 (không có nội lực tổ hợp)") != std::string::npos;
+  EXPECT_TRUE(toldAtDesign);
+  EXPECT_NE(run.drawingRefusal.find("phần tử 1 chưa được thiết kế: không có nội lực tổ hợp"), std::string::npos)
+      << run.drawingRefusal;
+  EXPECT_EQ(run.drawingRefusal.find("không đủ khả năng chịu lực"), std::string::npos) << run.drawingRefusal;
+}
+
 }  // namespace
 }  // namespace zeb
