@@ -101,7 +101,8 @@ struct StirrupZone {
 
 // Why the frame drawing refuses a beam: the first station, left to right,
 // that the design run refused (Kind 1) or whose top (2) or bottom (3) steel
-// the laid bars do not carry. Kind 0: none.
+// the laid bars do not carry, or the first element the run had no combined
+// forces to design (4). Kind 0: none.
 struct BeamRefusal {
   std::uint8_t Kind = 0;
   std::size_t Span = 0;         // span holding the station; 0 outside every span
@@ -159,6 +160,7 @@ struct ColumnSegment {
   float SideArea = 0;      // cm2: what a face of the pair along the frame needs (its Bars' ExtraCount between the corners)
   std::uint32_t ElementNumber = 0;
   std::uint32_t RefusedElement = 0;  // number of an element whose station the design run refused
+  bool RefusedWithoutForces = false;  // that element had no combined forces: not designed
 };
 
 // One column stack of the frame being drawn.

@@ -198,7 +198,9 @@ void CheckBeamSteel(FrameWork& w) {
         r.Span = SpanOfElement(w, beam, i);
         r.Element = k.Number;
         if (BeamStationRefused(k, own)) {
-          r.Kind = 1;
+          // An element the run had no combined forces for was sized and
+          // given nothing: not designed, rather than refused.
+          r.Kind = k.CombinedForces.empty() ? 4 : 1;
         } else if (drawnTop < f.Designs[s].AsA2 * (1 - 1e-6f)) {
           r.Kind = 2, r.Required = f.Designs[s].AsA2, r.Drawn = drawnTop;
         } else if (drawnBottom < f.Designs[s].AsA1 * (1 - 1e-6f)) {

@@ -232,7 +232,11 @@ void BuildColumnSegments(FrameWork& w) {
           seg.SideArea = std::max(seg.SideArea, need.along);
         }
         seg.TieDiameter = std::max(seg.TieDiameter, m.Elements[e].StirrupDiameter);
-        if (!seg.RefusedElement && ColumnElementRefused(m, m.Elements[e])) seg.RefusedElement = m.Elements[e].Number;
+        if (!seg.RefusedElement && ColumnElementRefused(m, m.Elements[e])) {
+          seg.RefusedElement = m.Elements[e].Number;
+          // Sized by the design run but given nothing: it had no forces.
+          seg.RefusedWithoutForces = m.Elements[e].CombinedForces.empty();
+        }
         stack.MinBarIndex = std::min(stack.MinBarIndex, m.Elements[e].MinBarIndex);
         stack.MaxBarIndex = std::max(stack.MaxBarIndex, m.Elements[e].MaxBarIndex);
       }

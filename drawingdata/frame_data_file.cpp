@@ -79,12 +79,21 @@ void ZoneRows(const std::vector<StirrupZone>& zones, double m, std::string& out)
   }
 }
 
+// An element the design run had no combined forces for: not designed, and
+// nothing about its section to mend.
+std::string NotDesignedText(std::uint32_t element) {
+  return "phần tử " + I(element) +
+         " chưa được thiết kế: không có nội lực tổ hợp. Hãy kiểm tra kết quả phân tích của phần tử này, tổ hợp nội "
+         "lực rồi tính lại thép.";
+}
+
 }  // namespace
 
 std::string BeamSteelRefusal(const KDamlt& b) {
   const BeamRefusal& r = b.Refusal;
   if (r.Kind == 0) return {};
   const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
+  if (r.Kind == 4) return where + NotDesignedText(r.Element);
   const std::string face = r.Kind == 2 ? "lớp trên" : "lớp dưới";
   // A beam no column of the frame carries has no span to lay bars in: no
   // larger bar would be drawn either.
@@ -105,7 +114,9 @@ std::string StackSteelRefusal(const KCot& s) {
   // section carry its forces) would be drawn with the least bars, as if
   // designed.
   for (std::size_t k = 1; k <= s.SegmentCount(); ++k)
-    if (const std::uint32_t e = s.Segments[k].RefusedElement)
+    if (const std::uint32_t e = s.Segments[k].RefusedElement; e && s.Segments[k].RefusedWithoutForces)
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": " + NotDesignedText(e);
+    else if (e)
       return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
              " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
              "bê tông rồi tính lại thép.";

@@ -26,6 +26,7 @@
 #include "db/database.h"
 #include "design/rc/frame_design.h"
 #include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/tests/beam_steel_checks.h"
 #include "import/tests/reader_test_util.h"
 #include "project/model_opening.h"
@@ -106,13 +107,15 @@ std::string InUnits(const std::string& line, double force, double length) {
 // database the program opens; its numbers in the units a T and a metre are
 // `force` and `length` of (1, 1: as shipped, in T and m).
 fs::path ExampleDatabase(const TempFolder& folder, const std::string& version, const std::string& units,
-                         double force = 1, double length = 1) {
+                         double force = 1, double length = 1, const std::string& leftOut = {}) {
   std::ifstream in(fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-database/KHUNG_V9.sql");
   std::string sql, line;
   while (std::getline(in, line)) {
     if (line.rfind("INSERT INTO \"Program Control\"", 0) == 0) {
       line = "INSERT INTO \"Program Control\" VALUES ('SAP2000', '" + version +
              "', 'Advanced', '', 'AISC-ASD89', 'ACI 318-99', 'No', '" + units + "');";
+    } else if (!leftOut.empty() && line.rfind(leftOut, 0) == 0) {
+      continue;
     } else if (line.rfind("INSERT INTO", 0) == 0 && (force != 1 || length != 1)) {
       line = InUnits(line, force, length);
     }
@@ -146,6 +149,8 @@ struct Designed {
   std::vector<std::string> questions;
   double top = 0;      // cm2, beam 3's top steel at its first end
   double drawn = -1;   // cm2, the top bars the frame drawing gives it there
+  std::vector<std::string> notices;
+  std::string drawingRefusal;  // why the frame drawing was not written
 };
 
 // The top bars (cm2) the frame drawing of the plane Y = 0 lays over beam
@@ -169,10 +174,10 @@ double DrawnTopAtFirstEnd(Model& model) {
 // answered in `length`, `force` (0: as the project file gives them) and the
 // question in `answer`; combines and designs the beams.
 Designed OpenCombineDesign(const std::string& version, const std::string& units, int length, int force, bool answer,
-                           double tonne = 1, double metre = 1) {
+                           double tonne = 1, double metre = 1, const std::string& leftOut = {}) {
   Designed run;
   TempFolder folder;
-  const fs::path modelPath = ExampleDatabase(folder, version, units, tonne, metre);
+  const fs::path modelPath = ExampleDatabase(folder, version, units, tonne, metre, leftOut);
   const fs::path projectPath = folder.Write("KHUNG_V9.ths", kProject);
   EngineeringTables& tables = GlobalEngineeringTables();
   {
@@ -208,9 +213,10 @@ Designed OpenCombineDesign(const std::string& version, const std::string& units,
   EXPECT_EQ(model.Elements[1].MemberKind, kMemberColumn);
   const Kpt& beam = model.Elements[3];
   EXPECT_EQ(beam.MemberKind, kMemberBeam);
-  if (!beam.RcResults.Written()) return run;
-  run.top = std::as_const(beam.RcResults)->StationResults[1].AsA2;
+  if (beam.RcResults.Written()) run.top = std::as_const(beam.RcResults)->StationResults[1].AsA2;
   run.drawn = DrawnTopAtFirstEnd(model);
+  run.drawingRefusal = WriteFrameDrawingFiles(model, 1).message;
+  run.notices = notices.notices;
   return run;
 }
 
@@ -293,6 +299,41 @@ TEST(DatabaseUnitsDesign, TheExampleExportedInOtherUnitsIsDesignedAlike) {
     if (drawnInT < 0) drawnInT = run.drawn;
     EXPECT_NEAR(run.drawn, drawnInT, 1e-3);
   }
+}
+
+// The same export with every force row of beam 3 left out: the design run
+// names it as having no combined forces, and the frame drawing, refused,
+// says so too. Before, the drawing told the engineer that beam 3 passed
+// the most steel its section takes or could not carry its forces ("increase
+// the section or the concrete grade"), for a beam nothing was designed
+// for. The other beam, 6, is designed as before (its first end: DEAD -7.2,
+// LIVE -3.6 T.m like beam 3's: 11.03 cm2).
+TEST(DatabaseUnitsDesign, ABeamWithNoForceRowsIsToldAsUndesignedAtTheDrawingToo) {
+  const Designed run =
+      OpenCombineDesign("10.0.1", "TON-M", 0, 0, false, 1, 1, "INSERT INTO \"Element Forces - Frames\" VALUES (3,");
+  ASSERT_TRUE(run.opened);
+  bool toldAtDesign = false;
+  for (const std::string& n : run.notices) toldAtDesign = toldAtDesign || n.find("3 (không có nội lực tổ hợp)") != std::string::npos;
+  EXPECT_TRUE(toldAtDesign);
+  EXPECT_NE(run.drawingRefusal.find("phần tử 3 chưa được thiết kế: không có nội lực tổ hợp"), std::string::npos)
+      << run.drawingRefusal;
+  EXPECT_EQ(run.drawingRefusal.find("vượt hàm lượng"), std::string::npos) << run.drawingRefusal;
+}
+
+// Column 1 (the ground storey's, under joint 3) with every force row left
+// out: named by the design run, and the frame drawing, refused, names it as
+// not designed for want of forces, never as a section no steel lets carry
+// its forces.
+TEST(DatabaseUnitsDesign, AColumnWithNoForceRowsIsToldAsUndesignedAtTheDrawingToo) {
+  const Designed run =
+      OpenCombineDesign("10.0.1", "TON-M", 0, 0, false, 1, 1, "INSERT INTO \"Element Forces - Frames\" VALUES (1,");
+  ASSERT_TRUE(run.opened);
+  bool toldAtDesign = false;
+  for (const std::string& n : run.notices) toldAtDesign = toldAtDesign || n.find("1 (không có nội lực tổ hợp)") != std::string::npos;
+  EXPECT_TRUE(toldAtDesign);
+  EXPECT_NE(run.drawingRefusal.find("phần tử 1 chưa được thiết kế: không có nội lực tổ hợp"), std::string::npos)
+      << run.drawingRefusal;
+  EXPECT_EQ(run.drawingRefusal.find("không đủ khả năng chịu lực"), std::string::npos) << run.drawingRefusal;
 }
 
 }  // namespace
