@@ -210,7 +210,8 @@ struct RowStatics {
 RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double lever,
                          const FoundationUnits& units) {
   const ForceRow& r = f.ReactionRows[k];
-  const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
+  const auto moments = ColumnMomentsOnBase(f, r, lever);
+  const double mx = moments.mx, my = moments.my;
   auto statics = [&](double depth) {
     const double v = r[2] + BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
     // A moment below a millionth of the load on a metre is none.
