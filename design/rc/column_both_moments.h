@@ -14,8 +14,8 @@ namespace zeb {
 // the section's Width are those M33 bends, or, `turned`, the faces as long
 // as its Depth are those M22 bends) carry every combined row of station j of
 // the column element `e` of `model` with N and both moments at once, each
-// plane's moment grown by its eta and taken in turn at the eccentricity its
-// standard designs it for, as the design run judges the station.
+// plane's moment grown by its eta and taken in turn at the eccentricity that
+// plane's own design takes, as the design run judges the station.
 bool ColumnBarsCarryStation(const Model& model, const Kpt& e, int j, const BarLayout& bars, bool turned);
 
 // A column element whose stations a drawn segment's bars must carry, and

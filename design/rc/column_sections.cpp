@@ -40,7 +40,7 @@ Eccentric SetUp(const RcMaterialsChoice& choice, const ColumnSection& s, const C
   e.M = f.M * u.Moment();
   e.Ml = f.Ml * u.Moment();
   const double e1 = e.N > 0 ? std::fabs(e.M / e.N) : 0;
-  e.e0 = AccidentalEccentricity(e.h) + e1;
+  e.e0 = DesignEccentricity(e1, e.h);
   e.face1InTension = e.M > 0;
   e.at = (e.face1InTension ? s.cover1 : s.cover2) * u.length;
   e.ac = (e.face1InTension ? s.cover2 : s.cover1) * u.length;
@@ -51,6 +51,8 @@ Eccentric SetUp(const RcMaterialsChoice& choice, const ColumnSection& s, const C
 }  // namespace
 
 double AccidentalEccentricity(double hCm) { return std::max(hCm / 25, 2.0); }
+
+double DesignEccentricity(double e1, double hCm) { return e1 + AccidentalEccentricity(hCm); }
 
 namespace {
 

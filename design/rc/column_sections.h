@@ -98,6 +98,14 @@ double CentricPhiRect(double slenderness);
 // bending: h/25, never below 2 cm.
 double AccidentalEccentricity(double hCm);
 
+// The eccentricity e0 (cm) a compressed section hCm deep in the plane of
+// bending is designed and checked for where N acts e1 cm from its centre,
+// under both standards: e1 with the accidental eccentricity added. (TCXDVN
+// 356:2005 lets a statically indeterminate frame take the larger of the
+// two alone; a section cannot tell its frame, nor a cantilever column in
+// it, so it takes the sum, never less.)
+double DesignEccentricity(double e1, double hCm);
+
 inline ColumnSteel DesignSymmetricRectColumn5574(const RcMaterialsChoice& c, const ColumnSection& s,
                                                  const ColumnForces& f, double minArea) {
   return DesignSymmetricRectColumn(ConcreteStandard::k5574, c, s, f, minArea);

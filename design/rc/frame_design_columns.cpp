@@ -346,20 +346,11 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   }
 }
 
-// The eccentricity (cm) a compressed section hCm deep is designed for in
-// one plane where N acts e1 cm from its centre: TCVN 5574-91 adds the
-// accidental eccentricity to e1; TCXDVN 356:2005 takes the larger of the
-// two in a statically indeterminate frame, as a building's frame is.
-double PlaneEccentricity(ConcreteStandard standard, double e1, double hCm) {
-  const double ea = AccidentalEccentricity(hCm);
-  return standard == ConcreteStandard::k356 ? std::max(e1, ea) : e1 + ea;
-}
-
 // Whether the bars `bars` carry every row of station j with N and both
 // moments at once; the first row they do not carry in `shortRow`. A
 // compressed row is judged twice, each time with one plane's moment taken
-// at that plane's eccentricity by the standard (the accidental part each
-// plane's own design adds) and the other's as it acts, each grown by its
+// at the eccentricity that plane's own design takes (DesignEccentricity,
+// with its accidental part) and the other's as it acts, each grown by its
 // plane's eta, formed as the standard forms it for these bars: the steel
 // of the plane's two faces and the eccentricity of the row in that plane.
 // A pull's moments count as they act. The bars' faces as long as the
@@ -406,7 +397,7 @@ bool CarriesEveryRow(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     const double m33 = std::fabs(q[kM33] * u.Moment()), m22 = std::fabs(q[kM22] * u.Moment());
     std::array<std::pair<double, double>, 2> pairs{std::pair{m33, m22}, std::pair{m33, m22}};
     if (n > 0) {
-      const double e33 = PlaneEccentricity(standard, m33 / n, H), e22 = PlaneEccentricity(standard, m22 / n, B);
+      const double e33 = DesignEccentricity(m33 / n, H), e22 = DesignEccentricity(m22 / n, B);
       const double eta33 = etaOf(B, H, steel33, std::fabs(longTerm[kM33] * u.Moment()), n, m33, e33);
       const double eta22 = etaOf(H, B, steel22, std::fabs(longTerm[kM22] * u.Moment()), n, m22, e22);
       if (eta33 == 0 || eta22 == 0) {

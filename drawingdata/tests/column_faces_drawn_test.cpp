@@ -268,18 +268,17 @@ void ExpectBothMomentsCarried(const Drawn& d, const Materials& mat, const Case& 
 // together until the bars drawn for them carry N with both moments at once:
 // 10.24 and 10.27 cm2 a face, 5 18 mm bars on each face across the frame and
 // 3 between the corners of each along it (16 bars), 1.05 and 1.08. Under
-// code 1 the check now takes each plane in turn at e0 = 20 / 150 = 13.3 cm
-// + 2 cm of accidental eccentricity, as the plane's own design does: no
-// raise of bars to 18 mm carries that, and the frame drawing asks for a
-// larger bar; it is drawn with bars to 20 mm. Under code 4 (e0 the larger
-// of 13.3 and 2 cm) nothing changes.
+// both codes the check now takes each plane in turn at e0 = 20 / 150 =
+// 13.3 cm + 2 cm of accidental eccentricity, as the plane's own design
+// does (under code 4 it took the larger of 13.3 and 2 cm): no raise of
+// bars to 18 mm carries that, and the frame drawing asks for a larger bar;
+// it is drawn with bars to 20 mm.
 TEST(ColumnFacesDrawn, ASpaceColumnBentBothWaysIsDrawnWithBarsOnAllFourFaces) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   for (int code : {kCode5574, kCode356}) {
     Case k;
     k.code = code;
-    k.largest = 7;  // 18 mm: two corner bars hold 2 x 2.54 = 5.09 cm2
-    if (code == kCode5574) k.largest = 8;  // 20 mm: see above
+    k.largest = 8;  // 20 mm: see above (18 mm: two corner bars hold 2 x 2.54 = 5.09 cm2)
     SCOPED_TRACE(Describe(k));
     FrameFixture f;
     const std::uint32_t c = f.Column(0, 0, 3);

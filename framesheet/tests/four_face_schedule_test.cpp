@@ -21,7 +21,7 @@ namespace {
 
 using testing::FrameFixture;
 
-// A 50 x 50 column (N 150 T, 12 T.m about both axes under code 1, 14
+// A 50 x 50 column (N 150 T, 12 T.m about both axes under code 1, 16
 // under code 4, bars to 18 mm), in m, cm and mm: its section shows the
 // rows of the `.slv`, each bar 3 m of storey and 30 diameters of lap into
 // the beam above (a stack of one storey keeps its lap). Its bars carry
@@ -29,7 +29,9 @@ using testing::FrameFixture;
 // the faces along the frame need more than their corners. Under code 1: 10
 // bars of 10 mm on the faces the frame cuts and 6 of 10 mm between the
 // corners of the faces along it (three a face), each 3 + 0.30 = 3.30 m:
-// 16 x 3.30 x 0.00617 x 10^2 = 32.58 kg (the same under code 4). The schedule weighs each mark's count x cut length at
+// 16 x 3.30 x 0.00617 x 10^2 = 32.58 kg (under code 4 the bars between the corners along the frame
+// come at 16 T.m: at 12 and 14 T.m its faces along it hold their corners
+// alone). The schedule weighs each mark's count x cut length at
 // 7850 kg/m3 (0.006165 d^2 kg a metre): the same within the rounding of
 // 0.00617.
 TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
@@ -39,7 +41,7 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
       const std::filesystem::path folder = FrameTestFolder("four_face_" + std::to_string(code) + "_" +
                                                            std::to_string(static_cast<int>(unit)));
       FrameFixture f;
-      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 14.0f : 12.0f);
+      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder, code == kCode356 ? 16.0f : 12.0f);
       ASSERT_TRUE(why.empty()) << why;
       const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
       double hand = 0;

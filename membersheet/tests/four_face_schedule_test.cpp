@@ -23,13 +23,15 @@ namespace {
 
 using testing::FrameFixture;
 
-// A 50 x 50 column (N 150 T, 12 T.m about both axes under code 1, 14
+// A 50 x 50 column (N 150 T, 12 T.m about both axes under code 1, 16
 // under code 4, bars to 18 mm), in m, cm and mm, drawn by the member
 // drawing from its `.cot`: a one-storey column's bars run its storey of 3 m
 // (the member drawing laps none above its top storey). Under code 1 the
 // section shows 10 bars of 10 mm on the faces the frame cuts and 6 of 10 mm
 // between the corners of the faces along it: 16 x 3.00 x 0.00617 x 10^2 =
-// 29.62 kg (the same under code 4). A schedule that gave the bars along the
+// 29.62 kg (under code 4 the bars between the corners along the frame
+// come at 16 T.m: at 12 and 14 T.m its faces along it hold their corners
+// alone). A schedule that gave the bars along the
 // frame no length would weigh the 10 alone: 18.51 kg.
 TEST(FourFaceColumnSchedule, TheMemberScheduleWeighsEveryBarTheSectionShows) {
   for (int code : {kCode5574, kCode356})
@@ -37,7 +39,7 @@ TEST(FourFaceColumnSchedule, TheMemberScheduleWeighsEveryBarTheSectionShows) {
       SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(unit));
       readertest::TempFolder folder;
       FrameFixture f;
-      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder.path(), code == kCode356 ? 14.0f : 12.0f);
+      const std::string why = testing::PrepareFourFaceColumn(f, code, unit, folder.path(), code == kCode356 ? 16.0f : 12.0f);
       ASSERT_TRUE(why.empty()) << why;
       const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
       double hand = 0;

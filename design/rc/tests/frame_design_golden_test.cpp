@@ -182,6 +182,13 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   EXPECT_LT(rc_test::PlacedMomentsMargin(30, 40, 4, 330, 60000, 2e5, 9e5, 32.4, 0.65 * 256.9, 3000), 0.84);
   EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "5, 6."});
   if (GetParam() == kCode356) {
+    // The symmetric 30 x 40 column (B20) is judged under both moments at
+    // once with each plane at the eccentricity its own design takes, e1 +
+    // ea: the 60 T row (M33 9, M22 2 T.m) at 9 / 60 = 15 + max(40 / 25, 2)
+    // = 17 cm about the depth and 3.3 + 2 = 5.3 cm about the width, where
+    // the check took 15 and 3.3 cm alone. Its faces, raised until the bars
+    // drawn for them carry that, are 5.62 cm2 each (11.23 both) where the
+    // .thp, .tct and .ctt printed 4.52 (9.03).
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {
     // Columns 3 and 4 (30 x 40, M33 4 and M22 2 T.m) bend harder across

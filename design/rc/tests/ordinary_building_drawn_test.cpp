@@ -35,24 +35,29 @@ using engine_column::ColumnRun;
 // 13.5 T along X and 9 T along Y over six columns bend each foot by
 // about 13.5 / 6 x 3.6 / 2 = 4.1 and 9 / 6 x 3.6 / 2 = 2.7 T.m, with the
 // beams' end moments: an ordinary building, its columns within 1-2 %.
-std::string BuildingText() {
+// Written in `unit` (m, cm or mm), the columns turned by `angle` degrees
+// about their axes (90: Depth 40 along Y).
+std::string BuildingText(const char* unit = "m", int angle = 0) {
+  const double u = engine_column::PerMetre(unit);
   std::ostringstream t;
-  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n";
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=" << unit << "  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n";
   const auto joint = [](int ix, int iy, int iz) { return 1 + ix + 3 * iy + 6 * iz; };
   for (int iz = 0; iz < 4; ++iz)
     for (int iy = 0; iy < 2; ++iy)
       for (int ix = 0; ix < 3; ++ix)
-        t << " " << joint(ix, iy, iz) << " X=" << 6 * ix << " Y=" << 5 * iy << " Z=" << 3.6 * iz << "\n";
+        t << " " << joint(ix, iy, iz) << " X=" << 6 * ix * u << " Y=" << 5 * iy * u << " Z=" << 3.6 * iz * u << "\n";
   t << "\nRESTRAINT\n";
   for (int j = 1; j <= 6; ++j) t << "  ADD=" << j << "  DOF=U1,U2,U3,R1,R2,R3\n";
-  t << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=2650000  U=0.2  A=0\n\n"
-    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=0.4,0.3\nNAME=DAM MAT=CONC SH=R T=0.5,0.22\n\nFRAME\n";
+  t << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
+    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << 0.4 * u << "," << 0.3 * u << "\nNAME=DAM MAT=CONC SH=R T="
+    << 0.5 * u << "," << 0.22 * u << "\n\nFRAME\n";
   int n = 0;
   std::vector<int> beamsX, beamsY;
   for (int iz = 0; iz < 3; ++iz)
     for (int iy = 0; iy < 2; ++iy)
       for (int ix = 0; ix < 3; ++ix)
-        t << ++n << " J=" << joint(ix, iy, iz) << "," << joint(ix, iy, iz + 1) << " SEC=COT NSEG=2 ANG=0\n";
+        t << ++n << " J=" << joint(ix, iy, iz) << "," << joint(ix, iy, iz + 1) << " SEC=COT NSEG=2 ANG=" << angle
+          << "\n";
   for (int iz = 1; iz < 4; ++iz) {
     for (int iy = 0; iy < 2; ++iy)
       for (int ix = 0; ix < 2; ++ix) {
@@ -102,16 +107,41 @@ void DesignAll(Model& model, int code, bool formGrade) {
   for (const std::string& n : notices.notices) ADD_FAILURE() << n;
 }
 
+// The building `text` analysed by our engine, combined and designed under
+// `code` (DesignAll).
+void AnalyseAndDesign(ColumnRun& run, const std::string& text, int code, bool formGrade) {
+  engine_column::AnalyseAndCombineText(text, kProblemSpace, run);
+  ASSERT_TRUE(run.ok);
+  ASSERT_EQ(run.model.ElementCount(), 39u);
+  DesignAll(run.model, code, formGrade);
+}
+
+// Drawings > Frame of each of the five frames (along X at Y 0 and 5 m,
+// along Y at X 0, 6 and 12 m; positions in the model's unit, `perMetre` of
+// them a metre) with a column steel factor `factor`: none refused, each
+// with its column stacks (three along X, two along Y).
+void ExpectEveryFrameDrawn(Model& model, float perMetre, float factor) {
+  for (auto [plane, position] : {std::pair{3, 0.0f}, {3, 5.0f}, {2, 0.0f}, {2, 6.0f}, {2, 12.0f}}) {
+    FrameDrawingSpec spec;
+    spec.PlaneKind = static_cast<std::uint8_t>(plane), spec.Position = position * perMetre, spec.ColumnDirection = 2;
+    spec.BeamSteelFactor = 1, spec.ColumnSteelFactor = factor;
+    model.FrameSpecs = {FrameDrawingSpec{}, spec};
+    for (KNode& node : model.Nodes) node.InFrame = 0;
+    ScopedNoticeRecorder notices;
+    PrepareFrameDrawingData(model);
+    EXPECT_EQ(FrameSectionRefusal(model), "") << "frame " << plane << " at " << position;
+    EXPECT_EQ(model.ColumnStackCount(), 3u - (plane == 3 ? 0u : 1u));
+  }
+}
+
 TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderEveryCode) {
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
    for (bool formGrade : {true, false}) {
     SCOPED_TRACE("code " + std::to_string(code) + (formGrade ? " the form's concrete" : " 250#"));
     ColumnRun run;
-    engine_column::AnalyseAndCombineText(BuildingText(), kProblemSpace, run);
-    ASSERT_TRUE(run.ok);
+    AnalyseAndDesign(run, BuildingText(), code, formGrade);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     Model& model = run.model;
-    ASSERT_EQ(model.ElementCount(), 39u);
-    DesignAll(model, code, formGrade);
     for (std::size_t i = 1; i <= 18; ++i) {
       const Kpt& e = model.Elements[i];
       ASSERT_EQ(e.MemberKind, kMemberColumn);
@@ -141,19 +171,35 @@ TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderEveryCode) {
         EXPECT_LE(As, need + 0.94 + 0.01) << "column " << e.Number << " station " << j;
       }
     }
-    // Frames along X at Y 0 and 5, along Y at X 0, 6 and 12.
-    for (auto [plane, position] : {std::pair{3, 0.0f}, {3, 5.0f}, {2, 0.0f}, {2, 6.0f}, {2, 12.0f}}) {
-      FrameDrawingSpec spec;
-      spec.PlaneKind = static_cast<std::uint8_t>(plane), spec.Position = position, spec.ColumnDirection = 2;
-      spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
-      model.FrameSpecs = {FrameDrawingSpec{}, spec};
-      for (KNode& node : model.Nodes) node.InFrame = 0;
-      ScopedNoticeRecorder notices;
-      PrepareFrameDrawingData(model);
-      EXPECT_EQ(FrameSectionRefusal(model), "") << "frame " << plane << " at " << position;
-      EXPECT_EQ(model.ColumnStackCount(), 3u - (plane == 3 ? 0u : 1u));
-    }
+    ExpectEveryFrameDrawn(model, 1, 1);
   }
+}
+
+// The same building under codes 1 and 4 written in cm and in mm, its
+// columns turned a quarter (Depth 40 along Y) or not, the frames drawn
+// with a column steel factor of 1.0 to 1.2: no column is refused and all
+// five frames are drawn.
+TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderCodes1And4InEveryUnitTurnedOrNot) {
+  const struct {
+    const char* unit;
+    int angle;
+    float factor;
+  } cases[] = {{"cm", 90, 1.0f}, {"mm", 0, 1.2f}, {"mm", 90, 1.1f}, {"cm", 0, 1.1f}};
+  for (int code : {kCode5574, kCode356})
+    for (const auto& c : cases) {
+      SCOPED_TRACE("code " + std::to_string(code) + " " + c.unit + " turned " + std::to_string(c.angle) +
+                   " steel factor " + std::to_string(c.factor));
+      ColumnRun run;
+      AnalyseAndDesign(run, BuildingText(c.unit, c.angle), code, false);
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      Model& model = run.model;
+      for (std::size_t i = 1; i <= 18; ++i) {
+        const Kpt& e = model.Elements[i];
+        for (std::size_t j = 1; j <= e.StationCount; ++j)
+          EXPECT_FALSE(ColumnStationRefusedInItsPlanes(e, j, true)) << "column " << e.Number << " station " << j;
+      }
+      ExpectEveryFrameDrawn(model, static_cast<float>(engine_column::PerMetre(c.unit)), c.factor);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // combined, designed by the run and drawn by Drawings > Frame: the bars its
 // segment is drawn with carry every station's N with both moments at once,
 // each plane's moment grown by that plane's eta and one plane at a time
-// taken at the eccentricity the standard designs it for (TCVN 5574-91: e0 =
-// e1 + ea; TCXDVN 356:2005 in a statically indeterminate frame: the larger
-// of e1 and ea; ea = h/25, at least 2 cm, h the depth in that plane). The
+// taken at the eccentricity each plane's own design takes under both
+// standards, e0 = e1 + ea, ea = h/25, at least 2 cm, h the depth in that
+// plane (TCXDVN 356:2005 would let a statically indeterminate frame take
+// the larger of e1 and ea alone: the check is held to the design's own
+// eccentricity, never below what a plane was designed for). The
 // judge is the fibre strain analysis of drawn_column_judge.h and eta worked
 // by the standard's formula in column_check_by_hand.h.
 
@@ -45,7 +47,15 @@ struct Column {
   float steelFactor = 1;  // the column steel factor typed in Drawings > Frame
   // Where m33 and m22 are largest (a share of the length from the foot).
   double at33 = 0.5, at22 = 0.5;
+  double cover = 4;  // cm, typed in the column's unit as an engineer types it ("3.3" in cm)
 };
+
+// A number as an engineer types it: no trailing zeros.
+std::string Typed(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
 
 struct Outcome {
   bool designed = false, drawn = false;
@@ -55,11 +65,11 @@ struct Outcome {
   double steel = 0;  // cm2 drawn
 };
 
-// The moment (kG.cm) one plane is designed for: eta N e0, e0 by the code.
-double PlaneMoment(int code, double eta, double n, double m, double hCm) {
-  const double e1 = std::fabs(m) / n, ea = std::max(hCm / 25, 2.0);
-  return eta * n * (code == kCode356 ? std::max(e1, ea) : e1 + ea);
-}
+// The eccentricity (cm) one plane is designed for: e1 + max(h/25, 2 cm).
+double PlaneE0(double n, double m, double hCm) { return std::fabs(m) / n + std::max(hCm / 25, 2.0); }
+
+// The moment (kG.cm) one plane is designed for: eta N e0.
+double PlaneMoment(double eta, double n, double m, double hCm) { return eta * n * PlaneE0(n, m, hCm); }
 
 Outcome DesignDrawAndJudge(const Column& k) {
   Outcome out;
@@ -85,7 +95,7 @@ Outcome DesignDrawAndJudge(const Column& k) {
     f.minDiameter = "12";
     f.maxDiameter = k.largest;
     f.lengthFactor = "1";
-    f.coverA1 = f.coverA2 = std::to_string(4 * perCm);
+    f.coverA1 = f.coverA2 = Typed(k.cover * perCm);
   });
   const Kpt& e = run.model.Elements[1];
   if (!e.RcResults.Written()) return out;
@@ -128,18 +138,15 @@ Outcome DesignDrawAndJudge(const Column& k) {
       judged.push_back(key);
       const double nl = -longTerm[kN] * toKg;
       const double ml33 = longTerm[kM33] * toKgCm, ml22 = longTerm[kM22] * toKgCm;
-      const auto e0 = [&](double mm, double h) {
-        return is356 ? std::max(std::fabs(mm) / n, std::max(h / 25, 2.0)) : std::fabs(mm) / n + std::max(h / 25, 2.0);
-      };
       // M33 bends the depth H (along X, the frame), M22 the width B.
-      const double eta33 = rc_test::EtaByHand(is356, m, B, H, l0, 4, 4, along / (B * H), nl, ml33, n, m33, e0(m33, H));
-      const double eta22 = rc_test::EtaByHand(is356, m, H, B, l0, 4, 4, across / (B * H), nl, ml22, n, m22, e0(m22, B));
+      const double eta33 = rc_test::EtaByHand(is356, m, B, H, l0, k.cover, k.cover, along / (B * H), nl, ml33, n, m33, PlaneE0(n, m33, H));
+      const double eta22 = rc_test::EtaByHand(is356, m, H, B, l0, k.cover, k.cover, across / (B * H), nl, ml22, n, m22, PlaneE0(n, m22, B));
       if (eta33 == 0 || eta22 == 0) {
         out.least = 0;
         continue;
       }
-      const double first = judge.Ratio(n, PlaneMoment(k.code, eta33, n, m33, H), eta22 * std::fabs(m22));
-      const double second = judge.Ratio(n, eta33 * std::fabs(m33), PlaneMoment(k.code, eta22, n, m22, B));
+      const double first = judge.Ratio(n, PlaneMoment(eta33, n, m33, H), eta22 * std::fabs(m22));
+      const double second = judge.Ratio(n, eta33 * std::fabs(m33), PlaneMoment(eta22, n, m22, B));
       out.least = std::min({out.least, first, second});
     }
   }
@@ -154,8 +161,10 @@ Outcome DesignDrawAndJudge(const Column& k) {
 // eta33 M33 and eta22 M22 alone and raised the faces until that just held:
 // ten 12 mm bars (11.31 cm2) carried 0.915 of eta33 N e0 (49.5 T x 0.14 m
 // = 6.93 T.m before eta) with eta22 M22 by the judge. Now 15.39 cm2 (ten 14 mm bars),
-// 1.047. Under code 4 (B20, the larger of e1 and ea: e0 = 12 and 10 cm, no
-// accidental part added) the same ten 12 mm bars carry 1.067, as before.
+// 1.047. Under code 4 (B20: Rn 115, Ra 2800) each plane's own design takes
+// the same e0 = 14 and 12 cm, but the check took the larger of e1 and ea
+// alone (12 and 10 cm) and kept ten 12 mm bars (11.31 cm2): 0.934 at the
+// design's own eccentricity. Now ten 14 mm bars, 15.39 cm2, 1.067.
 // The 30 x 30 column 9 m long (l0/h 30), N 49.5 T with 1.485 T.m about each
 // axis: each plane's own design already asks sixteen 16 mm bars (32.17
 // cm2), which carry 1.38 (code 1) and 2.17 (code 4): no more is laid.
@@ -168,8 +177,8 @@ TEST(SpaceColumnEccentricity, TheDrawnBarsCarryEachPlaneAtItsStandardEccentricit
       const Outcome o = DesignDrawAndJudge(k);
       ASSERT_TRUE(o.designed);
       ASSERT_TRUE(o.drawn) << o.why;
-      // The steel laid: the first column under code 1 was 11.31 cm2.
-      EXPECT_NEAR(o.steel, k.h == 0.5 ? (code == kCode5574 ? 15.39 : 11.31) : 32.17, 0.01);
+      // The steel laid: the first column was 11.31 cm2 under both codes.
+      EXPECT_NEAR(o.steel, k.h == 0.5 ? 15.39 : 32.17, 0.01);
       std::printf("code %d %gx%g L %g: %d bars, %.2f cm2, least %.3f\n", code, k.b * 100, k.h * 100, k.length,
                   o.bars, o.steel, o.least);
       EXPECT_GE(o.least, 0.995);
@@ -178,22 +187,23 @@ TEST(SpaceColumnEccentricity, TheDrawnBarsCarryEachPlaneAtItsStandardEccentricit
 }
 
 // A 40 x 40 column, 3 m pinned at both ends, N 48.24 T with 9.9 T.m about
-// each axis at mid-height, code 4 (B20, AII), bars 12 to 25 mm. The design
-// lays eight 20 mm bars (25.13 cm2: three a face), judged under both
-// moments at once: 1.028 by the judge (e0 = max(9.9 / 48.24 = 20.5 cm, 40 /
-// 25 = 1.6 cm) = 20.5 cm in each plane). A column steel factor of 1.2 typed
-// in Drawings > Frame asks 1.2 times each face; the frame drawing laid the
-// lightest bars that hold that, four 25 mm corners (19.63 cm2), which
-// carry 0.912 of the pair. The drawn bars are now judged
-// against every station's rows and raised until they carry: sixteen 16 mm
-// bars (32.17 cm2), 1.157.
+// each axis at mid-height, code 4 (B20, AII), bars 12 to 25 mm. Each
+// plane's own design takes e0 = 9.9 / 48.24 = 20.5 cm + max(40 / 25, 2) =
+// 22.5 cm; the both-moments check took 20.5 cm alone and kept eight 20 mm
+// bars (25.13 cm2: three a face), 0.979 by the judge at 22.5 cm. Now six
+// 25 mm bars (29.45 cm2), three on each face M33 bends, at factors 1 and
+// 1.1. A column steel factor of 1.2 typed in Drawings > Frame asks 1.2
+// times each face; the frame drawing laid the lightest bars that hold
+// that, four 25 mm corners (19.63 cm2), which carried 0.912 of the pair.
+// The drawn bars are judged against every station's rows and raised until
+// they carry: ten 20 mm bars (31.42 cm2).
 TEST(SpaceColumnEccentricity, AColumnSteelFactorNeverDrawsBarsCarryingLess) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const struct {
     float factor;
     int bars;
     double steel;
-  } cases[] = {{1.0f, 8, 25.13}, {1.1f, 8, 25.13}, {1.2f, 16, 32.17}};  // 1.2 was 4 bars, 19.63 cm2
+  } cases[] = {{1.0f, 6, 29.45}, {1.1f, 6, 29.45}, {1.2f, 10, 31.42}};  // were 8, 8 and 16 bars
   for (const auto& c : cases) {
     SCOPED_TRACE("steel factor " + std::to_string(c.factor));
     const Outcome o = DesignDrawAndJudge(Column{kCode356, 0.4, 0.4, 3, 48.24, 9.9, 9.9, "m", "25", c.factor});
@@ -201,13 +211,15 @@ TEST(SpaceColumnEccentricity, AColumnSteelFactorNeverDrawsBarsCarryingLess) {
     ASSERT_TRUE(o.drawn) << o.why;
     EXPECT_EQ(o.bars, c.bars);
     EXPECT_NEAR(o.steel, c.steel, 0.01);
-    EXPECT_GE(o.least, 0.995);  // was 0.912 at 1.2
+    std::printf("factor %.1f: %d bars, %.2f cm2, least %.3f\n", c.factor, o.bars, o.steel, o.least);
+    EXPECT_GE(o.least, 0.995);  // was 0.979 at 1 and 1.1
   }
 }
 
 // Sections 25 x 25 to 60 x 100, each way round, 3 to 9 m, codes 1 and 4,
 // both moments of both signs from light to heavy, N from light to near the
-// squash load, in m, cm and mm, bars to 18 or 25 mm (a sample of the
+// squash load, in m, cm and mm, covers of 4 cm or 3.3 cm (typed "0.033",
+// "3.3" or "33" in the column's unit), bars to 18 or 25 mm (a sample of the
 // combinations, every twenty-ninth): every column the run designs and the frame
 // draws carries every station's rows, each plane at its standard
 // eccentricity; the ordinary ones (N to half of Rn b h, moments to 5 % of Rn
@@ -236,11 +248,12 @@ TEST(SpaceColumnEccentricity, EveryDrawnColumnCarriesEachPlaneAtItsStandardEccen
               k.largest = index % 2 ? "25" : "18";
               k.steelFactor = 1 + 0.1f * static_cast<float>(index % 4);
               if (index % 5 < 3) k.at33 = 0.25, k.at22 = 0.75;  // the faces' largest needs at two stations
+              if (index / 3 % 2 == 0) k.cover = 3.3;  // typed "0.033", "3.3" or "33"
               const bool ordinary = nu <= 0.5 && mu <= 0.05 && length / std::min(b, h) <= 15;
               SCOPED_TRACE("code " + std::to_string(code) + " " + std::to_string(B) + " x " + std::to_string(H) +
                            " L " + std::to_string(length) + " N " + std::to_string(k.n) + " M33 " +
                            std::to_string(k.m33) + " M22 " + std::to_string(k.m22) + " " + k.unit +
-                           " steel factor " + std::to_string(k.steelFactor));
+                           " steel factor " + std::to_string(k.steelFactor) + " cover " + std::to_string(k.cover));
               const Outcome o = DesignDrawAndJudge(k);
               if (!o.designed || !o.drawn) {
                 if (ordinary) ++ordinaryShort;
