@@ -6,6 +6,7 @@
 #include "core/materials.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 namespace {
@@ -14,16 +15,16 @@ const char* const kFactorMessage = "Hệ số điều kiện làm việc phải 
 const char* const kLegsMessage = "Số nhánh thép đai phải là số nguyên từ 1 đến 6.";
 const char* const kStirrupDiameterMessage = "Đường kính thép đai phải lớn hơn 0.";
 
-// Reads a typed number into a setting; a text that is not a number leaves
-// the setting as it was.
+// Reads a number typed as engineers type it ("3,3" is 3.3) into a setting;
+// a text that is not a number leaves the setting as it was.
 void ReadInto(const std::string& text, float& value) {
   float read = 0;
-  if (ReadEditFloat(text, read)) value = read;
+  if (ReadTypedSingle(text, read)) value = read;
 }
 
 void ReadInto(const std::string& text, std::uint8_t& value) {
   float read = 0;
-  if (ReadEditFloat(text, read) && read >= 0 && read <= 255) value = static_cast<std::uint8_t>(read);
+  if (ReadTypedSingle(text, read) && read >= 0 && read <= 255) value = static_cast<std::uint8_t>(read);
 }
 
 std::uint8_t Position(int position) { return static_cast<std::uint8_t>(position > 0 ? position : 0); }
@@ -32,11 +33,8 @@ std::uint8_t Position(int position) { return static_cast<std::uint8_t>(position 
 // (the project file's reading: the percent over 100 in double precision).
 void ReadRatio(const std::string& text, float& ratio) {
   float percent = 0;
-  if (ReadEditFloat(text, percent)) {
-    double exact = 0;
-    ParseDouble(text, exact);
-    ratio = static_cast<float>(exact / 100.0);
-  }
+  double exact = 0;
+  if (ReadTypedSingle(text, percent) && ReadTypedNumber(text, exact)) ratio = static_cast<float>(exact / 100.0);
 }
 
 // A shell's thickness (a Single) in its shortest form: "0.12", "12".
@@ -48,7 +46,7 @@ std::string ThicknessText(double thickness) {
 
 // The factor of the beam, slab and wall dialogs.
 DesignDataCheck CheckFactor(const std::string& text, float& factor) {
-  if (!ReadEditFloat(text, factor)) return {DesignDataField::Factor, ""};
+  if (!ReadTypedSingle(text, factor)) return {DesignDataField::Factor, ""};
   if (!(factor > 0)) return {DesignDataField::Factor, kFactorMessage};
   return {};
 }
@@ -58,10 +56,10 @@ DesignDataCheck CheckFactor(const std::string& text, float& factor) {
 // design a spacing of 0, which reads as a section too small.
 DesignDataCheck CheckStirrups(const std::string& legs, const std::string& diameter) {
   float count = 0;
-  if (!ReadEditFloat(legs, count) || !(count >= 1 && count <= kMaxStirrupLegs) || count != std::floor(count))
+  if (!ReadTypedSingle(legs, count) || !(count >= 1 && count <= kMaxStirrupLegs) || count != std::floor(count))
     return {DesignDataField::StirrupLegs, kLegsMessage};
   float mm = 0;
-  if (!ReadEditFloat(diameter, mm) || !(mm > 0)) return {DesignDataField::StirrupDiameter, kStirrupDiameterMessage};
+  if (!ReadTypedSingle(diameter, mm) || !(mm > 0)) return {DesignDataField::StirrupDiameter, kStirrupDiameterMessage};
   return {};
 }
 
@@ -75,7 +73,7 @@ DesignDataCheck CheckCoversNotNegative(const std::string& a1, const std::string&
   } covers[] = {{a1, DesignDataField::CoverA1, "a1"}, {a2, DesignDataField::CoverA2, "a2"}};
   for (const auto& c : covers) {
     float cover = 0;
-    if (ReadEditFloat(c.text, cover) && cover < 0)
+    if (ReadTypedSingle(c.text, cover) && cover < 0)
       return {c.field, std::string("Khoảng cách trọng tâm cốt thép ") + c.name + " không được nhỏ hơn 0."};
   }
   return {};
@@ -147,7 +145,7 @@ std::string ColumnMinSteelNote(int designCode, double ratio) {
 
 std::string ColumnMinSteelNoteOfTyped(int designCode, const std::string& percent) {
   float read = 0;
-  if (!ReadEditFloat(percent, read)) return {};
+  if (!ReadTypedSingle(percent, read)) return {};
   float ratio = 0;
   ReadRatio(percent, ratio);
   return ColumnMinSteelNote(designCode, ratio);
@@ -197,7 +195,7 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
   };
   float value[7] = {};
   for (int k = 0; k < 7; ++k) {
-    const bool number = ReadEditFloat(checks[k].text, value[k]);
+    const bool number = ReadTypedSingle(checks[k].text, value[k]);
     if (!number || (checks[k].field == DesignDataField::LengthFactor && value[k] == 0))
       return {checks[k].field, checks[k].message};
   }
@@ -243,7 +241,7 @@ DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& bu
   } covers[] = {{form.coverA1, DesignDataField::CoverA1, "a1"}, {form.coverA2, DesignDataField::CoverA2, "a2"}};
   for (const auto& c : covers) {
     float cover = 0;
-    if (thinnest > 0 && ReadEditFloat(c.text, cover) && cover >= thinnest)
+    if (thinnest > 0 && ReadTypedSingle(c.text, cover) && cover >= thinnest)
       return {c.field, std::string("Khoảng cách trọng tâm cốt thép ") + c.name + " phải nhỏ hơn chiều dày tấm " +
                            ThicknessText(thinnest) + "."};
   }

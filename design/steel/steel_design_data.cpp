@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -53,7 +54,7 @@ SteelFormCheck ReadSteelForm(const SteelForm& form, Kpt& buffer) {
   float v[8] = {};
   for (int k = 0; k < 8; ++k) {
     const Check& c = checks[k];
-    if (!ReadEditFloat(c.text, v[k])) return {c.field, ""};
+    if (!ReadTypedSingle(c.text, v[k])) return {c.field, ""};
     if (c.zeroAllowed ? v[k] < 0 : !(v[k] > 0)) return {c.field, c.message};
   }
   buffer.SteelFactor = v[0];

@@ -102,7 +102,8 @@ TEST(DesignDataInput, ColumnChecksStopAtTheFirstBadFieldInOrder) {
   } const cases[] = {
       {&RcFrameForm::factor, "x", DesignDataField::Factor, "Sai kiểu dữ liệu hệ số điều kiện làm việc bê tông."},
       {&RcFrameForm::coverA1, "", DesignDataField::CoverA1, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a1."},
-      {&RcFrameForm::coverA2, "4,5", DesignDataField::CoverA2, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a2."},
+      // "4,5" is 4.5 as typed; two decimal marks are no number.
+      {&RcFrameForm::coverA2, "4,5,0", DesignDataField::CoverA2, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a2."},
       {&RcFrameForm::minRatio, "%", DesignDataField::MinRatio, "Sai kiểu dữ liệu hàm lượng thép nhỏ nhất."},
       {&RcFrameForm::tensionSlenderness, "a", DesignDataField::TensionSlenderness,
        "Sai kiểu dữ liệu độ mảnh giới hạn kéo."},
@@ -137,6 +138,99 @@ TEST(DesignDataInput, ColumnChecksStopAtTheFirstBadFieldInOrder) {
   EXPECT_EQ(b.ConcreteGrade, 6);
   EXPECT_EQ(b.MinBarDiameter, 20.0f);
   EXPECT_EQ(b.MaxBarIndex, 10);
+}
+
+// Engineers type a decimal comma: "3,3" in a field is 3.3, in every field of
+// the beam, column, slab and wall dialogs, and stores what "3.3" stores (a
+// cm model's cover 3.3 cm, a ratio of 0,15 % the fraction 0.0015). A comma
+// that could group thousands ("1,000") or a second mark is still no number
+// and is refused as any other.
+TEST(DesignDataInput, NumbersTypedWithADecimalCommaReadAsTyped) {
+  struct FrameCase {
+    std::string RcFrameForm::*field;
+    const char* comma;
+    const char* point;
+  } const frameCases[] = {
+      {&RcFrameForm::factor, "0,85", "0.85"},
+      {&RcFrameForm::coverA1, "3,3", "3.3"},
+      {&RcFrameForm::coverA2, "4,5", "4.5"},
+      {&RcFrameForm::minRatio, "0,15", "0.15"},
+      {&RcFrameForm::minDiameter, "20,0", "20"},
+      {&RcFrameForm::maxDiameter, "25,0", "25"},
+      {&RcFrameForm::legs, "2,0", "2"},
+      {&RcFrameForm::stirrupDiameter, "8,0", "8"},
+      {&RcFrameForm::tensionSlenderness, "400,5", "400.5"},
+      {&RcFrameForm::compressionSlenderness, "120,5", "120.5"},
+      {&RcFrameForm::lengthFactor, "0,7", "0.7"},
+  };
+  const auto same = [](const Kpt& a, const Kpt& b) {
+    return a.ConcreteFactor == b.ConcreteFactor && a.CoverA1 == b.CoverA1 && a.CoverA2 == b.CoverA2 &&
+           a.MinSteelRatio == b.MinSteelRatio && a.MinBarDiameter == b.MinBarDiameter &&
+           a.MaxBarDiameter == b.MaxBarDiameter && a.StirrupLegs == b.StirrupLegs &&
+           a.StirrupDiameter == b.StirrupDiameter && a.TensionSlenderness == b.TensionSlenderness &&
+           a.CompressionSlenderness == b.CompressionSlenderness && a.LengthFactorX == b.LengthFactorX;
+  };
+  for (const FrameCase& c : frameCases) {
+    SCOPED_TRACE(c.comma);
+    for (bool column : {false, true}) {
+      RcFrameForm comma = column ? ColumnFormDefaults(kCode356, kLengthCm) : BeamFormDefaults(kCode5574, kLengthCm);
+      RcFrameForm point = comma;
+      comma.*c.field = c.comma;
+      point.*c.field = c.point;
+      Kpt fromComma, fromPoint;
+      const DesignDataCheck r = column ? ReadColumnForm(comma, fromComma) : ReadBeamForm(comma, fromComma);
+      ASSERT_TRUE(r.ok()) << column << " " << r.message;
+      ASSERT_TRUE((column ? ReadColumnForm(point, fromPoint) : ReadBeamForm(point, fromPoint)).ok());
+      EXPECT_TRUE(same(fromComma, fromPoint)) << column;
+    }
+  }
+  // The numbers themselves: 3.3 cm and 4.5 cm covers, 0.15 % = 0.0015.
+  RcFrameForm f = ColumnFormDefaults(kCode5574, kLengthCm);
+  f.coverA1 = "3,3";
+  f.coverA2 = " 4,5 ";
+  f.minRatio = "0,15";
+  f.factor = "0,9";
+  f.lengthFactor = "0,7";
+  Kpt column;
+  ASSERT_TRUE(ReadColumnForm(f, column).ok());
+  EXPECT_EQ(column.CoverA1, 3.3f);
+  EXPECT_EQ(column.CoverA2, 4.5f);
+  EXPECT_EQ(column.MinSteelRatio, static_cast<float>(0.15 / 100));
+  EXPECT_EQ(column.ConcreteFactor, 0.9f);
+  EXPECT_EQ(column.LengthFactorX, 0.7f);
+  for (const char* bad : {"1,000", "3,3,3", "3.3,3"}) {
+    SCOPED_TRACE(bad);
+    RcFrameForm g = ColumnFormDefaults(kCode5574, kLengthCm);
+    g.coverA1 = bad;
+    Kpt b;
+    EXPECT_EQ(ReadColumnForm(g, b).field, DesignDataField::CoverA1);
+    EXPECT_EQ(b.ConcreteGrade, 0);
+  }
+  // Slabs and walls: 1,5 cm covers, Ø10 and Ø8,0 bars, 0,9 factor.
+  RcShellForm s = ShellFormDefaults(kCode5574, kLengthCm);
+  s.coverA1 = "1,5";
+  s.coverA2 = "2,5";
+  s.factor = "0,9";
+  s.minRatio = "0,1";
+  s.diameter1 = "10,0";
+  s.diameter2 = "8,0";
+  s.legs = "4,0";
+  s.stirrupDiameter = "6,0";
+  for (int kind : {kShellSlab, kShellWall}) {
+    KShell shell;
+    const DesignDataCheck r = ReadShellForm(s, kind, shell, 12);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(shell.CoverA1, 1.5f);
+    EXPECT_EQ(shell.CoverA2, 2.5f);
+    EXPECT_EQ(shell.ConcreteFactor, 0.9f);
+    EXPECT_EQ(shell.MinSteelRatio, static_cast<float>(0.1 / 100));
+    EXPECT_EQ(shell.BarDiameter1, 10.0f);
+    EXPECT_EQ(shell.BarDiameter2, 8.0f);
+    EXPECT_EQ(shell.StirrupLegs, 4);
+  }
+  // A typed ratio below BS 8110's is told as the point form is.
+  EXPECT_EQ(ColumnMinSteelNoteOfTyped(kCode356Bs8110, "0,2"), ColumnMinSteelNoteOfTyped(kCode356Bs8110, "0.2"));
+  EXPECT_FALSE(ColumnMinSteelNoteOfTyped(kCode356Bs8110, "0,2").empty());
 }
 
 TEST(DesignDataInput, RestraintsAndCaptions) {

@@ -123,6 +123,34 @@ TEST(SteelDesignData, ZeroSlendernessLimitsAreAcceptedAndAllEightValuesStored) {
   EXPECT_EQ(b.SteelModulus, 2100000.0f);
 }
 
+// A decimal comma typed in any field reads as the point: "0,95" is 0.95.
+TEST(SteelDesignData, NumbersTypedWithADecimalCommaReadAsTyped) {
+  SteelForm f;
+  f.factor = "0,95";
+  f.lengthFactorX = "0,7";
+  f.lengthFactorY = "1,5";
+  f.tensionSlenderness = "400,5";
+  f.compressionSlenderness = "120,5";
+  f.strength = "2100,5";
+  f.shearStrength = "1250,5";
+  f.modulus = "2100000,5";
+  Kpt b;
+  const SteelFormCheck r = ReadSteelForm(f, b);
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_EQ(b.SteelFactor, 0.95f);
+  EXPECT_EQ(b.LengthFactorX, 0.7f);
+  EXPECT_EQ(b.LengthFactorY, 1.5f);
+  EXPECT_EQ(b.TensionSlenderness, 400.5f);
+  EXPECT_EQ(b.CompressionSlenderness, 120.5f);
+  EXPECT_EQ(b.SteelStrength, 2100.5f);
+  EXPECT_EQ(b.SteelShearStrength, 1250.5f);
+  EXPECT_EQ(b.SteelModulus, 2100000.5f);
+  f.strength = "2,100";  // 2.1 or 2100: no number
+  Kpt refused;
+  EXPECT_EQ(ReadSteelForm(f, refused).field, SteelField::Strength);
+  EXPECT_EQ(refused.SteelFactor, 0.0f);
+}
+
 TEST(SteelDesignData, CaptionsByMemberKind) {
   EXPECT_EQ(SteelDialogCaption(kMemberBeam), "Thông số kiểm tra cấu kiện Dầm thép");
   EXPECT_EQ(SteelDialogCaption(kMemberColumn), "Thông số kiểm tra cấu kiện Cột thép");
