@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "drawingdata/frame_drawing_files.h"
 
 namespace zeb {
@@ -77,7 +78,7 @@ void HighlightPlaneLines(FramePlaneView& view, double mm) {
 
 bool HighlightPlanePosition(FramePlaneView& view, std::string_view text) {
   float p = 0;
-  if (!ReadEditFloat(text, p)) return false;
+  if (!ReadTypedSingle(text, p)) return false;
   HighlightPlaneLines(view, p * view.mmFactor);
   return true;
 }
@@ -101,10 +102,10 @@ int PickPlanePosition(FramePlaneView& view, double x, double y) {
 
 bool ReadFrameSpecFields(const FrameSpecFields& fields, FrameDrawingSpec& drawing) {
   drawing.PlaneKind = static_cast<std::uint8_t>(fields.planeKind);
-  if (!ReadEditFloat(fields.position, drawing.Position)) return false;
-  if (!ReadEditFloat(fields.fixedBase, drawing.FixedBaseLevel)) return false;
-  if (!ReadEditFloat(fields.beamFactor, drawing.BeamSteelFactor)) return false;
-  if (!ReadEditFloat(fields.columnFactor, drawing.ColumnSteelFactor)) return false;
+  if (!ReadTypedSingle(fields.position, drawing.Position)) return false;
+  if (!ReadTypedSingle(fields.fixedBase, drawing.FixedBaseLevel)) return false;
+  if (!ReadTypedSingle(fields.beamFactor, drawing.BeamSteelFactor)) return false;
+  if (!ReadTypedSingle(fields.columnFactor, drawing.ColumnSteelFactor)) return false;
   if (const std::string why = SteelFactorRefusal(drawing); !why.empty()) {
     ShowNotice(why);
     return false;

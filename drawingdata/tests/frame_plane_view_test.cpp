@@ -104,7 +104,8 @@ TEST(FramePlaneView, AJointMatchingNoPositionPicksNothingAndTypedPositionsHighli
   EXPECT_TRUE(HighlightPlanePosition(v, "5.6"));  // 400 mm from the line at 6
   EXPECT_TRUE(v.lines[1].highlighted);
   EXPECT_FALSE(v.lines[0].highlighted);
-  EXPECT_FALSE(HighlightPlanePosition(v, "6,0"));
+  EXPECT_TRUE(HighlightPlanePosition(v, "6,0"));  // typed with a decimal comma: the line at 6
+  EXPECT_FALSE(HighlightPlanePosition(v, "6,0,0"));
   EXPECT_TRUE(v.lines[1].highlighted);
   EXPECT_TRUE(HighlightPlanePosition(v, "5.4"));  // 600 mm away
   EXPECT_FALSE(v.lines[1].highlighted);
@@ -132,6 +133,24 @@ TEST(FrameSpecFields, TheFirstFieldThatIsNotANumberStopsAndTheRestIsRead) {
   bad = in;
   bad.position = "";
   EXPECT_FALSE(ReadFrameSpecFields(bad, partial));
+}
+
+// Engineers type a decimal comma: a column steel factor "1,1" is 1.1, as in
+// every other form; a text that is no number still stops the reading.
+TEST(FrameSpecFields, NumbersTypedWithADecimalCommaReadAsTyped) {
+  FrameSpecFields in;
+  in.planeKind = 2, in.position = "6,5", in.fixedBase = "-0,5", in.beamFactor = "1,2", in.columnFactor = "1,1";
+  in.columnDirection = 0, in.frameScale = 0, in.sectionScale = 0, in.textHeight = 0;
+  FrameDrawingSpec spec;
+  ASSERT_TRUE(ReadFrameSpecFields(in, spec));
+  EXPECT_EQ(spec.Position, 6.5f);
+  EXPECT_EQ(spec.FixedBaseLevel, -0.5f);
+  EXPECT_EQ(spec.BeamSteelFactor, 1.2f);
+  EXPECT_EQ(spec.ColumnSteelFactor, 1.1f);
+  in.columnFactor = "1,1,0";
+  FrameDrawingSpec refused;
+  EXPECT_FALSE(ReadFrameSpecFields(in, refused));
+  EXPECT_EQ(refused.ColumnSteelFactor, 0);
 }
 
 }  // namespace
