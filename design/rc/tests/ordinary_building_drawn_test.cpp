@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -14,7 +16,10 @@
 
 #include "core/design_quantities.h"
 #include "design/rc/design_data_input.h"
+#include "design/rc/rc_section.h"
 #include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/column_check_by_hand.h"
+#include "design/rc/tests/drawn_column_judge.h"
 #include "design/rc/tests/engine_column_fixture.h"
 #include "design/rc/frame_design_support.h"
 #include "drawingdata/frame_drawing_data.h"
@@ -79,8 +84,9 @@ std::string BuildingText(const char* unit = "m", int angle = 0) {
 }
 
 // The dialogs' forms as they come under the code, given to every column
-// and every beam, and the design run.
-void DesignAll(Model& model, int code, bool formGrade) {
+// and every beam, and the design run; the columns' covers typed as
+// `cover` where it is given.
+void DesignAll(Model& model, int code, bool formGrade, const char* cover = nullptr) {
   model.DesignCode = static_cast<std::uint8_t>(code);
   for (bool beam : {false, true}) {
     const auto kind = beam ? kMemberBeam : kMemberColumn;
@@ -90,6 +96,7 @@ void DesignAll(Model& model, int code, bool formGrade) {
     // 250# (B20).
     if (beam) form.maxDiameter = "25";
     if (!formGrade) form.grade = UsesConcreteClasses(code) ? 7 : 3;
+    if (!beam && cover) form.coverA1 = form.coverA2 = cover;
     ASSERT_TRUE((beam ? ReadBeamForm(form, model.ElementBuffer) : ReadColumnForm(form, model.ElementBuffer)).ok());
     std::size_t count = 0;
     for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
@@ -109,18 +116,82 @@ void DesignAll(Model& model, int code, bool formGrade) {
 
 // The building `text` analysed by our engine, combined and designed under
 // `code` (DesignAll).
-void AnalyseAndDesign(ColumnRun& run, const std::string& text, int code, bool formGrade) {
+void AnalyseAndDesign(ColumnRun& run, const std::string& text, int code, bool formGrade,
+                      const char* cover = nullptr) {
   engine_column::AnalyseAndCombineText(text, kProblemSpace, run);
   ASSERT_TRUE(run.ok);
   ASSERT_EQ(run.model.ElementCount(), 39u);
-  DesignAll(run.model, code, formGrade);
+  DesignAll(run.model, code, formGrade, cover);
+}
+
+// Under codes 1 and 4, the least ratio by which the bars the frame draws
+// for its first column carry the rows of every station of each storey's
+// element, N with both moments at once, each plane's moment grown by the
+// standard's eta (written in the test) and one plane at a time taken at
+// e0 = |M/N| + max(h/25, 2 cm), by the fibre strain analysis of the
+// drawn section. The storeys' columns are 30 x 40 at 4 cm covers, l0 =
+// 0.7 x 360 = 252 cm (the form's "N - K").
+double LeastCarriedByTheFirstColumn(const Model& model, const Kpt* storeys[3], int code, float perMetre) {
+  DesignMaterials m;
+  RcMaterialsChoice choice;
+  choice.mainGroup = storeys[0]->MainSteelGroup, choice.concrete = storeys[0]->ConcreteGrade;
+  EXPECT_TRUE(LookUpRcMaterials(ConcreteStandardOfCode(code), choice, m));
+  const bool is356 = code == kCode356;
+  double least = 1e9;
+  for (int storey = 1; storey <= 3; ++storey) {
+    frame_test::Judge judge;
+    if (!frame_test::DrawnBars(FrameDrawingDataText(model), storey, judge)) {
+      ADD_FAILURE() << "storey " << storey << " not drawn";
+      return 0;
+    }
+    judge.rb = m.Rn, judge.rs = m.Ra, judge.es = m.Ea;
+    const Kpt& e = *storeys[storey - 1];
+    // The section's depth (cm, bent by M33) lies along the frame where the
+    // drawn section's side along it is that long.
+    const double B = e.Sections[1].Width / perMetre * 100, H = e.Sections[1].Depth / perMetre * 100;
+    const bool depthAlong = std::fabs(judge.bx - H) < 0.5;
+    // Each plane's two faces: the bars within 10 cm of them.
+    double facesAcross = 0, facesAlong = 0;  // the faces across the frame, along it
+    for (const frame_test::Bar& bar : judge.bars) {
+      if (std::fabs(bar.x) >= judge.bx / 2 - 10.1) facesAcross += bar.a;
+      if (std::fabs(bar.y) >= judge.hy / 2 - 10.1) facesAlong += bar.a;
+    }
+    const double steel33 = depthAlong ? facesAcross : facesAlong, steel22 = depthAlong ? facesAlong : facesAcross;
+    const double l0 = e.LengthFactorX * e.Length / perMetre * 100, toKgCm = 1e5 / perMetre;
+    const double cover = e.CoverA1 / perMetre * 100;
+    std::vector<std::array<double, 3>> judged;  // many combinations repeat a row
+    for (std::size_t j = 1; j <= e.StationCount; ++j) {
+      const ForceRow lt = j < e.LongTermForces.size() ? e.LongTermForces[j] : ForceRow{};
+      for (std::size_t r = 1; r < e.CombinedForces[j].size(); ++r) {
+        const ForceRow& q = e.CombinedForces[j][r];
+        const double n = -q[kN] * 1000, m33 = std::fabs(q[kM33] * toKgCm), m22 = std::fabs(q[kM22] * toKgCm);
+        const std::array<double, 3> key{n, m33, m22};
+        if (n <= 0 || std::find(judged.begin(), judged.end(), key) != judged.end()) continue;
+        judged.push_back(key);
+        const double e33 = m33 / n + std::max(H / 25, 2.0), e22 = m22 / n + std::max(B / 25, 2.0);
+        const double eta33 = rc_test::EtaByHand(is356, m, B, H, l0, cover, cover, steel33 / (B * H), -lt[kN] * 1000,
+                                                lt[kM33] * toKgCm, n, m33, e33);
+        const double eta22 = rc_test::EtaByHand(is356, m, H, B, l0, cover, cover, steel22 / (B * H), -lt[kN] * 1000,
+                                                lt[kM22] * toKgCm, n, m22, e22);
+        if (eta33 == 0 || eta22 == 0) return 0;
+        for (const auto& [p33, p22] : {std::pair{eta33 * n * e33, eta22 * m22}, {eta33 * m33, eta22 * n * e22}})
+          least = std::min(least, depthAlong ? judge.Ratio(n, p33, p22) : judge.Ratio(n, p22, p33));
+      }
+    }
+  }
+  return least;
 }
 
 // Drawings > Frame of each of the five frames (along X at Y 0 and 5 m,
 // along Y at X 0, 6 and 12 m; positions in the model's unit, `perMetre` of
 // them a metre) with a column steel factor `factor`: none refused, each
-// with its column stacks (three along X, two along Y).
+// with its column stacks (three along X, two along Y). Under codes 1 and 4
+// the bars drawn for each frame's first column carry its storeys' rows.
 void ExpectEveryFrameDrawn(Model& model, float perMetre, float factor) {
+  // The columns' rows, kept before the drawing renumbers the model; the
+  // storeys of the column at X 0, Y 0 are elements 1, 7 and 13.
+  const std::vector<Kpt> designed(model.Elements.begin(), model.Elements.end());
+  const int code = model.DesignCode;
   for (auto [plane, position] : {std::pair{3, 0.0f}, {3, 5.0f}, {2, 0.0f}, {2, 6.0f}, {2, 12.0f}}) {
     FrameDrawingSpec spec;
     spec.PlaneKind = static_cast<std::uint8_t>(plane), spec.Position = position * perMetre, spec.ColumnDirection = 2;
@@ -131,6 +202,13 @@ void ExpectEveryFrameDrawn(Model& model, float perMetre, float factor) {
     PrepareFrameDrawingData(model);
     EXPECT_EQ(FrameSectionRefusal(model), "") << "frame " << plane << " at " << position;
     EXPECT_EQ(model.ColumnStackCount(), 3u - (plane == 3 ? 0u : 1u));
+    if (code != kCode5574 && code != kCode356) continue;
+    // The first column of each frame: at X 0 (Y 0 or 5 m) along X, at Y 0
+    // along Y; elements 1 + ix + 3 iy + 6 storey.
+    const int ix = plane == 3 ? 0 : static_cast<int>(position / 6 + 0.5), iy = plane == 3 ? (position > 0 ? 1 : 0) : 0;
+    const Kpt* storeys[3] = {&designed[1 + ix + 3 * iy], &designed[7 + ix + 3 * iy], &designed[13 + ix + 3 * iy]};
+    const double least = LeastCarriedByTheFirstColumn(model, storeys, code, perMetre);
+    EXPECT_GE(least, 0.995) << "frame " << plane << " at " << position;
   }
 }
 
@@ -176,23 +254,27 @@ TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderEveryCode) {
 }
 
 // The same building under codes 1 and 4 written in cm and in mm, its
-// columns turned a quarter (Depth 40 along Y) or not, the frames drawn
-// with a column steel factor of 1.0 to 1.2: no column is refused and all
-// five frames are drawn.
+// columns turned a quarter (Depth 40 along Y) or not, their covers typed
+// as engineers type them ("3,3" cm, "33" mm), the frames drawn with a
+// column steel factor of 1.0 to 1.2: no column is refused, all five frames
+// are drawn and the bars drawn carry every row.
 TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderCodes1And4InEveryUnitTurnedOrNot) {
   const struct {
     const char* unit;
     int angle;
     float factor;
-  } cases[] = {{"cm", 90, 1.0f}, {"mm", 0, 1.2f}, {"mm", 90, 1.1f}, {"cm", 0, 1.1f}};
+    const char* cover;
+  } cases[] = {{"cm", 90, 1.0f, "3,3"}, {"mm", 0, 1.2f, "33"}, {"mm", 90, 1.1f, "40"}, {"cm", 0, 1.1f, "4"}};
   for (int code : {kCode5574, kCode356})
     for (const auto& c : cases) {
       SCOPED_TRACE("code " + std::to_string(code) + " " + c.unit + " turned " + std::to_string(c.angle) +
-                   " steel factor " + std::to_string(c.factor));
+                   " steel factor " + std::to_string(c.factor) + " cover " + c.cover);
       ColumnRun run;
-      AnalyseAndDesign(run, BuildingText(c.unit, c.angle), code, false);
+      AnalyseAndDesign(run, BuildingText(c.unit, c.angle), code, false, c.cover);
       ASSERT_FALSE(testing::Test::HasFatalFailure());
       Model& model = run.model;
+      // "3,3" in cm is 3.3 cm, "33" in mm 3.3 cm.
+      EXPECT_NEAR(model.Elements[1].CoverA1 / engine_column::PerMetre(c.unit) * 100, c.cover[0] == '4' ? 4 : 3.3, 1e-5);
       for (std::size_t i = 1; i <= 18; ++i) {
         const Kpt& e = model.Elements[i];
         for (std::size_t j = 1; j <= e.StationCount; ++j)
