@@ -12,6 +12,7 @@
 
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/rc/bar_tools.h"
 #include "design/rc/design_data_input.h"
 #include "core/ui/form_widgets.h"
@@ -27,9 +28,10 @@ SteelBarRows& Rows() {
   return rows;
 }
 
+// A number as engineers type it ("25,5" is 25.5).
 void ReadNumber(const QLineEdit* edit, float& value) {
   float read = 0;
-  if (ReadEditFloat(Text(edit), read)) value = read;
+  if (ReadTypedSingle(Text(edit), read)) value = read;
 }
 
 }  // namespace

@@ -80,6 +80,25 @@ TEST(BarChoiceWindow, RoundColumnHidesTheWidthAndEveryChoiceRefillsTheList) {
   EXPECT_EQ(w.lbH()->text(), QStringLiteral("Chiều cao- cm"));
 }
 
+// An area typed with a decimal comma is that area: "25,5" chooses the bars
+// "25.5" chooses (the least laid no less than 25.5 cm2), never those of the
+// area shown before (10.00).
+TEST(BarChoiceWindow, AnAreaTypedWithADecimalCommaIsRead) {
+  const auto choose = [](const char* diameter, const char* area) {
+    TfrmChonthep w;
+    w.cbKCK()->setCurrentIndex(3);  // "Cột tròn"
+    w.edH()->setText(diameter);
+    w.edFa()->setText(area);
+    Click(w, "btTinhtoan");
+    return ListTexts(w.lsThepchon());
+  };
+  const QStringList point = choose("40", "25.5");
+  ASSERT_FALSE(point.isEmpty());
+  EXPECT_EQ(choose("40,0", "25,5").join("\n").toStdString(), point.join("\n").toStdString());
+  // Each choice lays at least 25.5 cm2.
+  for (const QString& line : point) EXPECT_GE(line.mid(32, 6).trimmed().toDouble(), 25.5) << line.toStdString();
+}
+
 // ---------------------------------------------------------------- steel area
 
 struct SteelAreaWindow : ::testing::Test {
