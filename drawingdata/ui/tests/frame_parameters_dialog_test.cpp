@@ -100,7 +100,8 @@ TEST(FrameParametersDialog, OkStoresTheFrameAndABadFieldOrCancelKeepsThePrevious
     if (b == "pos") d.cbvt1()->setEditText(QStringLiteral("6.0.0"));
     if (b == "csn") d.edcsn()->setText(QStringLiteral("x"));
     if (b == "dam") d.edhsctDam()->setText(QStringLiteral(""));
-    if (b == "cot") d.edhsctCot()->setText(QStringLiteral("1,2"));
+    // "1,2" is 1.2 as engineers type it; two decimal marks are no number.
+    if (b == "cot") d.edhsctCot()->setText(QStringLiteral("1,2,0"));
     d.SpeedButton1()->click();
     EXPECT_EQ(d.result(), QDialog::Rejected) << bad;
     EXPECT_EQ(m.FrameSpecs.at(1).Position, 42) << bad;
