@@ -420,7 +420,7 @@ bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double 
 }
 
 BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
-                                  double depth, const BarLayout& below, double cover) {
+                                  double depth, const BarLayout& below, double cover, bool manyBars) {
   const double f = LengthToCmFactor(lengthUnit);
   const double w = width * f, hCm = depth * f, aCm = cover * f;
   const int lo = FirstIndex(lowest), hi = LastIndex(highest);
@@ -489,6 +489,22 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
   // took its face's bars, and is drawn only where no single row fits.
   std::stable_partition(list.begin() + 1, list.end(), [](const BarLayout& r) { return r.Kind <= 4; });
   s = Compact(std::move(list), [&](const BarLayout& r) { return r.ClearSpacing < 1.5 * D(r.Index1) || !carries(r); });
+  if (!manyBars || s.Result.Kind != 0 || !(firstShare > 0) || lo > hi) return s;
+  // No two to five bars of any size carry As: a face long enough takes
+  // more in one row, of the largest size (the fewest bars, one bar at most
+  // over As), spaced as any face's. A station the standard designs within
+  // its largest ratio is then drawn rather than refused for want of a
+  // larger bar that its face has room not to need.
+  const double di = D(hi), ai = A(hi);
+  int n = static_cast<int>(std::min(as / (ai * firstShare), 1.0e6));
+  while (n * ai * firstShare < as && n <= 100) ++n;
+  if (n <= 5 || n > 100) return s;
+  BarLayout r = Group1(1, hi, n);
+  r.Area = static_cast<float>(n * ai);
+  r.ClearSpacing = static_cast<float>((w - 3 * di) / (n - 1) - di);
+  if (r.ClearSpacing < 1.5 * di || !carries(r)) return s;
+  s.Candidates.push_back(r);
+  s.Result = r;
   return s;
 }
 

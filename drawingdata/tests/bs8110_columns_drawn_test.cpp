@@ -23,11 +23,16 @@
 #include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/notice.h"
+#include "design/rc/column_arrangement.h"
+#include "design/rc/design_data_input.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/frame_design_support.h"
 #include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/engine_column_fixture.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/member_editor.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/drawn_column_sheets.h"
@@ -153,7 +158,9 @@ struct Drawn {
 Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
   readertest::TempFolder folder;
   Drawn d;
-  m.ModelPath = (folder.path() / "house.S2K").string();
+  // A model opened from its file keeps it (the drawing checks the file is
+  // the one the results came from).
+  if (!m.OpenedModelFile.known) m.ModelPath = (folder.path() / "house.S2K").string();
   FrameDrawingSpec spec;
   spec.PlaneKind = frameAlongX ? 3 : 2, spec.Position = 0, spec.ColumnDirection = 2;
   spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
@@ -169,7 +176,7 @@ Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
   d.frame = FrameSheetSection(FirstSlvColumn(FrameDrawingDataText(m)));
   for (KCot& c : m.ColumnStacks) c.Included = 1;
   EXPECT_TRUE(WriteColumnMemberFile(m));
-  const testing::MemberFileBack back = testing::ReadMemberFileBack(folder.path() / "house.cot", true);
+  const testing::MemberFileBack back = testing::ReadMemberFileBack(MemberFilePath(m.ModelPath, ".cot"), true);
   EXPECT_TRUE(back.ok);
   if (back.ok && back.run.MemberColumnCount >= 1)
     d.member = MemberSheetSection(ColumnSectionAt(back.run.MemberColumns[1], segment));
@@ -352,8 +359,9 @@ TEST(Bs8110ColumnsDrawn, AnOrdinarySpaceColumnIsDesignedAtItsPairsNeedAndDrawnIn
 // and mm. Every column a pair of its faces carries within the largest
 // ratio (rc_test::PairNeed) is designed, at no more than that need and a
 // ratio step; every column designed is drawn in both frames and the member
-// file with bars that carry it; the drawings refused for want of a larger
-// bar are counted.
+// file with bars that carry it, none refused for want of a larger bar (a
+// face needing more than five bars of the largest size takes as many as
+// carry it).
 TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanItNeeds) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const std::pair<float, float> sizes[] = {{0.25f, 0.25f}, {0.3f, 0.5f}, {0.5f, 0.3f}, {0.4f, 0.4f},
@@ -395,7 +403,9 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
         most = std::max(most, d.total / std::max(need, 0.001 * b * h));
         std::string refusals;
         const double margin = LeastDrawnMargin(d, k, refusals);
+        // Bars of the range lay every face: none is refused for want of a larger bar.
         if (!refusals.empty()) ++unplaced;
+        EXPECT_TRUE(refusals.empty()) << refusals;
         if (margin == HUGE_VAL) continue;
         least = std::min(least, margin);
         EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
@@ -403,6 +413,17 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
   std::cout << designed << " designed; least drawn margin " << least << ", largest total over need " << most << ", "
             << unplaced << " wanting a larger bar in a frame\n";
   EXPECT_GT(designed, 20);
+}
+
+// Whether one face `lengthCm` long holds `as` cm2 in one row of 25 mm bars
+// (4.909 cm2) clear 1.5 diameters apart, drawn 4 cm in against the design's
+// cover c across a section `apartCm` deep: n bars counted by ((apart - 8)
+// / (apart - 2c))^2 (at most 1), (length - 3 x 2.5) / (n - 1) - 2.5 >= 3.75.
+bool AFaceHolds(double as, double lengthCm, double apartCm, double c) {
+  const double share = std::min(1.0, std::pow((apartCm - 8) / (apartCm - 2 * c), 2));
+  int n = 2;
+  while (n * 4.909 * share < as) ++n;
+  return (lengthCm - 7.5) / (n - 1) - 2.5 >= 3.75;
 }
 
 // Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,
@@ -413,7 +434,10 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
 // column the worker designs is drawn in each of its frames (a plane
 // model's along X, a space model's along X and along Y) and in the member
 // file with bars that carry N and both moments by the strain analysis
-// above; the refusals are counted.
+// above, none refused for want of a larger bar where a face of its pair
+// holds the bars in one row (69 of the 60 x 100 columns were refused, their
+// faces needing more than five 25 mm bars; 15 remain, whose faces need
+// more bars than a row holds).
 TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndTheMemberFile) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
@@ -451,7 +475,18 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
               ++designed;
               std::string refusals;
               const double margin = LeastDrawnMargin(d, k, refusals);
-              if (!refusals.empty()) ++unplaced;
+              if (!refusals.empty()) {
+                ++unplaced;
+                // Refused only where the face of the pair its largest
+                // station states cannot hold half its total in one row of
+                // bars of 25 mm.
+                const Kpt& e = d.f.model.Elements[d.column];
+                std::size_t at = 1;
+                for (std::size_t j = 2; j <= 3; ++j)
+                  if (e.RcResults->StationResults[j].AsTotal > e.RcResults->StationResults[at].AsTotal) at = j;
+                const bool onM33 = problem == kProblemPlane || e.RcResults->StationResults[at].ColAsA1 > 0;
+                EXPECT_FALSE(AFaceHolds(d.total / 2, onM33 ? b : h, onM33 ? h : b, k.cover * 100)) << refusals;
+              }
               if (margin == HUGE_VAL) continue;
               least = std::min(least, margin);
               EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
@@ -588,6 +623,153 @@ TEST(Bs8110ColumnsDrawn, SweepTwoStoreysOfOtherBarsAndCoversAreEachDrawnWithBars
                   }
               }
   EXPECT_GT(judged, index);
+}
+
+// ------------------------------------------------------------ engine-run columns
+
+// A space frame's column b x h (the section's Width x Depth, m; Depth along
+// X unless turned by `angle`), 3 m, fixed at its foot; at its head two
+// unloaded cantilever beams 30 x 60, 2 m along X and along Y, frame in,
+// and our engine analyses it under `n` T down at the head and pushes `hy`
+// along Y and `hx` along X there. A cantilever: at the foot N = n, the
+// push along Y bends it by hy x 3 and that along X by hx x 3 T.m, whatever
+// the column's stiffness (the beams carry nothing). The model written in
+// `unit`; the column dialog's effective-length factor typed as `factor`.
+struct Cantilever {
+  int code = kCode5574Bs8110;
+  double b = 0.6, h = 1.0, n = 240, hy = 24, hx = 0;
+  int angle = 0;
+  const char* unit = "m";
+  const char* factor = "0.7";
+};
+
+std::string CantileverText(const Cantilever& c) {
+  const double u = engine_column::PerMetre(c.unit);
+  std::ostringstream t;
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=" << c.unit << "  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n"
+    << " 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=" << 3 * u << "\n 3 X=" << 2 * u << " Y=0 Z=" << 3 * u << "\n 4 X=0 Y="
+    << 2 * u << " Z=" << 3 * u << "\n\nRESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n\n"
+    << "MATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
+    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << c.h * u << "," << c.b * u << "\nNAME=DAM MAT=CONC SH=R T="
+    << 0.6 * u << "," << 0.3 * u << "\n\nFRAME\n1 J=1,2 SEC=COT NSEG=2 ANG=" << c.angle
+    << "\n2 J=2,3 SEC=DAM NSEG=2 ANG=0\n3 J=2,4 SEC=DAM NSEG=2 ANG=0\n\nLOAD\nNAME=TINHTAI  SW=0  CSYS=0\n"
+    << "TYPE=FORCE\nADD=2  UX=" << c.hx << " UY=" << c.hy << " UZ=" << -c.n << "\n"
+    << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  return t.str();
+}
+
+// The dialogs' forms under the code (250#, or B20 where the code takes
+// classes; the column's bars 20 to 25 mm, covers 4 cm, as the form comes)
+// given to the column and the beams, and the design run.
+void DesignCantilever(engine_column::ColumnRun& run, const Cantilever& c) {
+  Model& model = run.model;
+  model.DesignCode = static_cast<std::uint8_t>(c.code);
+  for (bool beam : {false, true}) {
+    RcFrameForm form = beam ? BeamFormDefaults(c.code, model.LengthUnit) : ColumnFormDefaults(c.code, model.LengthUnit);
+    form.grade = UsesConcreteClasses(c.code) ? 7 : 3;
+    if (!beam) form.lengthFactor = c.factor;
+    ASSERT_TRUE((beam ? ReadBeamForm(form, model.ElementBuffer) : ReadColumnForm(form, model.ElementBuffer)).ok());
+    for (std::size_t i = 1; i <= model.ElementCount(); ++i) model.Elements[i].Selected = (i == 1) != beam ? 1 : 0;
+    ASSERT_EQ(ApplyElementDesignData(model, beam ? kMemberBeam : kMemberColumn, kDesignConcrete,
+                                     beam ? kConcreteBeamFields : kConcreteColumnFields),
+              beam ? 2u : 1u);
+  }
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(DesignConcreteFrameMembers(model));
+}
+
+// The bars drawn in one section: their total and the area of one (every
+// bar of a drawn column is of its corner size).
+double DrawnTotal(const DrawnSection& d, double& oneBar) {
+  double total = 0;
+  oneBar = 0;
+  for (const Bar& bar : d.bars) total += bar.a, oneBar = std::max(oneBar, bar.a);
+  return total;
+}
+
+// A 60 x 100 column (Depth 100 along X; turned a quarter, along Y), N 240
+// T and a push of 24 T at its head across its Depth (along Y; turned,
+// along X): at the foot M22 = 24 x 3 = 72 T.m bends it in the plane
+// of its width 60 (Mb), and nothing in the other. Code 3 (fcu 0.65 x 250
+// = 162.5) and code 5 (0.65 x 256.9 = 167.0), fy 3000, cover 4, le 0.7 x
+// 3 = 2.1 m (le/b = 3.5, short: the additional moments are under 1 %).
+// n = 240,000 / (6000 x 162.5) = 0.25; by BS 8110's block, half the total
+// at each face M22 bends (the faces 100 long, 60 apart) carries N with
+// 72 T.m at about 68 cm2 (rc_test::PairNeed), 34 cm2 a face: more than
+// five bars of 25 mm hold (5 x 4.909 = 24.5 cm2), as 7 do not (34.4 at 68.8
+// in all), and 8 do (39.3 cm2). The design states that pair and both
+// frames refused it ("không bố trí được 34.94 cm2 … (chỉ 1.57 cm2)" in the
+// frame along X, "… của một cạnh …" in that along Y), where a 100 cm face
+// holds 8 bars of 25 mm in one row with (100 - 8 - 2.5) / 7 - 2.5 = 10.3 cm
+// clear between them. Now both frames and the member file draw the pair
+// the design named on its 100 cm faces, bars that carry the column by the
+// strain analysis written here, no more than a bar a face over what the
+// design's total asks; in m, cm and mm, turned or not.
+TEST(Bs8110ColumnsDrawn, AnEngineRunColumnWhosePairNeedsMoreThanFiveBarsAFaceIsDrawnInBothFrames) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const char* unit : {"m", "cm", "mm"})
+      for (int angle : {0, 90}) {
+        Cantilever c;
+        c.code = code, c.unit = unit, c.angle = angle;
+        c.factor = angle == 90 ? "0.70" : "0.7";
+        // Turned a quarter, its width runs along X: pushed along X.
+        c.hy = angle == 90 ? 0 : 24, c.hx = angle == 90 ? 24 : 0;
+        SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle));
+        engine_column::ColumnRun run;
+        engine_column::AnalyseAndCombineText(CantileverText(c), kProblemSpace, run);
+        ASSERT_TRUE(run.ok);
+        DesignCantilever(run, c);
+        const Kpt& e = run.model.Elements[1];
+        ASSERT_EQ(e.MemberKind, kMemberColumn);
+        ASSERT_NEAR(e.LengthFactorX, 0.7, 1e-6);
+        // The foot's rows: N 240 T, 72 T.m about one axis, none about the
+        // other (the run's units: T and T times the length unit).
+        const double u = engine_column::PerMetre(unit);
+        double n = 0, m33 = 0, m22 = 0;
+        for (int k = 1; k <= frame_design::RowsAt(e, 1, 12); ++k) {
+          const ForceRow& q = frame_design::RowAt(e, 1, k);
+          n = std::max(n, -double(q[kN])), m33 = std::max(m33, std::fabs(q[kM33]) / u),
+          m22 = std::max(m22, std::fabs(q[kM22]) / u);
+        }
+        EXPECT_NEAR(n, 240, 0.1);
+        EXPECT_NEAR(m22, 72, 0.1);
+        EXPECT_NEAR(m33, 0, 0.1);
+        Case k;
+        k.code = code, k.problem = kProblemSpace, k.width = 0.6f, k.depth = 1.0f, k.angle = float(angle);
+        k.n = 240, k.m33 = 0, k.m22 = 72, k.height = 2.1f, k.cover = 0.04f;
+        bool mhPair = true;
+        const double need = PairNeedOf(k, mhPair);
+        ASSERT_GT(need, 2 * 5 * 4.909);  // more than five 25 mm bars a face
+        ASSERT_LT(need, 0.03 * 60 * 96);
+        EXPECT_FALSE(mhPair);  // the faces the 72 T.m bends
+        for (std::size_t j = 1; j <= e.StationCount; ++j) ASSERT_FALSE(ColumnStationRefused(e, j)) << j;
+        const double total = e.RcResults->StationResults[1].AsTotal, step = 0.001 * 56 * 96;
+        EXPECT_GE(total, need - 0.05);
+        EXPECT_LE(total, need + step + 0.05);
+        for (bool alongX : {true, false}) {
+          SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+          const Drawn d = Draw(run.model, alongX);
+          ASSERT_FALSE(d.refused) << d.why;
+          // The pair the design named holds its half of the total on each
+          // face, whichever way the frame runs, with one bar fewer short of
+          // it (the bars drawn 4 cm in, as designed: every one counts
+          // whole); the other pair at least its corners.
+          const ColumnSegment& g = run.model.ColumnStacks[1].Segments[1];
+          const bool acrossIsPair = g.RequiredArea > g.SideArea;
+          const int onFace = acrossIsPair ? WidthFaceBarCount(g.Bars) : DepthFaceBarCount(g.Bars);
+          EXPECT_EQ(g.Bars.Index1, 10);  // 25 mm, the largest the form gives
+          EXPECT_GE(onFace * 4.909, total / 2 - 0.01);
+          EXPECT_LT((onFace - 1) * 4.909, total / 2);
+          EXPECT_EQ(acrossIsPair, alongX == (angle == 90));
+          for (const DrawnSection* s : {&d.frame, &d.member}) {
+            EXPECT_GE(DrawnMargin(*s, k, alongX), 1 - 1e-3);
+            double oneBar = 0;
+            DrawnTotal(*s, oneBar);
+            EXPECT_NEAR(oneBar, 4.909, 0.01);
+          }
+        }
+      }
 }
 
 }  // namespace
