@@ -552,6 +552,40 @@ TEST(Bs8110ColumnsDrawn, SweepAStationOfTwoRowsIsDrawnWithBarsThatCarryBoth) {
   EXPECT_GT(judged, sampled / 4);
 }
 
+// Two storeys of one space column, 3 m each, beams along X and Y at both
+// floors, each storey's element designed under its case's one row (the
+// first case's code and unit): whether both were designed, no station
+// refused; each storey's largest total into `totals`.
+bool DesignTwoStoreys(FrameFixture& f, const Case (&storeys)[2], double (&totals)[2]) {
+  const float u = storeys[0].Scale();
+  const std::uint32_t columns[2] = {f.Column(0, 0, 3 * u), f.Column(0, 3 * u, 6 * u)};
+  for (float z : {3 * u, 6 * u}) {
+    f.Beam(0, 6 * u, z, FrameFixture::Rect(0.3f * u, 0.6f * u));
+    f.Element(kMemberBeam, f.Joint(0, 0, z), f.Joint(0, 6 * u, z), FrameFixture::Rect(0.3f * u, 0.6f * u));
+  }
+  f.model.ProblemKind = kProblemSpace;
+  f.model.ForceUnit = kForceT;
+  f.model.DesignCode = static_cast<std::uint8_t>(storeys[0].code);
+  f.model.CombinedColumnCount = 6;
+  f.model.LengthUnit = storeys[0].unit;
+  for (int r = 0; r < 2; ++r) {
+    const Case& k = storeys[r];
+    Kpt& e = f.model.Elements[columns[r]];
+    const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
+    e.Sections = {KSection{}, rect, rect, rect};
+    e.AxisAngle = k.angle;
+    if (testing::DesignColumnUnderOneRow(f, columns[r], k.code, -k.n, k.m33, k.m22, k.largest, u, k.cover) !=
+        FrameWorkerOutcome::kDesigned)
+      return false;
+    totals[r] = 0;
+    for (std::size_t s = 1; s <= 3; ++s) {
+      if (ColumnStationRefused(e, s)) return false;
+      totals[r] = std::max(totals[r], double(e.RcResults->StationResults[s].AsTotal));
+    }
+  }
+  return true;
+}
+
 // Two storeys of one space column (3 m each, beams along X and Y at both
 // floors), each element with its own bars (10 to 16 or 10 to 32 mm), cover
 // (2.5 or 5 cm) and forces, the upper one drawn keeping the lower one's
@@ -588,30 +622,8 @@ TEST(Bs8110ColumnsDrawn, SweepTwoStoreysOfOtherBarsAndCoversAreEachDrawnWithBars
                 ++index;
                 SCOPED_TRACE(Describe(storeys[0]) + " | " + Describe(storeys[1]));
                 FrameFixture f;
-                const float u = storeys[0].Scale();
-                const std::uint32_t columns[2] = {f.Column(0, 0, 3 * u), f.Column(0, 3 * u, 6 * u)};
-                for (float z : {3 * u, 6 * u}) {
-                  f.Beam(0, 6 * u, z, FrameFixture::Rect(0.3f * u, 0.6f * u));
-                  f.Element(kMemberBeam, f.Joint(0, 0, z), f.Joint(0, 6 * u, z),
-                            FrameFixture::Rect(0.3f * u, 0.6f * u));
-                }
-                f.model.ProblemKind = kProblemSpace;
-                f.model.ForceUnit = kForceT;
-                f.model.DesignCode = static_cast<std::uint8_t>(storeys[0].code);
-                f.model.CombinedColumnCount = 6;
-                f.model.LengthUnit = storeys[0].unit;
-                bool accepted = true;
-                for (int r = 0; r < 2 && accepted; ++r) {
-                  const Case& k = storeys[r];
-                  Kpt& e = f.model.Elements[columns[r]];
-                  const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
-                  e.Sections = {KSection{}, rect, rect, rect};
-                  e.AxisAngle = k.angle;
-                  accepted = testing::DesignColumnUnderOneRow(f, columns[r], k.code, -k.n, k.m33, k.m22, k.largest, u,
-                                                              k.cover) == FrameWorkerOutcome::kDesigned;
-                  for (std::size_t s = 1; s <= 3; ++s) accepted = accepted && !ColumnStationRefused(e, s);
-                }
-                if (!accepted) continue;
+                double totals[2];
+                if (!DesignTwoStoreys(f, storeys, totals)) continue;
                 for (bool alongX : {true, false})
                   for (int s = 0; s < 2; ++s) {
                     Model m = f.model;
@@ -768,6 +780,111 @@ TEST(Bs8110ColumnsDrawn, AnEngineRunColumnWhosePairNeedsMoreThanFiveBarsAFaceIsD
             DrawnTotal(*s, oneBar);
             EXPECT_NEAR(oneBar, 4.909, 0.01);
           }
+        }
+      }
+}
+
+
+// The least clear distance between two bars of a drawn section (cm), their
+// diameters from their areas.
+double LeastClearSpacing(const DrawnSection& d) {
+  double least = HUGE_VAL;
+  const auto diameter = [](double a) { return std::sqrt(4 * a / std::numbers::pi); };
+  for (std::size_t i = 0; i < d.bars.size(); ++i)
+    for (std::size_t j = i + 1; j < d.bars.size(); ++j)
+      least = std::min(least, std::hypot(d.bars[i].x - d.bars[j].x, d.bars[i].y - d.bars[j].y) -
+                                  (diameter(d.bars[i].a) + diameter(d.bars[j].a)) / 2);
+  return least;
+}
+
+// A 60 x 45 column (the faces M22 bends 45 long, 60 apart), N 108 T and
+// 19 T pushed across them at the head: M22 = 19 x 3 = 57 T.m at the foot,
+// le 0.7 x 3 = 2.1 m. Its pair needs between six and seven 25 mm bars a
+// face (6 x 4.909 = 29.45 < half the need <= 7 x 4.909 = 34.36 cm2). The
+// drawings lay a face's row 4 cm in from each end: seven bars on 45 cm
+// stand (45 - 8) / 6 = 6.17 cm apart, 6.17 - 2.5 = 3.67 cm clear, short of
+// 1.5 x 2.5 = 3.75. They were drawn so (the spacing counted from 1.5
+// diameters in, (45 - 7.5) / 6 - 2.5 = 3.75, where the model was written
+// in mm; in m the 45 cm came a hair short and it was refused). No row of
+// 25 mm bars holds the face: both frames refuse it in every unit, as for
+// want of a larger bar.
+TEST(Bs8110ColumnsDrawn, AFaceOfMoreThanFiveBarsIsDrawnOnlyWhereTheyStandOneAndAHalfDiametersClear) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const char* unit : {"m", "mm"})
+      for (int angle : {0, 90}) {
+        // Pushed one way or the other.
+        const double push = (code == kCode356Bs8110) == (angle == 90) ? 19 : -19;
+        Cantilever c;
+        c.code = code, c.unit = unit, c.angle = angle, c.b = 0.6, c.h = 0.45, c.n = 108;
+        c.hy = angle == 90 ? 0 : push, c.hx = angle == 90 ? push : 0;
+        SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle) + " push " +
+                     std::to_string(push));
+        engine_column::ColumnRun run;
+        engine_column::AnalyseAndCombineText(CantileverText(c), kProblemSpace, run);
+        ASSERT_TRUE(run.ok);
+        DesignCantilever(run, c);
+        const Kpt& e = run.model.Elements[1];
+        Case k;
+        k.code = code, k.problem = kProblemSpace, k.width = 0.6f, k.depth = 0.45f, k.angle = float(angle);
+        k.n = 108, k.m33 = 0, k.m22 = 57, k.height = 2.1f, k.cover = 0.04f;
+        bool mhPair = true;
+        const double need = PairNeedOf(k, mhPair);
+        ASSERT_GT(need / 2, 6 * 4.909);
+        ASSERT_LE(need / 2, 7 * 4.909);
+        EXPECT_FALSE(mhPair);
+        for (std::size_t j = 1; j <= e.StationCount; ++j) ASSERT_FALSE(ColumnStationRefused(e, j)) << j;
+        // Seven bars at most a face (8 x 4.909 = 39.3 would not fit either).
+        ASSERT_LE(e.RcResults->StationResults[1].AsTotal / 2, 7 * 4.909);
+        for (bool alongX : {true, false}) {
+          SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+          const Drawn d = Draw(run.model, alongX);
+          EXPECT_TRUE(d.refused) << "clear " << LeastClearSpacing(d.frame) << " and " << LeastClearSpacing(d.member);
+          EXPECT_NE(d.why.find("không bố trí được"), std::string::npos) << d.why;
+        }
+      }
+}
+
+// Two storeys of a space column, 3 m each. The foot 60 x 100 under N 240 T
+// and M22 72 T.m (the faces 100 long, 60 apart): about 64.5 cm2, seven
+// 25 mm bars a face (7 x 4.909 = 34.4 >= 32.3). The storey above 40 x 40
+// under N 40 T and M22 2 T.m: n = 40,000 / (1600 x 162.5) = 0.15, e = 5 cm
+// = 0.125 h, inside the section's own capacity: its design's least steel,
+// under 1 % (16 cm2), four bars at the corners carrying it. It kept
+// the seven-bar row of the foot, only the size dropped two steps: 7 x 20
+// mm a face, 2 x 7 x 3.142 = 44.0 cm2 (2.7 %) and (40 - 8) / 6 - 2.0 =
+// 3.33 cm clear for 20 mm bars, or 25 mm bars 2.83 cm clear. Its bars are
+// now chosen afresh: no more than its design total and a 25 mm bar at each
+// corner, each at least 1.5 diameters clear.
+TEST(Bs8110ColumnsDrawn, TheStoreyAboveAFaceOfMoreThanFiveBarsTakesOnlyTheBarsItNeeds) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (std::uint8_t unit : {kLengthM, kLengthCm})
+      for (float angle : {0.0f, 90.0f}) {
+        Case storeys[2];
+        for (int r = 0; r < 2; ++r) {
+          Case& k = storeys[r];
+          k.code = code, k.unit = unit, k.problem = kProblemSpace, k.angle = angle, k.cover = 0.04f;
+          k.width = r == 0 ? 0.6f : 0.4f, k.depth = r == 0 ? 1.0f : 0.4f;
+          // Bent one way or the other.
+          const float sign = (code == kCode356Bs8110) == (unit == kLengthCm) ? 1.0f : -1.0f;
+          k.n = r == 0 ? 240 : 40, k.m33 = 0, k.m22 = sign * (r == 0 ? 72 : 2);
+        }
+        SCOPED_TRACE(Describe(storeys[0]) + " | " + Describe(storeys[1]));
+        FrameFixture f;
+        double totals[2];
+        ASSERT_TRUE(DesignTwoStoreys(f, storeys, totals));
+        ASSERT_GT(totals[0] / 2, 6 * 4.909);  // the foot: more than six 25 mm bars a face
+        ASSERT_LT(totals[1], 0.01 * 1600);    // the storey above: near the least steel
+        for (bool alongX : {true, false}) {
+          SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+          Model m = f.model;
+          const Drawn d = Draw(m, alongX, 2);
+          ASSERT_FALSE(d.refused) << d.why;
+          ASSERT_FALSE(d.member.bars.empty());
+          double oneBar = 0;
+          EXPECT_LE(DrawnTotal(d.member, oneBar), totals[1] + 4 * 4.909);
+          EXPECT_GE(LeastClearSpacing(d.member), 1.5 * std::sqrt(4 * oneBar / std::numbers::pi) - 1e-6);
+          EXPECT_GE(DrawnMargin(d.member, storeys[1], alongX), 1 - 1e-3);
         }
       }
 }
