@@ -418,12 +418,13 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
 // Whether one face `lengthCm` long holds `as` cm2 in one row of 25 mm bars
 // (4.909 cm2) clear 1.5 diameters apart, drawn 4 cm in against the design's
 // cover c across a section `apartCm` deep: n bars counted by ((apart - 8)
-// / (apart - 2c))^2 (at most 1), (length - 3 x 2.5) / (n - 1) - 2.5 >= 3.75.
+// / (apart - 2c))^2 (at most 1), the row's end bars 4 cm in from the
+// face's ends: (length - 8) / (n - 1) - 2.5 >= 3.75.
 bool AFaceHolds(double as, double lengthCm, double apartCm, double c) {
   const double share = std::min(1.0, std::pow((apartCm - 8) / (apartCm - 2 * c), 2));
   int n = 2;
   while (n * 4.909 * share < as) ++n;
-  return (lengthCm - 7.5) / (n - 1) - 2.5 >= 3.75;
+  return (lengthCm - 8) / (n - 1) - 2.5 >= 3.75 - 1e-6;
 }
 
 // Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,
