@@ -312,7 +312,8 @@ void BuildColumnSegments(FrameWork& w) {
         seg.SideArea = static_cast<float>(seg.SideArea * raised);
       } else if (seg.Section.Shape == kShapeRectangle)
         seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover);
+                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover,
+                                         FacesHoldMoreThanFiveBars(m.DesignCode));
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.Section.OuterDiameter, below, cover)

@@ -287,7 +287,8 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
     bars = LayColumnBarsCarryingStations(model, columns, lowest, highest, across, along, width, depth, cover, raised);
     across *= raised, along *= raised;
   } else {
-    bars = ArrangeRectColumnBars(model.LengthUnit, lowest, highest, across, along, width, depth, BarLayout{}, cover);
+    bars = ArrangeRectColumnBars(model.LengthUnit, lowest, highest, across, along, width, depth, BarLayout{}, cover,
+                                 FacesHoldMoreThanFiveBars(model.DesignCode));
   }
   StarterBars b;
   b.alongX = !acrossParallelToY;

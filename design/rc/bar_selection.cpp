@@ -420,13 +420,18 @@ bool ColumnFaceCarries(const BarLayout& bars, double as, double depthCm, double 
 }
 
 BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
-                                  double depth, const BarLayout& below, double cover) {
+                                  double depth, const BarLayout& below, double cover, bool manyBars) {
   const double f = LengthToCmFactor(lengthUnit);
   const double w = width * f, hCm = depth * f, aCm = cover * f;
   const int lo = FirstIndex(lowest), hi = LastIndex(highest);
   const auto carries = [&](const BarLayout& r) { return ColumnFaceCarries(r, as, hCm, aCm); };
   BarSelection s;
-  if (below.Kind >= 1 && below.Kind <= 6 && carries(below) && below.Index1 >= kFirstBar &&
+  // A row of more than two bars of one kind is the one-row fallback below:
+  // one group that cannot be thinned, so a segment above taking it would
+  // keep all its bars however little it needs and however narrow its face.
+  // It chooses afresh.
+  const bool oneLongRow = below.Kind == 1 && below.Count1 > 2;
+  if (below.Kind >= 1 && below.Kind <= 6 && !oneLongRow && carries(below) && below.Index1 >= kFirstBar &&
       below.Index1 <= kLastBar) {
     s.Result = ReuseColumnBars(lo, as, w, below);
     // Its groups kept by their area alone may not hold As at their rows.
@@ -489,6 +494,27 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
   // took its face's bars, and is drawn only where no single row fits.
   std::stable_partition(list.begin() + 1, list.end(), [](const BarLayout& r) { return r.Kind <= 4; });
   s = Compact(std::move(list), [&](const BarLayout& r) { return r.ClearSpacing < 1.5 * D(r.Index1) || !carries(r); });
+  if (!manyBars || s.Result.Kind != 0 || !(firstShare > 0) || lo > hi) return s;
+  // No two to five bars of any size carry As: a face long enough takes
+  // more in one row, of the largest size (the fewest bars, one bar at most
+  // over As), spaced as any face's. A station the standard designs within
+  // its largest ratio is then drawn rather than refused for want of a
+  // larger bar that its face has room not to need.
+  const double di = D(hi), ai = A(hi);
+  int n = static_cast<int>(std::min(as / (ai * firstShare), 1.0e6));
+  while (n * ai * firstShare < as && n <= 100) ++n;
+  if (n <= 5 || n > 100) return s;
+  // Spaced where the drawings lay the row, its end bars kColumnFirstRowCm
+  // in from the face's ends, or 1.5 diameters as any face counts them where
+  // that is further in; judged to a hair, so that a face typed in m and in
+  // mm is the same face.
+  BarLayout r = Group1(1, hi, n);
+  r.Area = static_cast<float>(n * ai);
+  const double clear = (w - std::max(3 * di, 2 * kColumnFirstRowCm)) / (n - 1) - di;
+  r.ClearSpacing = static_cast<float>(clear);
+  if (clear < 1.5 * di - 1e-6 || !carries(r)) return s;
+  s.Candidates.push_back(r);
+  s.Result = r;
   return s;
 }
 

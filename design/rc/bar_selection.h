@@ -60,11 +60,15 @@ BarSelection SelectBeamBars(int lengthUnit, int lowest, int corner, double as, d
 // As, its groups are kept, the innermost dropped while the rest still
 // carries As, under one common diameter as small as will do; otherwise a
 // fresh choice of 2 to 5 bars of one size per diameter, clear spacing at
-// least 1.5 diameters: one row first, smallest area first, then two rows.
+// least 1.5 diameters: one row first, smallest area first, then two rows;
+// with `manyBars`, where no such layout carries As, one row (kind 1) of as
+// many bars of the highest size as carry it, its clear spacing counted
+// where the drawings lay the row (kColumnFirstRowCm in from the face's
+// ends). `below` holding such a row is not kept: the face chooses afresh.
 // `below` may be a copy of an earlier result; Kind 0 for the lowest segment.
 // Kind 0 where no layout of the diameters carries As.
 BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
-                                  double depth, const BarLayout& below, double cover);
+                                  double depth, const BarLayout& below, double cover, bool manyBars = false);
 
 // Where the drawings lay a rectangular column face's bars: the first row's
 // centres 4 cm from the face, the second row's 6 cm further in (the section

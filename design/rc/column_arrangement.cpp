@@ -14,9 +14,10 @@ constexpr int kLastBar = static_cast<int>(BarDiameters.size()) - 1;
 bool KnownBar(int index) { return index >= 1 && index <= kLastBar; }
 
 // The layout with the bars a depth face needs between its corners, when
-// the corner size carries them in one row on that face.
+// the corner size carries them in one row on that face (with `many`, as
+// many bars as a face of that length takes where five do not carry).
 bool AddDepthFaceBars(int lengthUnit, double asDepthFaces, double depth, double width, double cover,
-                      BarLayout& bars) {
+                      BarLayout& bars, bool many = false) {
   if (bars.Kind < 1 || bars.Kind > 6 || !KnownBar(bars.Index1)) return false;
   const int i = bars.Index1;
   bars.ExtraIndex = 0, bars.ExtraCount = 0, bars.ExtraInnerCount = 0;
@@ -28,12 +29,13 @@ bool AddDepthFaceBars(int lengthUnit, double asDepthFaces, double depth, double 
   // One face of the corner size only, by the rule a face is chosen by: 2 to
   // 5 bars, the corners among them, in one row (kinds 1 to 4) or with two
   // of them in a second row (kinds 5 and 6), every bar of the corner size.
-  const BarSelection face = SelectRectColumnBars(lengthUnit, i, i, asDepthFaces, depth, width, BarLayout{}, cover);
+  const BarSelection face =
+      SelectRectColumnBars(lengthUnit, i, i, asDepthFaces, depth, width, BarLayout{}, cover, many);
   for (int k = 1; k <= face.Count(); ++k) {
     const BarLayout& c = face.Candidates[k];
-    const int all = c.Kind >= 1 && c.Kind <= 4 ? c.Kind + 1 : c.Kind == 5 ? 4 : c.Kind == 6 ? 5 : 0;
-    if (all == 0 || c.Index1 != i || all * BarAreas[i] < asDepthFaces) continue;
-    const int inner = c.Kind >= 5 ? 2 : 0;
+    const int all = WidthFaceBarCount(c);
+    if (all == 0 || (all > 5 && !many) || c.Index1 != i || all * BarAreas[i] < asDepthFaces) continue;
+    const int inner = c.Kind >= 5 ? c.Count3 : 0;
     bars.ExtraCount = all - 2 - inner;
     bars.ExtraInnerCount = inner;
     bars.ExtraIndex = bars.ExtraCount + inner > 0 ? i : 0;
@@ -63,10 +65,14 @@ ColumnStationFaces ColumnFacesOfStation(const Model& m, const Kpt&, const KSecti
   return {m33, m22, false};
 }
 
+bool FacesHoldMoreThanFiveBars(int designCode) {
+  return designCode == kCode5574Bs8110 || designCode == kCode356Bs8110;
+}
+
 BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
-                                double width, double depth, const BarLayout& below, double cover) {
+                                double width, double depth, const BarLayout& below, double cover, bool manyBars) {
   BarLayout chosen =
-      SelectRectColumnBars(lengthUnit, lowest, highest, asWidthFaces, width, depth, below, cover).Result;
+      SelectRectColumnBars(lengthUnit, lowest, highest, asWidthFaces, width, depth, below, cover, manyBars).Result;
   if (chosen.Kind == 0 || AddDepthFaceBars(lengthUnit, asDepthFaces, depth, width, cover, chosen)) return chosen;
   for (int i = std::max({lowest, 1, chosen.Index1 + 1}); i <= std::min(highest, kLastBar); ++i) {
     const BarSelection fresh = SelectRectColumnBars(lengthUnit, i, i, asWidthFaces, width, depth, BarLayout{}, cover);
@@ -74,6 +80,18 @@ BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double 
       BarLayout c = fresh.Candidates[k];
       if (AddDepthFaceBars(lengthUnit, asDepthFaces, depth, width, cover, c)) return c;
     }
+  }
+  // With `manyBars`, no corner size laying the depth faces in five bars:
+  // as many bars of the largest size as carry them, as the face rule lays
+  // such a face when the frame cuts across it (SelectRectColumnBars), so
+  // that both frames of a column draw the same bars.
+  const int last = std::min(highest, kLastBar);
+  if (!manyBars || last < std::max(lowest, 1)) return chosen;
+  const BarSelection fresh =
+      SelectRectColumnBars(lengthUnit, last, last, asWidthFaces, width, depth, BarLayout{}, cover, true);
+  for (int k = 1; k <= fresh.Count(); ++k) {
+    BarLayout c = fresh.Candidates[k];
+    if (AddDepthFaceBars(lengthUnit, asDepthFaces, depth, width, cover, c, true)) return c;
   }
   return chosen;
 }

@@ -51,12 +51,23 @@ ColumnStationFaces ColumnFacesOfStation(const Model& m, const Kpt& element, cons
 // as a face of that length takes by the same rule (a second row where the
 // rule takes one). Where the chosen corner
 // size cannot carry the depth faces, the first larger corner size that
-// carries both pairs. Every face is counted where the drawings lay its rows
+// carries both pairs; with `manyBars`, where none does in five bars a
+// face, the highest size with as many bars on either pair's faces as carry
+// them (SelectRectColumnBars). Every face is counted where the drawings lay its rows
 // against the design's `cover` (ColumnFaceCarries). Kind 0 when no width
 // face fits; ExtraCount short of the depth faces' need when no size carries
 // both.
 BarLayout ArrangeRectColumnBars(int lengthUnit, int lowest, int highest, double asWidthFaces, double asDepthFaces,
-                                double width, double depth, const BarLayout& below, double cover);
+                                double width, double depth, const BarLayout& below, double cover,
+                                bool manyBars = false);
+
+// Whether a column's faces hold more than five bars where five of the
+// largest size do not carry them: under the codes that design a column's
+// total steel by BS 8110, whose station states the pair its bars lie on
+// and takes half the total at each face of it, a face as long as it needs;
+// the codes that design a rectangle by faces judge each station with the
+// bars of two to five a face (and ask for a larger bar past them).
+bool FacesHoldMoreThanFiveBars(int designCode);
 
 // What the two corner bars of one face of the depth pair carry (cm2,
 // counted where the drawings lay them against `cover` as ColumnFaceCarries

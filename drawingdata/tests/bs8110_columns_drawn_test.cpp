@@ -23,11 +23,16 @@
 #include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/notice.h"
+#include "design/rc/column_arrangement.h"
+#include "design/rc/design_data_input.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/frame_design_support.h"
 #include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/engine_column_fixture.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/member_editor.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/tests/column_design_fixture.h"
 #include "drawingdata/tests/drawn_column_sheets.h"
@@ -153,7 +158,9 @@ struct Drawn {
 Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
   readertest::TempFolder folder;
   Drawn d;
-  m.ModelPath = (folder.path() / "house.S2K").string();
+  // A model opened from its file keeps it (the drawing checks the file is
+  // the one the results came from).
+  if (!m.OpenedModelFile.known) m.ModelPath = (folder.path() / "house.S2K").string();
   FrameDrawingSpec spec;
   spec.PlaneKind = frameAlongX ? 3 : 2, spec.Position = 0, spec.ColumnDirection = 2;
   spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
@@ -169,7 +176,7 @@ Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
   d.frame = FrameSheetSection(FirstSlvColumn(FrameDrawingDataText(m)));
   for (KCot& c : m.ColumnStacks) c.Included = 1;
   EXPECT_TRUE(WriteColumnMemberFile(m));
-  const testing::MemberFileBack back = testing::ReadMemberFileBack(folder.path() / "house.cot", true);
+  const testing::MemberFileBack back = testing::ReadMemberFileBack(MemberFilePath(m.ModelPath, ".cot"), true);
   EXPECT_TRUE(back.ok);
   if (back.ok && back.run.MemberColumnCount >= 1)
     d.member = MemberSheetSection(ColumnSectionAt(back.run.MemberColumns[1], segment));
@@ -352,8 +359,9 @@ TEST(Bs8110ColumnsDrawn, AnOrdinarySpaceColumnIsDesignedAtItsPairsNeedAndDrawnIn
 // and mm. Every column a pair of its faces carries within the largest
 // ratio (rc_test::PairNeed) is designed, at no more than that need and a
 // ratio step; every column designed is drawn in both frames and the member
-// file with bars that carry it; the drawings refused for want of a larger
-// bar are counted.
+// file with bars that carry it, none refused for want of a larger bar (a
+// face needing more than five bars of the largest size takes as many as
+// carry it).
 TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanItNeeds) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const std::pair<float, float> sizes[] = {{0.25f, 0.25f}, {0.3f, 0.5f}, {0.5f, 0.3f}, {0.4f, 0.4f},
@@ -395,7 +403,9 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
         most = std::max(most, d.total / std::max(need, 0.001 * b * h));
         std::string refusals;
         const double margin = LeastDrawnMargin(d, k, refusals);
+        // Bars of the range lay every face: none is refused for want of a larger bar.
         if (!refusals.empty()) ++unplaced;
+        EXPECT_TRUE(refusals.empty()) << refusals;
         if (margin == HUGE_VAL) continue;
         least = std::min(least, margin);
         EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
@@ -403,6 +413,18 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
   std::cout << designed << " designed; least drawn margin " << least << ", largest total over need " << most << ", "
             << unplaced << " wanting a larger bar in a frame\n";
   EXPECT_GT(designed, 20);
+}
+
+// Whether one face `lengthCm` long holds `as` cm2 in one row of 25 mm bars
+// (4.909 cm2) clear 1.5 diameters apart, drawn 4 cm in against the design's
+// cover c across a section `apartCm` deep: n bars counted by ((apart - 8)
+// / (apart - 2c))^2 (at most 1), the row's end bars 4 cm in from the
+// face's ends: (length - 8) / (n - 1) - 2.5 >= 3.75.
+bool AFaceHolds(double as, double lengthCm, double apartCm, double c) {
+  const double share = std::min(1.0, std::pow((apartCm - 8) / (apartCm - 2 * c), 2));
+  int n = 2;
+  while (n * 4.909 * share < as) ++n;
+  return (lengthCm - 8) / (n - 1) - 2.5 >= 3.75 - 1e-6;
 }
 
 // Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,
@@ -413,7 +435,10 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
 // column the worker designs is drawn in each of its frames (a plane
 // model's along X, a space model's along X and along Y) and in the member
 // file with bars that carry N and both moments by the strain analysis
-// above; the refusals are counted.
+// above, none refused for want of a larger bar where a face of its pair
+// holds the bars in one row (69 of the 60 x 100 columns were refused, their
+// faces needing more than five 25 mm bars; 15 remain, whose faces need
+// more bars than a row holds).
 TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndTheMemberFile) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
@@ -451,7 +476,18 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
               ++designed;
               std::string refusals;
               const double margin = LeastDrawnMargin(d, k, refusals);
-              if (!refusals.empty()) ++unplaced;
+              if (!refusals.empty()) {
+                ++unplaced;
+                // Refused only where the face of the pair its largest
+                // station states cannot hold half its total in one row of
+                // bars of 25 mm.
+                const Kpt& e = d.f.model.Elements[d.column];
+                std::size_t at = 1;
+                for (std::size_t j = 2; j <= 3; ++j)
+                  if (e.RcResults->StationResults[j].AsTotal > e.RcResults->StationResults[at].AsTotal) at = j;
+                const bool onM33 = problem == kProblemPlane || e.RcResults->StationResults[at].ColAsA1 > 0;
+                EXPECT_FALSE(AFaceHolds(d.total / 2, onM33 ? b : h, onM33 ? h : b, k.cover * 100)) << refusals;
+              }
               if (margin == HUGE_VAL) continue;
               least = std::min(least, margin);
               EXPECT_GE(margin, 1 - 1e-3) << "designed " << d.total;
@@ -517,6 +553,40 @@ TEST(Bs8110ColumnsDrawn, SweepAStationOfTwoRowsIsDrawnWithBarsThatCarryBoth) {
   EXPECT_GT(judged, sampled / 4);
 }
 
+// Two storeys of one space column, 3 m each, beams along X and Y at both
+// floors, each storey's element designed under its case's one row (the
+// first case's code and unit): whether both were designed, no station
+// refused; each storey's largest total into `totals`.
+bool DesignTwoStoreys(FrameFixture& f, const Case (&storeys)[2], double (&totals)[2]) {
+  const float u = storeys[0].Scale();
+  const std::uint32_t columns[2] = {f.Column(0, 0, 3 * u), f.Column(0, 3 * u, 6 * u)};
+  for (float z : {3 * u, 6 * u}) {
+    f.Beam(0, 6 * u, z, FrameFixture::Rect(0.3f * u, 0.6f * u));
+    f.Element(kMemberBeam, f.Joint(0, 0, z), f.Joint(0, 6 * u, z), FrameFixture::Rect(0.3f * u, 0.6f * u));
+  }
+  f.model.ProblemKind = kProblemSpace;
+  f.model.ForceUnit = kForceT;
+  f.model.DesignCode = static_cast<std::uint8_t>(storeys[0].code);
+  f.model.CombinedColumnCount = 6;
+  f.model.LengthUnit = storeys[0].unit;
+  for (int r = 0; r < 2; ++r) {
+    const Case& k = storeys[r];
+    Kpt& e = f.model.Elements[columns[r]];
+    const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
+    e.Sections = {KSection{}, rect, rect, rect};
+    e.AxisAngle = k.angle;
+    if (testing::DesignColumnUnderOneRow(f, columns[r], k.code, -k.n, k.m33, k.m22, k.largest, u, k.cover) !=
+        FrameWorkerOutcome::kDesigned)
+      return false;
+    totals[r] = 0;
+    for (std::size_t s = 1; s <= 3; ++s) {
+      if (ColumnStationRefused(e, s)) return false;
+      totals[r] = std::max(totals[r], double(e.RcResults->StationResults[s].AsTotal));
+    }
+  }
+  return true;
+}
+
 // Two storeys of one space column (3 m each, beams along X and Y at both
 // floors), each element with its own bars (10 to 16 or 10 to 32 mm), cover
 // (2.5 or 5 cm) and forces, the upper one drawn keeping the lower one's
@@ -553,30 +623,8 @@ TEST(Bs8110ColumnsDrawn, SweepTwoStoreysOfOtherBarsAndCoversAreEachDrawnWithBars
                 ++index;
                 SCOPED_TRACE(Describe(storeys[0]) + " | " + Describe(storeys[1]));
                 FrameFixture f;
-                const float u = storeys[0].Scale();
-                const std::uint32_t columns[2] = {f.Column(0, 0, 3 * u), f.Column(0, 3 * u, 6 * u)};
-                for (float z : {3 * u, 6 * u}) {
-                  f.Beam(0, 6 * u, z, FrameFixture::Rect(0.3f * u, 0.6f * u));
-                  f.Element(kMemberBeam, f.Joint(0, 0, z), f.Joint(0, 6 * u, z),
-                            FrameFixture::Rect(0.3f * u, 0.6f * u));
-                }
-                f.model.ProblemKind = kProblemSpace;
-                f.model.ForceUnit = kForceT;
-                f.model.DesignCode = static_cast<std::uint8_t>(storeys[0].code);
-                f.model.CombinedColumnCount = 6;
-                f.model.LengthUnit = storeys[0].unit;
-                bool accepted = true;
-                for (int r = 0; r < 2 && accepted; ++r) {
-                  const Case& k = storeys[r];
-                  Kpt& e = f.model.Elements[columns[r]];
-                  const KSection rect = FrameFixture::Rect(k.width * u, k.depth * u);
-                  e.Sections = {KSection{}, rect, rect, rect};
-                  e.AxisAngle = k.angle;
-                  accepted = testing::DesignColumnUnderOneRow(f, columns[r], k.code, -k.n, k.m33, k.m22, k.largest, u,
-                                                              k.cover) == FrameWorkerOutcome::kDesigned;
-                  for (std::size_t s = 1; s <= 3; ++s) accepted = accepted && !ColumnStationRefused(e, s);
-                }
-                if (!accepted) continue;
+                double totals[2];
+                if (!DesignTwoStoreys(f, storeys, totals)) continue;
                 for (bool alongX : {true, false})
                   for (int s = 0; s < 2; ++s) {
                     Model m = f.model;
@@ -588,6 +636,258 @@ TEST(Bs8110ColumnsDrawn, SweepTwoStoreysOfOtherBarsAndCoversAreEachDrawnWithBars
                   }
               }
   EXPECT_GT(judged, index);
+}
+
+// ------------------------------------------------------------ engine-run columns
+
+// A space frame's column b x h (the section's Width x Depth, m; Depth along
+// X unless turned by `angle`), 3 m, fixed at its foot; at its head two
+// unloaded cantilever beams 30 x 60, 2 m along X and along Y, frame in,
+// and our engine analyses it under `n` T down at the head and pushes `hy`
+// along Y and `hx` along X there. A cantilever: at the foot N = n, the
+// push along Y bends it by hy x 3 and that along X by hx x 3 T.m, whatever
+// the column's stiffness (the beams carry nothing). The model written in
+// `unit`; the column dialog's effective-length factor typed as `factor`.
+struct Cantilever {
+  int code = kCode5574Bs8110;
+  double b = 0.6, h = 1.0, n = 240, hy = 24, hx = 0;
+  int angle = 0;
+  const char* unit = "m";
+  const char* factor = "0.7";
+};
+
+std::string CantileverText(const Cantilever& c) {
+  const double u = engine_column::PerMetre(c.unit);
+  std::ostringstream t;
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=" << c.unit << "  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n"
+    << " 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=" << 3 * u << "\n 3 X=" << 2 * u << " Y=0 Z=" << 3 * u << "\n 4 X=0 Y="
+    << 2 * u << " Z=" << 3 * u << "\n\nRESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n\n"
+    << "MATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
+    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << c.h * u << "," << c.b * u << "\nNAME=DAM MAT=CONC SH=R T="
+    << 0.6 * u << "," << 0.3 * u << "\n\nFRAME\n1 J=1,2 SEC=COT NSEG=2 ANG=" << c.angle
+    << "\n2 J=2,3 SEC=DAM NSEG=2 ANG=0\n3 J=2,4 SEC=DAM NSEG=2 ANG=0\n\nLOAD\nNAME=TINHTAI  SW=0  CSYS=0\n"
+    << "TYPE=FORCE\nADD=2  UX=" << c.hx << " UY=" << c.hy << " UZ=" << -c.n << "\n"
+    << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  return t.str();
+}
+
+// The dialogs' forms under the code (250#, or B20 where the code takes
+// classes; the column's bars 20 to 25 mm, covers 4 cm, as the form comes)
+// given to the column and the beams, and the design run.
+void DesignCantilever(engine_column::ColumnRun& run, const Cantilever& c) {
+  Model& model = run.model;
+  model.DesignCode = static_cast<std::uint8_t>(c.code);
+  for (bool beam : {false, true}) {
+    RcFrameForm form = beam ? BeamFormDefaults(c.code, model.LengthUnit) : ColumnFormDefaults(c.code, model.LengthUnit);
+    form.grade = UsesConcreteClasses(c.code) ? 7 : 3;
+    if (!beam) form.lengthFactor = c.factor;
+    ASSERT_TRUE((beam ? ReadBeamForm(form, model.ElementBuffer) : ReadColumnForm(form, model.ElementBuffer)).ok());
+    for (std::size_t i = 1; i <= model.ElementCount(); ++i) model.Elements[i].Selected = (i == 1) != beam ? 1 : 0;
+    ASSERT_EQ(ApplyElementDesignData(model, beam ? kMemberBeam : kMemberColumn, kDesignConcrete,
+                                     beam ? kConcreteBeamFields : kConcreteColumnFields),
+              beam ? 2u : 1u);
+  }
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(DesignConcreteFrameMembers(model));
+}
+
+// The bars drawn in one section: their total and the area of one (every
+// bar of a drawn column is of its corner size).
+double DrawnTotal(const DrawnSection& d, double& oneBar) {
+  double total = 0;
+  oneBar = 0;
+  for (const Bar& bar : d.bars) total += bar.a, oneBar = std::max(oneBar, bar.a);
+  return total;
+}
+
+// A 60 x 100 column (Depth 100 along X; turned a quarter, along Y), N 240
+// T and a push of 24 T at its head across its Depth (along Y; turned,
+// along X): at the foot M22 = 24 x 3 = 72 T.m bends it in the plane
+// of its width 60 (Mb), and nothing in the other. Code 3 (fcu 0.65 x 250
+// = 162.5) and code 5 (0.65 x 256.9 = 167.0), fy 3000, cover 4, le 0.7 x
+// 3 = 2.1 m (le/b = 3.5, short: the additional moments are under 1 %).
+// n = 240,000 / (6000 x 162.5) = 0.25; by BS 8110's block, half the total
+// at each face M22 bends (the faces 100 long, 60 apart) carries N with
+// 72 T.m at about 68 cm2 (rc_test::PairNeed), 34 cm2 a face: more than
+// five bars of 25 mm hold (5 x 4.909 = 24.5 cm2), as 7 do not (34.4 at 68.8
+// in all), and 8 do (39.3 cm2). The design states that pair and both
+// frames refused it ("không bố trí được 34.94 cm2 … (chỉ 1.57 cm2)" in the
+// frame along X, "… của một cạnh …" in that along Y), where a 100 cm face
+// holds 8 bars of 25 mm in one row with (100 - 8 - 2.5) / 7 - 2.5 = 10.3 cm
+// clear between them. Now both frames and the member file draw the pair
+// the design named on its 100 cm faces, bars that carry the column by the
+// strain analysis written here, no more than a bar a face over what the
+// design's total asks; in m, cm and mm, turned or not.
+TEST(Bs8110ColumnsDrawn, AnEngineRunColumnWhosePairNeedsMoreThanFiveBarsAFaceIsDrawnInBothFrames) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const char* unit : {"m", "cm", "mm"})
+      for (int angle : {0, 90}) {
+        Cantilever c;
+        c.code = code, c.unit = unit, c.angle = angle;
+        c.factor = angle == 90 ? "0.70" : "0.7";
+        // Turned a quarter, its width runs along X: pushed along X.
+        c.hy = angle == 90 ? 0 : 24, c.hx = angle == 90 ? 24 : 0;
+        SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle));
+        engine_column::ColumnRun run;
+        engine_column::AnalyseAndCombineText(CantileverText(c), kProblemSpace, run);
+        ASSERT_TRUE(run.ok);
+        DesignCantilever(run, c);
+        const Kpt& e = run.model.Elements[1];
+        ASSERT_EQ(e.MemberKind, kMemberColumn);
+        ASSERT_NEAR(e.LengthFactorX, 0.7, 1e-6);
+        // The foot's rows: N 240 T, 72 T.m about one axis, none about the
+        // other (the run's units: T and T times the length unit).
+        const double u = engine_column::PerMetre(unit);
+        double n = 0, m33 = 0, m22 = 0;
+        for (int k = 1; k <= frame_design::RowsAt(e, 1, 12); ++k) {
+          const ForceRow& q = frame_design::RowAt(e, 1, k);
+          n = std::max(n, -double(q[kN])), m33 = std::max(m33, std::fabs(q[kM33]) / u),
+          m22 = std::max(m22, std::fabs(q[kM22]) / u);
+        }
+        EXPECT_NEAR(n, 240, 0.1);
+        EXPECT_NEAR(m22, 72, 0.1);
+        EXPECT_NEAR(m33, 0, 0.1);
+        Case k;
+        k.code = code, k.problem = kProblemSpace, k.width = 0.6f, k.depth = 1.0f, k.angle = float(angle);
+        k.n = 240, k.m33 = 0, k.m22 = 72, k.height = 2.1f, k.cover = 0.04f;
+        bool mhPair = true;
+        const double need = PairNeedOf(k, mhPair);
+        ASSERT_GT(need, 2 * 5 * 4.909);  // more than five 25 mm bars a face
+        ASSERT_LT(need, 0.03 * 60 * 96);
+        EXPECT_FALSE(mhPair);  // the faces the 72 T.m bends
+        for (std::size_t j = 1; j <= e.StationCount; ++j) ASSERT_FALSE(ColumnStationRefused(e, j)) << j;
+        const double total = e.RcResults->StationResults[1].AsTotal, step = 0.001 * 56 * 96;
+        EXPECT_GE(total, need - 0.05);
+        EXPECT_LE(total, need + step + 0.05);
+        for (bool alongX : {true, false}) {
+          SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+          const Drawn d = Draw(run.model, alongX);
+          ASSERT_FALSE(d.refused) << d.why;
+          // The pair the design named holds its half of the total on each
+          // face, whichever way the frame runs, with one bar fewer short of
+          // it (the bars drawn 4 cm in, as designed: every one counts
+          // whole); the other pair at least its corners.
+          const ColumnSegment& g = run.model.ColumnStacks[1].Segments[1];
+          const bool acrossIsPair = g.RequiredArea > g.SideArea;
+          const int onFace = acrossIsPair ? WidthFaceBarCount(g.Bars) : DepthFaceBarCount(g.Bars);
+          EXPECT_EQ(g.Bars.Index1, 10);  // 25 mm, the largest the form gives
+          EXPECT_GE(onFace * 4.909, total / 2 - 0.01);
+          EXPECT_LT((onFace - 1) * 4.909, total / 2);
+          EXPECT_EQ(acrossIsPair, alongX == (angle == 90));
+          for (const DrawnSection* s : {&d.frame, &d.member}) {
+            EXPECT_GE(DrawnMargin(*s, k, alongX), 1 - 1e-3);
+            double oneBar = 0;
+            DrawnTotal(*s, oneBar);
+            EXPECT_NEAR(oneBar, 4.909, 0.01);
+          }
+        }
+      }
+}
+
+
+// The least clear distance between two bars of a drawn section (cm), their
+// diameters from their areas.
+double LeastClearSpacing(const DrawnSection& d) {
+  double least = HUGE_VAL;
+  const auto diameter = [](double a) { return std::sqrt(4 * a / std::numbers::pi); };
+  for (std::size_t i = 0; i < d.bars.size(); ++i)
+    for (std::size_t j = i + 1; j < d.bars.size(); ++j)
+      least = std::min(least, std::hypot(d.bars[i].x - d.bars[j].x, d.bars[i].y - d.bars[j].y) -
+                                  (diameter(d.bars[i].a) + diameter(d.bars[j].a)) / 2);
+  return least;
+}
+
+// A 60 x 45 column (the faces M22 bends 45 long, 60 apart), N 108 T and
+// 19 T pushed across them at the head: M22 = 19 x 3 = 57 T.m at the foot,
+// le 0.7 x 3 = 2.1 m. Its pair needs between six and seven 25 mm bars a
+// face (6 x 4.909 = 29.45 < half the need <= 7 x 4.909 = 34.36 cm2). The
+// drawings lay a face's row 4 cm in from each end: seven bars on 45 cm
+// stand (45 - 8) / 6 = 6.17 cm apart, 6.17 - 2.5 = 3.67 cm clear, short of
+// 1.5 x 2.5 = 3.75. They were drawn so (the spacing counted from 1.5
+// diameters in, (45 - 7.5) / 6 - 2.5 = 3.75, where the model was written
+// in mm; in m the 45 cm came a hair short and it was refused). No row of
+// 25 mm bars holds the face: both frames refuse it in every unit, as for
+// want of a larger bar.
+TEST(Bs8110ColumnsDrawn, AFaceOfMoreThanFiveBarsIsDrawnOnlyWhereTheyStandOneAndAHalfDiametersClear) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const char* unit : {"m", "mm"})
+      for (int angle : {0, 90}) {
+        // Pushed one way or the other.
+        const double push = (code == kCode356Bs8110) == (angle == 90) ? 19 : -19;
+        Cantilever c;
+        c.code = code, c.unit = unit, c.angle = angle, c.b = 0.6, c.h = 0.45, c.n = 108;
+        c.hy = angle == 90 ? 0 : push, c.hx = angle == 90 ? push : 0;
+        SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle) + " push " +
+                     std::to_string(push));
+        engine_column::ColumnRun run;
+        engine_column::AnalyseAndCombineText(CantileverText(c), kProblemSpace, run);
+        ASSERT_TRUE(run.ok);
+        DesignCantilever(run, c);
+        const Kpt& e = run.model.Elements[1];
+        Case k;
+        k.code = code, k.problem = kProblemSpace, k.width = 0.6f, k.depth = 0.45f, k.angle = float(angle);
+        k.n = 108, k.m33 = 0, k.m22 = 57, k.height = 2.1f, k.cover = 0.04f;
+        bool mhPair = true;
+        const double need = PairNeedOf(k, mhPair);
+        ASSERT_GT(need / 2, 6 * 4.909);
+        ASSERT_LE(need / 2, 7 * 4.909);
+        EXPECT_FALSE(mhPair);
+        for (std::size_t j = 1; j <= e.StationCount; ++j) ASSERT_FALSE(ColumnStationRefused(e, j)) << j;
+        // Seven bars at most a face (8 x 4.909 = 39.3 would not fit either).
+        ASSERT_LE(e.RcResults->StationResults[1].AsTotal / 2, 7 * 4.909);
+        for (bool alongX : {true, false}) {
+          SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+          const Drawn d = Draw(run.model, alongX);
+          EXPECT_TRUE(d.refused) << "clear " << LeastClearSpacing(d.frame) << " and " << LeastClearSpacing(d.member);
+          EXPECT_NE(d.why.find("không bố trí được"), std::string::npos) << d.why;
+        }
+      }
+}
+
+// Two storeys of a space column, 3 m each. The foot 60 x 100 under N 240 T
+// and M22 72 T.m (the faces 100 long, 60 apart): about 64.5 cm2, seven
+// 25 mm bars a face (7 x 4.909 = 34.4 >= 32.3). The storey above 40 x 40
+// under N 40 T and M22 2 T.m: n = 40,000 / (1600 x 162.5) = 0.15, e = 5 cm
+// = 0.125 h, inside the section's own capacity: its design's least steel,
+// under 1 % (16 cm2), four bars at the corners carrying it. It kept
+// the seven-bar row of the foot, only the size dropped two steps: 7 x 20
+// mm a face, 2 x 7 x 3.142 = 44.0 cm2 (2.7 %) and (40 - 8) / 6 - 2.0 =
+// 3.33 cm clear for 20 mm bars, or 25 mm bars 2.83 cm clear. Its bars are
+// now chosen afresh: no more than its design total and a 25 mm bar at each
+// corner, each at least 1.5 diameters clear.
+TEST(Bs8110ColumnsDrawn, TheStoreyAboveAFaceOfMoreThanFiveBarsTakesOnlyTheBarsItNeeds) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (std::uint8_t unit : {kLengthM, kLengthCm})
+      for (float angle : {0.0f, 90.0f}) {
+        Case storeys[2];
+        for (int r = 0; r < 2; ++r) {
+          Case& k = storeys[r];
+          k.code = code, k.unit = unit, k.problem = kProblemSpace, k.angle = angle, k.cover = 0.04f;
+          k.width = r == 0 ? 0.6f : 0.4f, k.depth = r == 0 ? 1.0f : 0.4f;
+          // Bent one way or the other.
+          const float sign = (code == kCode356Bs8110) == (unit == kLengthCm) ? 1.0f : -1.0f;
+          k.n = r == 0 ? 240 : 40, k.m33 = 0, k.m22 = sign * (r == 0 ? 72 : 2);
+        }
+        SCOPED_TRACE(Describe(storeys[0]) + " | " + Describe(storeys[1]));
+        FrameFixture f;
+        double totals[2];
+        ASSERT_TRUE(DesignTwoStoreys(f, storeys, totals));
+        ASSERT_GT(totals[0] / 2, 6 * 4.909);  // the foot: more than six 25 mm bars a face
+        ASSERT_LT(totals[1], 0.01 * 1600);    // the storey above: near the least steel
+        for (bool alongX : {true, false}) {
+          SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+          Model m = f.model;
+          const Drawn d = Draw(m, alongX, 2);
+          ASSERT_FALSE(d.refused) << d.why;
+          ASSERT_FALSE(d.member.bars.empty());
+          double oneBar = 0;
+          EXPECT_LE(DrawnTotal(d.member, oneBar), totals[1] + 4 * 4.909);
+          EXPECT_GE(LeastClearSpacing(d.member), 1.5 * std::sqrt(4 * oneBar / std::numbers::pi) - 1e-6);
+          EXPECT_GE(DrawnMargin(d.member, storeys[1], alongX), 1 - 1e-3);
+        }
+      }
 }
 
 }  // namespace

@@ -358,9 +358,14 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersHasStarte
   // the bars lie on, and they are designed at 69.0, 61.4 and 59.2 cm2 (the
   // last: half on each face M33 bends carries 40 T.m under 120 T with some
   // 59.2 cm2 by BS 8110's block, e = 33 cm), a face of 34.5, 30.7 and 29.6
-  // cm2, more than 24.5: three more in each unit, 18.
+  // cm2, more than 24.5: three more in each unit, 18. A BS 8110 face now
+  // takes as many bars of 25 mm as carry it in one row, clear 1.5
+  // diameters apart where the row's end bars stand 4 cm in: 30.7 and 29.6
+  // cm2 take 7 (34.36 cm2), (50 - 8) / 6 - 2.5 = 4.50 cm >= 3.75 clear,
+  // and are drawn; 34.5 needs 8, (50 - 8) / 7 - 2.5 = 3.50 cm < 3.75,
+  // still refused: two fewer in each unit, 12.
   EXPECT_EQ(drawnOnFour, 6);
-  EXPECT_EQ(refused, 18);
+  EXPECT_EQ(refused, 12);
   EXPECT_GT(drawn, 12);
 }
 

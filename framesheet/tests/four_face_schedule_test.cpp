@@ -66,5 +66,61 @@ TEST(FourFaceColumnSchedule, TheFrameScheduleWeighsEveryBarTheSectionShows) {
     }
 }
 
+
+// A 60 x 100 column under BS 8110 (codes 3 and 5), 3 m under a 6 m beam,
+// N 240 T and M22 72 T.m: its faces 100 long, 60 apart, need about 64.5
+// cm2, more than five 25 mm bars a face hold (5 x 4.909 = 24.5), seven
+// (34.4 >= 32.3) in one row. The schedule weighs every bar of the section:
+// its `.slv` rows hold 14 bars of 25 mm on those faces, each 3 m of storey
+// and 30 diameters of lap, 3.75 m: 14 x 3.75 x 0.00617 x 25^2 = 202.5 kg,
+// in m, cm and mm.
+TEST(FourFaceColumnSchedule, ABs8110FaceOfMoreThanFiveBarsIsWeighedBarByBar) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (float unit : {1.0f, 100.0f, 1000.0f}) {
+      SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(unit));
+      const std::filesystem::path folder =
+          FrameTestFolder("bs_many_" + std::to_string(code) + "_" + std::to_string(static_cast<int>(unit)));
+      FrameFixture f;
+      f.model.ProblemKind = kProblemSpace;
+      f.model.ForceUnit = kForceT;
+      f.model.DesignCode = static_cast<std::uint8_t>(code);
+      f.model.CombinedColumnCount = 6;
+      f.model.LengthUnit = unit == 100 ? kLengthCm : unit == 1000 ? kLengthMm : kLengthM;
+      const std::uint32_t c = f.Column(0, 0, 3 * unit);
+      f.Beam(0, 6 * unit, 3 * unit, FrameFixture::Rect(0.3f * unit, 0.6f * unit));
+      Kpt& e = f.model.Elements[c];
+      const KSection rect = FrameFixture::Rect(0.6f * unit, 1.0f * unit);
+      e.Sections = {KSection{}, rect, rect, rect};
+      ASSERT_EQ(testing::DesignColumnUnderOneRow(f, c, code, -240, 0, 72, 10, unit), FrameWorkerOutcome::kDesigned);
+      f.model.ModelPath = (folder / "house.S2K").string();
+      f.SetFrame(0);
+      {
+        ScopedNoticeRecorder notices;
+        PrepareFrameDrawingData(f.model);
+      }
+      ASSERT_EQ(FrameSectionRefusal(f.model), "");
+      const std::vector<testing::SlvBarRow> rows = testing::FirstSlvColumnBlock(FrameDrawingDataText(f.model)).rows;
+      double hand = 0;
+      int bars = 0;
+      std::set<int> marks;
+      for (const testing::SlvBarRow& r : rows) {
+        hand += testing::HandBarWeight(r.count, std::fabs(r.end - r.start) + 0.03 * r.diameter, r.diameter);
+        bars += r.diameter == 25 ? r.count : 0;
+        marks.insert(r.mark);
+      }
+      EXPECT_EQ(bars, 14);
+      EXPECT_NEAR(hand, 202.5, 0.1);
+      const std::filesystem::path tkt = folder / "khung1.tkt";
+      ASSERT_TRUE(WriteFileReplacing(tkt, FrameScheduleText(f.model)));
+      std::vector<FrameScheduleRow> schedule;
+      ASSERT_TRUE(ReadFrameScheduleFile(tkt.string(), schedule));
+      double weighed = 0;
+      for (std::size_t i = 1; i < schedule.size(); ++i)
+        if (marks.count(schedule[i].Mark)) weighed += ScheduleRowWeight(schedule[i]);
+      EXPECT_NEAR(weighed, hand, 0.002 * hand);
+    }
+}
+
 }  // namespace
 }  // namespace zeb
