@@ -8,6 +8,7 @@
 #include "cad/draw.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 namespace {
@@ -143,7 +144,7 @@ void MarkRegionLineAtClick(CadDocument& doc, int plane, double x, double y) {
 
 bool MarkRegionLinesAtText(CadDocument& doc, int plane, double factor, std::string_view text) {
   float p = 0;
-  if (!ReadEditFloat(text, p)) return false;
+  if (!ReadTypedSingle(text, p)) return false;
   for (CadEntity& e : doc.Entities())
     if (IsPositionLine(e))
       SetMark(e, std::fabs(LineStart(e, plane) - p * factor) < kRegionLineReach ? kRegionLineChosen
@@ -174,11 +175,11 @@ int ReadRegionRange(const std::string& from, const std::string& to, float& range
   TrimBlanks(a);
   TrimBlanks(b);
   float x = 0, y = 0;
-  if (!ReadEditFloat(a, x)) {
+  if (!ReadTypedSingle(a, x)) {
     ShowNotice("Sai kiểu dữ liệu vị trí từ.");
     return 1;
   }
-  if (!ReadEditFloat(b, y)) {
+  if (!ReadTypedSingle(b, y)) {
     ShowNotice("Sai kiểu dữ liệu vị trí đến.");
     return 2;
   }

@@ -154,7 +154,10 @@ TEST(RegionView, TypingAPositionMarksItsLines) {
   EXPECT_EQ(Marks(doc), (std::vector<int>{2, 2, 0}));
   EXPECT_TRUE(MarkRegionLinesAtText(doc, kViewXY, 1000, "3.6"));  // within 500
   EXPECT_EQ(Marks(doc), (std::vector<int>{2, 0, 2}));
+  EXPECT_TRUE(MarkRegionLinesAtText(doc, kViewXY, 1000, "3,6"));  // typed with a decimal comma
+  EXPECT_EQ(Marks(doc), (std::vector<int>{2, 0, 2}));
   EXPECT_FALSE(MarkRegionLinesAtText(doc, kViewXY, 1000, "abc"));
+  EXPECT_FALSE(MarkRegionLinesAtText(doc, kViewXY, 1000, "3,6,0"));
   EXPECT_EQ(Marks(doc), (std::vector<int>{2, 0, 2}));
   EXPECT_TRUE(MarkRegionLinesAtText(doc, kViewXY, 1000, "2"));
   EXPECT_EQ(Marks(doc), (std::vector<int>{2, 2, 2}));
@@ -193,7 +196,11 @@ TEST(RegionView, RangeOnOkIsReadAsNumbers) {
       {" 3.59999990463257", "8 ", 0, nullptr, 3.6f, 8},
       {"-1e1", ".5", 0, nullptr, -10, 0.5f},
       {"", "3", 1, "Sai kiểu dữ liệu vị trí từ.", 7, 9},
-      {"3,5", "3", 1, "Sai kiểu dữ liệu vị trí từ.", 7, 9},
+      // Typed as engineers type them: "3,5" is 3.5 m; a text that could group
+      // thousands or holds two decimal marks is still refused.
+      {"3,5", " 12,25 ", 0, nullptr, 3.5f, 12.25f},
+      {"1,000", "3", 1, "Sai kiểu dữ liệu vị trí từ.", 7, 9},
+      {"3", "3,5,0", 2, "Sai kiểu dữ liệu vị trí đến.", 7, 9},
       {"3", "tầng 2", 2, "Sai kiểu dữ liệu vị trí đến.", 7, 9},
   };
   for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "app/ui/help.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
+#include "core/typed_number.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -346,7 +347,7 @@ void TfrmView::accept() {
     std::string ta = a, tb = b;
     TrimBlanks(ta);
     TrimBlanks(tb);
-    if (ReadEditFloat(ta, x) && ReadEditFloat(tb, y)) model_.ViewRangeFrom = x, model_.ViewRangeTo = y;
+    if (ReadTypedSingle(ta, x) && ReadTypedSingle(tb, y)) model_.ViewRangeFrom = x, model_.ViewRangeTo = y;
     QDialog::accept();
     return;
   }

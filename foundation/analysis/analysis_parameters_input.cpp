@@ -4,6 +4,7 @@
 
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -67,7 +68,7 @@ AnalysisParameterField ReadAnalysisParameters(const AnalysisParameterTexts& text
   if (!ReadWhole(texts.Iterations, iterations)) return refuse(AnalysisParameterField::Iterations);
   p.MaxIterations = std::max(1, iterations);
   float tolerance = 0;
-  if (!ReadEditFloat(texts.Tolerance, tolerance)) return refuse(AnalysisParameterField::Tolerance);
+  if (!ReadTypedSingle(texts.Tolerance, tolerance)) return refuse(AnalysisParameterField::Tolerance);
   p.IterationTolerance = tolerance <= kSmallestTolerance ? kToleranceFloor : tolerance;
   const struct {
     AnalysisParameterField field;

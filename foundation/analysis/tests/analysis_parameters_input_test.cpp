@@ -36,7 +36,9 @@ TEST(AnalysisParameters, ReadingTable) {
       {{"3", "0.01", "6", "300", "4"}, Field::DivisionsY, "Sai kiểu dữ liệu: Số lưới theo Y.", {}},
       {{"3", "0.01", "6", "6", "1000"}, Field::DivisionsZ, "Sai kiểu dữ liệu: Số lưới theo Z.", {}},
       {{"ba", "0.01", "6", "6", "4"}, Field::Iterations, "Sai kiểu dữ liệu: Số lần lặp.", {}},
-      {{"3", "0,01", "6", "6", "4"}, Field::Tolerance, "Sai kiểu dữ liệu: Sai số.", {}},
+      // "0,01" typed with a decimal comma is 0.01; two decimal marks are refused.
+      {{"3", "0,01", "6", "6", "4"}, Field::None, "", {3, 0.01f, 6, 6, 4}},
+      {{"3", "0,01,5", "6", "6", "4"}, Field::Tolerance, "Sai kiểu dữ liệu: Sai số.", {}},
   };
   for (const Case& c : cases) {
     ScopedNoticeRecorder notices;
