@@ -228,9 +228,10 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
             EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
           } else {
             const double M22 = w.FootMoment(w.H, s) / c.B;  // T.m/m
-            if (s > 1) {
-              EXPECT_LE(f.largestM22, M22 * 1.03) << what << " storey " << s;
-            }
+            // Above the first storey 1.03; at the foot the plate's rise to
+            // its middle (1.066 on a fine mesh), 1.1 (coarse shells read
+            // 1.30 there before their joints' spread was taken).
+            EXPECT_LE(f.largestM22, M22 * (s > 1 ? 1.03 : 1.1)) << what << " storey " << s;
             EXPECT_GE(f.leastM22, M22 * (1 - 0.03)) << what << " storey " << s;
             const double l = c.B / c.nx;
             for (double As : f.areas)
@@ -329,6 +330,42 @@ TEST(WallStoreyFeet, AFootWithoutAxialForceIsAlikeInEveryUnitSystem) {
       EXPECT_NEAR(foot.CornerResults[1].AsBot1, hand, 0.01 * hand) << u.length << " storey " << s;
     }
   }
+}
+
+// A 3 x 0.2 m wall of six 3.3 m storeys meshed three shells along and one a
+// storey, clamped or on a transfer beam, 0.4 T across it at each floor: its
+// foot carries M22 = 0.4 x 3.3 x (1 + 2 + ... + 6) / 3 = 9.24 T.m a metre by
+// statics, and each 1 m foot edge, with no axial force, needs 2 x 9.24e5 x
+// 1.0 / (15 x 2800) = 44.0 cm2 (faces z = 20 - 2 x 2.5 = 15 cm apart); a
+// fine mesh peaks at 1.066 of the metre's moment at the wall's middle
+// (2.11 for 1.98), so no edge needs more than 1.1 x 44.0 = 48.4. The
+// coarse shells read 11.99 T.m/m (1.30 of statics) at both corners of the
+// middle shell's foot, whose 57.1 cm2 went past its largest ratio and was
+// refused, and 10.68 at the end shells' inner corners (50.84 cm2).
+TEST(WallStoreyFeet, AClampedFootBentAcrossCarriesTheMetresStatics) {
+  for (const Units& u : kUnits)
+    for (const bool transfer : {false, true}) {
+      StoreyWall w;
+      w.storeys = 6;
+      w.nx = 3;
+      w.W = 0;
+      w.H = 0.4;
+      w.transfer = transfer;
+      const std::string what = std::string(u.length) + (transfer ? " transfer" : " clamped");
+      Designed d;
+      AnalyseAndDesign(w.Text(), u, kShellWall, d);
+      ASSERT_TRUE(d.ok) << what;
+      const double M22 = 0.4 * kStorey * 21 / 3;  // 9.24 T.m/m
+      const double hand = 2 * M22 * 1e5 * 1.0 / ((w.t * 100 - 2 * kCover) * kRa);  // 44.0 cm2
+      const Foot f = FootOf(d, w, 1, u);
+      EXPECT_FALSE(f.refused) << what;
+      EXPECT_GE(f.leastM22, M22 * (1 - 1e-3)) << what;
+      EXPECT_LE(f.largestM22, M22 * 1.1) << what;
+      for (double As : f.areas) {
+        EXPECT_GE(As, hand * (1 - 5e-3)) << what;
+        EXPECT_LE(As, hand * 1.1) << what;
+      }
+    }
 }
 
 }  // namespace
