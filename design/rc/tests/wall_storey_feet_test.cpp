@@ -176,10 +176,12 @@ TEST(WallStoreyFeet, TheSecondStoreysFootCarriesTheStoreysMoment) {
 // and out of it, in three unit systems (a sample of the cases, to stay
 // fast): every storey's foot gives the storey's statics within the mesh's
 // error and on the safe side: N = 0 within 0.1 % of the storey's shear, M
-// no less than statics (less 0.1 %, the file's rounding: the joints' turning
-// about the wall's normal, which the edge's forces left out, kept 0.65 to
-// 0.78 % of it on a 1.5 m wall one shell a storey, 19.71 T.m at the foot of
-// three storeys of 1 T a floor for 1 x 3.3 x 6 = 19.8) and no more than 2 % above, the steel
+// no less than statics (less 0.001 %, the combined rows' single precision:
+// the joints' turning about the wall's normal, which the edge's forces left
+// out, kept 0.65 to 0.78 % of it on a 1.5 m wall one shell a storey, 19.71
+// T.m at the foot of three storeys of 1 T a floor for 1 x 3.3 x 6 = 19.8,
+// and shared with the upright edges between shells, 0.9995 of it on a 3 m
+// wall three shells along, 197.90 T.m for 4 x 3.3 x 15 = 198.0) and no more than 2 % above, the steel
 // carrying M; out of the plane each foot
 // corner's M22 no less than the storey's H 3.3 m (m + 1) / 2 / B a metre
 // less 3 %, and above the first storey no more than 3 % above it (a fine
@@ -223,7 +225,7 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
           if (inPlane) {
             const double M = w.FootMoment(w.W, s), shear = w.W * (c.storeys - s + 1);
             EXPECT_NEAR(f.N, 0, 1e-3 * shear) << what << " storey " << s;
-            EXPECT_GE(std::abs(f.M), M * (1 - 1e-3)) << what << " storey " << s << " M " << f.M << " statics " << M;
+            EXPECT_GE(std::abs(f.M), M * (1 - 1e-5)) << what << " storey " << s << " M " << f.M << " statics " << M;
             EXPECT_LE(std::abs(f.M), M * 1.02) << what << " storey " << s;
             EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
           } else {
@@ -259,48 +261,121 @@ struct WallEdgesCheck {
 // top edges "với mọi lượng thép" (N 6.9 T, M22 8.3 T.m over 1.5 m, the
 // roof slab's fixed end, where equal faces of 19.3 cm2 carry it by the
 // standard's section), though every edge stood well inside 90 cm2.
+// The wall of three storeys meshed two shells along and two up each, wind
+// of 6 T a floor along it, and at each floor a slab 6 m long on one side
+// (0.15 m, 1.5 m shells, hinged along its far edge, which holds it across
+// the wall) under 1.0 + 0.4 T/m2.
+ModelText WallWithFloors(StoreyWall& w) {
+  w.storeys = 3;
+  w.nx = 2;
+  w.nz = 2;
+  w.W = 6;
+  ModelText text = w.Text();
+  // The slabs: joints 1000 s + i + 3 k at Y = 1.5 k, k = 1..4, i = 0..2;
+  // at k = 0 the wall's floor joints.
+  const auto slabNode = [&](int s, int i, int k) { return k == 0 ? w.Node(i, s * w.nz) : 1000L * s + i + 3L * k; };
+  long number = 100;
+  for (int s = 1; s <= 3; ++s) {
+    for (int k = 1; k <= 4; ++k)
+      for (int i = 0; i <= 2; ++i)
+        text.joints.push_back({slabNode(s, i, k), 1.5 * i, 1.5 * k, kStorey * s, k == 4 ? "U2,U3" : nullptr});
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 2; ++i)
+        text.slabs.push_back({++number, slabNode(s, i, k), slabNode(s, i + 1, k), slabNode(s, i + 1, k + 1), slabNode(s, i, k + 1)});
+  }
+  text.uniform = 1.4;
+  return text;
+}
+
+// Each wall shell of a designed run: not refused, and every pulled corner
+// of its foot and top carried by its edge's bars by hand (below), within
+// the edge's largest ratio, 3 % of t L: 90 cm2 on a 1.5 m edge. `least` is
+// the code's minimum on the edge (cm2).
+void WallEdgesCarryTheirCorners(const Designed& d, const Units& u, const std::string& what, double least) {
+  for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+    const KShell& s = d.model.Shells[p];
+    if (s.ShellKind != kShellWall) continue;
+    const std::string shell = what + " shell " + std::to_string(s.Number);
+    EXPECT_EQ(s.RefusedStrips[1], 0) << shell;
+    const WallEdgesCheck edges[] = {{1, 2, s.CornerResults[1].AsBot1}, {4, 3, s.CornerResults[1].AsTop1}};
+    for (const WallEdgesCheck& e : edges) {
+      EXPECT_GE(e.area, least * (1 - 1e-6)) << shell;
+      EXPECT_LE(e.area, 90 * (1 + 1e-6)) << shell;
+      for (int c : {e.p, e.q}) {
+        const double F22 = Governing(d.model, s, c, 1, u), M22 = std::abs(Governing(d.model, s, c, 4, u));
+        if (F22 <= 0) continue;
+        const double perMetre = (F22 * 1000 + 2 * M22 * 1e5 / 15) / kRa, need = perMetre * 1.5;
+        EXPECT_LE(need, 90) << shell << " corner " << c << ": an ordinary wall, inside its largest ratio";
+        EXPECT_GE(e.area, need * (1 - 2e-3)) << shell << " corner " << c << " F22 " << F22 << " M22 " << M22;
+      }
+    }
+  }
+}
+
 TEST(WallStoreyFeet, AnOrdinaryWallUnderFloorsAndWindIsDesigned) {
   for (const Units& u : kUnits) {
     StoreyWall w;
-    w.storeys = 3;
-    w.nx = 2;
-    w.nz = 2;
-    w.W = 6;
-    ModelText text = w.Text();
-    // The slabs: joints 1000 s + i + 3 k at Y = 1.5 k, k = 1..4, i = 0..2;
-    // at k = 0 the wall's floor joints.
-    const auto slabNode = [&](int s, int i, int k) { return k == 0 ? w.Node(i, s * w.nz) : 1000L * s + i + 3L * k; };
-    long number = 100;
-    for (int s = 1; s <= 3; ++s) {
-      for (int k = 1; k <= 4; ++k)
-        for (int i = 0; i <= 2; ++i)
-          text.joints.push_back({slabNode(s, i, k), 1.5 * i, 1.5 * k, kStorey * s, k == 4 ? "U2,U3" : nullptr});
-      for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 2; ++i)
-          text.slabs.push_back({++number, slabNode(s, i, k), slabNode(s, i + 1, k), slabNode(s, i + 1, k + 1), slabNode(s, i, k + 1)});
-    }
-    text.uniform = 1.4;
+    const ModelText text = WallWithFloors(w);
     Designed d;
     AnalyseAndDesign(text, u, kShellWall, d);
     ASSERT_TRUE(d.ok) << u.length;
     for (const std::string& notice : d.notices) EXPECT_EQ(notice.find(kShellsRefusedText), std::string::npos) << notice;
+    WallEdgesCarryTheirCorners(d, u, u.length, 0);
+  }
+}
+
+// The same wall and its floors designed whole, walls and slabs, under every
+// concrete code (250#, or B20 where the code takes classes; AII, Ra 2800
+// kG/cm2 either way), typed in every unit system. No wall or slab is
+// refused. The walls: each pulled corner carried as above, and at least the
+// code's minimum, 0.05 % of t L (1.5 cm2 on 20 x 150 cm), 0.4 % where
+// columns go by BS 8110 (12.0 cm2). (The storey's moment in the wall's
+// plane is not the wind's alone here: the slabs' far edges, held up at both
+// ends, take a couple of it.) The slabs, 6 m across (L), q = 1.4 T/m2, held by the wall at
+// one end (at most clamped) and hinged at the other: the moment at the
+// wall is at most q L2 / 8 = 6.30 T.m a metre, and with any fixing up to
+// that the span's largest is at least 9 q L2 / 128 = 3.544 T.m (the
+// propped cantilever) and at most q L2 / 8 (hinged at both). A one-metre
+// strip h0 = 15 - 2.5 = 12.5 cm: A = M / (Rn b h0^2), Fa = (1 - sqrt(1 - 2
+// A)) Rn b h0 / Ra; 250# Rn 110: 6.30 T.m gives A 0.367, Fa 23.8 cm2/m,
+// 3.544 gives A 0.206, 11.4 cm2/m (B20, Rn 115: 23.3 and 11.3). The slabs
+// along the span (their local 2, along Y): the top at the wall within
+// 1.1 x the steel of q L2 / 8 (the wall holds them nearly clamped: 24.03
+// for 23.74), the bottom's largest no less than 0.9 x the propped
+// cantilever's (its corners stand 1.5 m apart and may miss the span's
+// peak; 12.71 for 11.46) and no more than 1.1 x that of q L2 / 8.
+TEST(WallStoreyFeet, AWallWithItsFloorsIsDesignedUnderEveryCode) {
+  int n = 0;
+  for (const int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    StoreyWall w;
+    const ModelText text = WallWithFloors(w);
+    Designed d;
+    AnalyseAndDesign(text, u, kShellWall, d, code, true);
+    const std::string what = std::string(u.length) + " code " + std::to_string(code);
+    ASSERT_TRUE(d.ok) << what;
+    for (const std::string& notice : d.notices) ADD_FAILURE() << what << ": " << notice;
+    const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    WallEdgesCarryTheirCorners(d, u, what, (bs ? 0.004 : 0.0005) * 20 * 150);
+    const double Rn = UsesConcreteClasses(code) ? 115 : 110, h0 = 12.5;
+    const auto steel = [&](double M) {  // T.m a metre -> cm2 a metre
+      const double A = M * 1e5 / (Rn * 100 * h0 * h0);
+      return (1 - std::sqrt(1 - 2 * A)) * Rn * 100 * h0 / kRa;
+    };
+    const double q = 1.4, L = 6, hinged = steel(q * L * L / 8), propped = steel(9 * q * L * L / 128);
+    double largestBottom = 0, largestTop = 0;
     for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
       const KShell& s = d.model.Shells[p];
-      if (s.ShellKind != kShellWall) continue;
-      const std::string what = std::string(u.length) + " shell " + std::to_string(s.Number);
-      EXPECT_EQ(s.RefusedStrips[1], 0) << what;
-      const WallEdgesCheck edges[] = {{1, 2, s.CornerResults[1].AsBot1}, {4, 3, s.CornerResults[1].AsTop1}};
-      for (const WallEdgesCheck& e : edges) {
-        for (int c : {e.p, e.q}) {
-          const double F22 = Governing(d.model, s, c, 1, u), M22 = std::abs(Governing(d.model, s, c, 4, u));
-          if (F22 <= 0) continue;
-          const double perMetre = (F22 * 1000 + 2 * M22 * 1e5 / 15) / kRa, need = perMetre * 1.5;
-          EXPECT_LE(need, 90) << what << " corner " << c << ": an ordinary wall, inside its largest ratio";
-          EXPECT_GE(e.area, need * (1 - 2e-3)) << what << " corner " << c << " F22 " << F22 << " M22 " << M22;
-          EXPECT_LE(e.area, 90 * (1 + 1e-6)) << what;
-        }
+      if (s.ShellKind != kShellSlab) continue;
+      for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(s.RefusedStrips[static_cast<std::size_t>(c)], 0) << what << " slab " << s.Number;
+        largestBottom = std::max(largestBottom, double(s.CornerResults[static_cast<std::size_t>(c)].AsBot2));
+        largestTop = std::max(largestTop, double(s.CornerResults[static_cast<std::size_t>(c)].AsTop2));
       }
     }
+    EXPECT_LE(largestTop, 1.1 * hinged) << what;
+    EXPECT_GE(largestBottom, 0.9 * propped) << what;
+    EXPECT_LE(largestBottom, 1.1 * hinged) << what;
   }
 }
 
