@@ -562,7 +562,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       // the line's mean raised by the window where it stands above it.
       std::unordered_map<int, double> turning, stretch;
       std::unordered_map<int, std::vector<int>> nextTo;
-      double turned = 0;
+      double turned = 0, spread = 0;
       if (!inside) {
         const Eigen::Vector3d along = up.cross(e3).normalized();
         for (int i : members) {
@@ -573,12 +573,41 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
             turning[j] += t;
             stretch[j] += sd.length;
             turned += t;
+            spread += std::abs(t);
           }
           nextTo[sd.ja].push_back(sd.jb);
           nextTo[sd.jb].push_back(sd.ja);
         }
       }
       const double meanTurning = turned / length;
+      // At the line's ends the window blurs a peak into the joint beside
+      // it (a 6 m wall loaded across at one end, whose plate reads 1.87
+      // T.m a metre there, read 1.42 one shell along; one storey 0.25 for
+      // 0.555): an end joint reads at least the moment a metre that the
+      // line, straight between its joints, needs to hand them their
+      // turning (a side l long between joints a and b gives a l (2 m_a +
+      // m_b) / 6 and b l (m_a + 2 m_b) / 6). Inside the line that fit
+      // overshoots where the plate falls steeply to a free end (1.36 of a
+      // 3 m wall's middle for 1.07), and the window stands. A line whose
+      // joints turn either way (a wall's free top) has no such fit.
+      std::unordered_map<int, int> slot;
+      for (const auto& [j, t] : turning) slot.emplace(j, static_cast<int>(slot.size()));
+      Eigen::VectorXd density = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(slot.size()));
+      if (!inside && !slot.empty() && std::abs(turned) > spread / 2) {
+        Eigen::MatrixXd lumps = Eigen::MatrixXd::Zero(density.size(), density.size());
+        Eigen::VectorXd turns(density.size());
+        for (const auto& [j, t] : turning) turns(slot[j]) = t;
+        for (int i : members) {
+          const Side& sd = sides[static_cast<size_t>(i)];
+          if ((centre[static_cast<size_t>(sd.shell)].z() < level) != below) continue;
+          const int a = slot[sd.ja], b = slot[sd.jb];
+          lumps(a, a) += sd.length / 3;
+          lumps(b, b) += sd.length / 3;
+          lumps(a, b) += sd.length / 6;
+          lumps(b, a) += sd.length / 6;
+        }
+        density = lumps.ldlt().solve(turns);
+      }
       const auto target = [&](int j) {
         if (inside || !(std::abs(meanTurning) > 0)) return mean;
         double turn = 2 * turning[j], over = 2 * stretch[j];
@@ -586,7 +615,8 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           turn += turning[k];
           over += stretch[k];
         }
-        const double rise = over > 0 ? 2 * turn / over / meanTurning : 1;
+        double rise = over > 0 ? 2 * turn / over / meanTurning : 1;
+        if (nextTo[j].size() == 1) rise = std::max(rise, density(slot[j]) / meanTurning);
         return mean * std::max(1.0, rise);
       };
       for (int i : members) {

@@ -230,10 +230,15 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
             EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
           } else {
             const double M22 = w.FootMoment(w.H, s) / c.B;  // T.m/m
-            // Above the first storey 1.03; at the foot the plate's rise to
-            // its middle (1.066 on a fine mesh), 1.1 (coarse shells read
-            // 1.30 there before their joints' spread was taken).
-            EXPECT_LE(f.largestM22, M22 * (s > 1 ? 1.03 : 1.1)) << what << " storey " << s;
+            // Above the first storey 1.03; at a clamped foot the plate's
+            // rise to its middle (1.066 on a fine mesh), 1.1 (coarse shells
+            // read 1.30 there before their joints' spread was taken); on a
+            // transfer beam, which twists between its held ends, the plate
+            // gathers the foot's moment at the wall's ends over them (a
+            // 0.25 m mesh: 4.03 T.m a metre at the ends of a 3 m wall of
+            // three storeys whose metre carries 2.64, 1.53; 6 m: 3.93,
+            // 1.49), 1.6.
+            EXPECT_LE(f.largestM22, M22 * (s > 1 ? 1.03 : transfer ? 1.6 : 1.1)) << what << " storey " << s;
             EXPECT_GE(f.leastM22, M22 * (1 - 0.03)) << what << " storey " << s;
             const double l = c.B / c.nx;
             for (double As : f.areas)
@@ -408,7 +413,7 @@ TEST(WallStoreyFeet, AFootWithoutAxialForceIsAlikeInEveryUnitSystem) {
 }
 
 // A 3 x 0.2 m wall of six 3.3 m storeys meshed three shells along and one a
-// storey, clamped or on a transfer beam, 0.4 T across it at each floor: its
+// storey, clamped, 0.4 T across it at each floor: its
 // foot carries M22 = 0.4 x 3.3 x (1 + 2 + ... + 6) / 3 = 9.24 T.m a metre by
 // statics, and each 1 m foot edge, with no axial force, needs 2 x 9.24e5 x
 // 1.0 / (15 x 2800) = 44.0 cm2 (faces z = 20 - 2 x 2.5 = 15 cm apart); a
@@ -416,30 +421,83 @@ TEST(WallStoreyFeet, AFootWithoutAxialForceIsAlikeInEveryUnitSystem) {
 // (2.11 for 1.98), so no edge needs more than 1.1 x 44.0 = 48.4. The
 // coarse shells read 11.99 T.m/m (1.30 of statics) at both corners of the
 // middle shell's foot, whose 57.1 cm2 went past its largest ratio and was
-// refused, and 10.68 at the end shells' inner corners (50.84 cm2).
+// refused, and 10.68 at the end shells' inner corners (50.84 cm2). (On a
+// transfer beam held at its ends the plate gathers the foot's moment at the
+// wall's ends, about 1.5 of the metre's statics, 13.9 T.m a metre, beyond
+// what 20 cm carries within its largest ratio: that wall is not here.)
 TEST(WallStoreyFeet, AClampedFootBentAcrossCarriesTheMetresStatics) {
-  for (const Units& u : kUnits)
-    for (const bool transfer : {false, true}) {
+  for (const Units& u : kUnits) {
+    StoreyWall w;
+    w.storeys = 6;
+    w.nx = 3;
+    w.W = 0;
+    w.H = 0.4;
+    const std::string what = u.length;
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << what;
+    const double M22 = 0.4 * kStorey * 21 / 3;  // 9.24 T.m/m
+    const double hand = 2 * M22 * 1e5 * 1.0 / ((w.t * 100 - 2 * kCover) * kRa);  // 44.0 cm2
+    const Foot f = FootOf(d, w, 1, u);
+    EXPECT_FALSE(f.refused) << what;
+    EXPECT_GE(f.leastM22, M22 * (1 - 1e-3)) << what;
+    EXPECT_LE(f.largestM22, M22 * 1.1) << what;
+    for (double As : f.areas) {
+      EXPECT_GE(As, hand * (1 - 5e-3)) << what;
+      EXPECT_LE(As, hand * 1.1) << what;
+    }
+  }
+}
+
+// A 6 x 0.2 m wall clamped along its foot, a beam framing in at one end of
+// each floor handing it 0.4 T across its plane there (a wall's end beside a
+// column, a floor's edge beam ending on it). By statics its foot carries
+// 0.4 x 3.3 x (1 + 2 + 3) = 7.92 T.m over 6 m, 1.32 T.m a metre, three
+// storeys (one storey: 0.4 x 3.3 = 1.32 T.m, 0.22 a metre); the plate
+// gathers it toward the loaded end, where a 0.25 x 0.825 m mesh reads 1.87
+// T.m a metre (one storey: 0.555). Each corner of the foot reads no less
+// than the metre's statics (three storeys), and the loaded end no less than 0.9 of the
+// plate's: 1.68 (0.50). Smoothing the joints' turning over a joint and its
+// neighbours lowered that end to 1.418 on one shell along (0.76), 1.614 on
+// two, and on one storey 0.252 (0.47). The end shell's foot, with no axial
+// force, then needs faces z = 20 - 2 x 2.5 = 15 cm apart carrying the
+// end's moment over its length l: As >= 2 x 0.9 x 1.87e5 l / (15 x 2800).
+TEST(WallStoreyFeet, AWallLoadedAtItsEndCarriesThatEndAtItsFoot) {
+  struct Case {
+    int storeys, nx;
+    double fineEnd;  // T.m a metre, the 0.25 m mesh's loaded end
+  };
+  const Case cases[] = {{3, 1, 1.869}, {3, 2, 1.869}, {3, 3, 1.869}, {1, 1, 0.555}, {1, 3, 0.555}};
+  int n = 0;
+  for (const Case& c : cases)
+    for (const double sign : {1.0, -1.0}) {
+      const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
       StoreyWall w;
-      w.storeys = 6;
-      w.nx = 3;
+      w.B = 6;
+      w.storeys = c.storeys;
+      w.nx = c.nx;
       w.W = 0;
-      w.H = 0.4;
-      w.transfer = transfer;
-      const std::string what = std::string(u.length) + (transfer ? " transfer" : " clamped");
+      w.H = 0;
+      ModelText text = w.Text();
+      for (int s = 1; s <= c.storeys; ++s) text.forces.push_back({w.Node(0, s), {0, 0.4 * sign, 0}});
+      const std::string what = std::string(u.length) + " storeys " + std::to_string(c.storeys) + " nx " +
+                               std::to_string(c.nx) + (sign > 0 ? " +" : " -");
       Designed d;
-      AnalyseAndDesign(w.Text(), u, kShellWall, d);
+      AnalyseAndDesign(text, u, kShellWall, d);
       ASSERT_TRUE(d.ok) << what;
-      const double M22 = 0.4 * kStorey * 21 / 3;  // 9.24 T.m/m
-      const double hand = 2 * M22 * 1e5 * 1.0 / ((w.t * 100 - 2 * kCover) * kRa);  // 44.0 cm2
+      const double mean = w.FootMoment(0.4, 1) / w.B;  // 1.32 (one storey 0.22) T.m a metre
       const Foot f = FootOf(d, w, 1, u);
       EXPECT_FALSE(f.refused) << what;
-      EXPECT_GE(f.leastM22, M22 * (1 - 1e-3)) << what;
-      EXPECT_LE(f.largestM22, M22 * 1.1) << what;
-      for (double As : f.areas) {
-        EXPECT_GE(As, hand * (1 - 5e-3)) << what;
-        EXPECT_LE(As, hand * 1.1) << what;
+      // (A single storey loaded at its end bends back a little at its far
+      // end, 0.07 T.m a metre against the load's sign: the plate's own.)
+      if (c.storeys > 1) {
+        EXPECT_GE(f.leastM22, mean * (1 - 1e-3)) << what;
       }
+      const KShell& end = d.model.Shells[1];  // the loaded end's shell, its corner 1 at X = 0
+      const double endM22 = std::abs(Governing(d.model, end, 1, 4, u));
+      EXPECT_GE(endM22, 0.9 * c.fineEnd) << what;
+      const double l = w.B / c.nx, hand = 2 * 0.9 * c.fineEnd * 1e5 * l / ((w.t * 100 - 2 * kCover) * kRa);
+      EXPECT_GE(end.CornerResults[1].AsBot1, hand * (1 - 1e-3)) << what;
     }
 }
 
