@@ -235,9 +235,14 @@ void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::arr
   std::array<Eigen::Vector2d, 4> normal;
   std::array<double, 4> length;
   std::array<bool, 4> edgeFree;
+  // How steeply each edge climbs (its upward part over its length), and
+  // whether the shell stands upright (its normal level).
+  std::array<double, 4> rise{};
+  const bool upright = std::abs(a.r(2, 2)) < 0.1;
   for (int k = 0; k < 4; ++k) {
     const Eigen::Vector2d d = a.xy[(k + 1) % 4] - a.xy[k];
     length[k] = d.norm();
+    rise[k] = length[k] > 0 ? std::round(1e9 * std::abs(a.r(0, 2) * d.x() + a.r(1, 2) * d.y()) / length[k]) : 0;
     normal[k] = Eigen::Vector2d(d.y(), -d.x()) / length[k];  // outward: the corners go counter-clockwise
     edgeFree[k] = free[a.order[k]][a.order[(k + 1) % 4]];
   }
@@ -256,11 +261,21 @@ void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::arr
     const double extra = n.x() * n.x() * beside.x() + n.y() * n.y() * beside.y();
     // The joints' turning about 3 at the edge's ends, shared among the
     // held edges at each end, is the moment of the edge's normal resultant
-    // about its middle, -(n_j - n_i) L^2 / 12.
+    // about its middle, -(n_j - n_i) L^2 / 12. In an upright shell it goes
+    // whole to the edge nearer the level, where it meets a held upright
+    // one: a wall's storey line carries its storey's moment with every
+    // joint's turning along it (shared with the upright edges between
+    // shells, a wall meshed three along read 0.9997 of it at its foot).
     double turn = 0;
     for (const int e : {i, j}) {
       const int other = e == i ? before : j;  // the corner's other edge
-      if (!edgeFree[k]) turn += turning[e] / (edgeFree[other] ? 1 : 2);
+      if (edgeFree[k]) continue;
+      double part = edgeFree[other] ? 1 : 0.5;
+      if (!edgeFree[other] && upright) {
+        const double here = rise[k], there = rise[other];
+        part = here < there ? 1 : here > there ? 0 : 0.5;
+      }
+      turn += turning[e] * part;
     }
     const double swing = 6 * turn / (length[k] * length[k]);
     normalResultant[k] = {(4 * gi - 2 * gj) / length[k] + extra + swing, (4 * gj - 2 * gi) / length[k] + extra - swing};

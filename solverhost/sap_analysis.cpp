@@ -478,10 +478,11 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
 // unevenly (a 3 m wall meshed three shells along gave its middle shell 0.72
 // of the storey's moment at both corners of its foot), so each corner on the
 // line reads, on its side of the line, the line's moment over its length:
-// inside the wall exactly, at its foot or on a beam no less where it is of
-// that moment's sign. Edges nothing holds (under an opening) are no part of
+// inside the wall exactly, at its foot or on a beam that raised by how its
+// joints spread it, where the corner is of that moment's sign. Edges nothing holds (under an opening) are no part of
 // a line.
-void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, std::vector<ShellCornerForces>& forces) {
+void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::vector<Vec24>& pulls,
+                       std::vector<ShellCornerForces>& forces) {
   struct Side {
     int shell, qa, qb;
     int ja, jb;
@@ -531,8 +532,8 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, std::vector<S
     // metre there carries the storey's moment, as a fine mesh gives it
     // (0.97 to 1.03 of it across a 6 m wall), so every corner on the line
     // takes the line's moment, more or less than its own. At its foot or on
-    // a beam the wall's plate peaks where it is held hardest, and only the
-    // corners below the line's moment are raised.
+    // a beam the wall's plate peaks where it is held hardest, and its
+    // corners take the line's moment with that peak as its joints spread it.
     bool inside = true;
     for (const bool below : {true, false}) {
       bool any = false;
@@ -550,16 +551,85 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, std::vector<S
       }
       if (!(length > 0)) continue;
       const double mean = total / length;
+      // At the foot or on a beam, how the line's moment spreads along it:
+      // the joints' turning about the line over each joint and its
+      // neighbours (weights 1, 2, 1) per unit length of the stretch they
+      // stand for, against the line's mean. Shells a metre or more wide
+      // fit a line to each one's own joints, which overshoots the plate's
+      // rise toward the wall's middle (a 3 m wall meshed three along read
+      // 1.30 of the metre's statics at both corners of its middle shell,
+      // where a fine mesh gives 1.07 and the window 1.07); a corner reads
+      // the line's mean raised by the window where it stands above it.
+      std::unordered_map<int, double> turning, stretch;
+      std::unordered_map<int, std::vector<int>> nextTo;
+      double turned = 0, spread = 0;
+      if (!inside) {
+        const Eigen::Vector3d along = up.cross(e3).normalized();
+        for (int i : members) {
+          const Side& sd = sides[static_cast<size_t>(i)];
+          if ((centre[static_cast<size_t>(sd.shell)].z() < level) != below) continue;
+          for (const auto& [q, j] : {std::pair{sd.qa, sd.ja}, std::pair{sd.qb, sd.jb}}) {
+            const double t = pulls[static_cast<size_t>(sd.shell)].segment<3>(6 * q + 3).dot(along);
+            turning[j] += t;
+            stretch[j] += sd.length;
+            turned += t;
+            spread += std::abs(t);
+          }
+          nextTo[sd.ja].push_back(sd.jb);
+          nextTo[sd.jb].push_back(sd.ja);
+        }
+      }
+      const double meanTurning = turned / length;
+      // At the line's ends the window blurs a peak into the joint beside
+      // it (a 6 m wall loaded across at one end, whose plate reads 1.87
+      // T.m a metre there, read 1.42 one shell along; one storey 0.25 for
+      // 0.555): an end joint reads at least the moment a metre that the
+      // line, straight between its joints, needs to hand them their
+      // turning (a side l long between joints a and b gives a l (2 m_a +
+      // m_b) / 6 and b l (m_a + 2 m_b) / 6). Inside the line that fit
+      // overshoots where the plate falls steeply to a free end (1.36 of a
+      // 3 m wall's middle for 1.07), and the window stands. A line whose
+      // joints turn either way (a wall's free top) has no such fit.
+      std::unordered_map<int, int> slot;
+      for (const auto& [j, t] : turning) slot.emplace(j, static_cast<int>(slot.size()));
+      Eigen::VectorXd density = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(slot.size()));
+      if (!inside && !slot.empty() && std::abs(turned) > spread / 2) {
+        Eigen::MatrixXd lumps = Eigen::MatrixXd::Zero(density.size(), density.size());
+        Eigen::VectorXd turns(density.size());
+        for (const auto& [j, t] : turning) turns(slot[j]) = t;
+        for (int i : members) {
+          const Side& sd = sides[static_cast<size_t>(i)];
+          if ((centre[static_cast<size_t>(sd.shell)].z() < level) != below) continue;
+          const int a = slot[sd.ja], b = slot[sd.jb];
+          lumps(a, a) += sd.length / 3;
+          lumps(b, b) += sd.length / 3;
+          lumps(a, b) += sd.length / 6;
+          lumps(b, a) += sd.length / 6;
+        }
+        density = lumps.ldlt().solve(turns);
+      }
+      const auto target = [&](int j) {
+        if (inside || !(std::abs(meanTurning) > 0)) return mean;
+        double turn = 2 * turning[j], over = 2 * stretch[j];
+        for (const int k : nextTo[j]) {
+          turn += turning[k];
+          over += stretch[k];
+        }
+        double rise = over > 0 ? 2 * turn / over / meanTurning : 1;
+        if (nextTo[j].size() == 1) rise = std::max(rise, density(slot[j]) / meanTurning);
+        return mean * std::max(1.0, rise);
+      };
       for (int i : members) {
         const Side& sd = sides[static_cast<size_t>(i)];
         if ((centre[static_cast<size_t>(sd.shell)].z() < level) != below) continue;
-        for (const int q : {sd.qa, sd.qb}) {
+        for (const auto& [q, j] : {std::pair{sd.qa, sd.ja}, std::pair{sd.qb, sd.jb}}) {
           Eigen::Vector2d local;
           const double v = across(sd.shell, q, local);
-          if (!inside && !(v * mean >= 0 && std::abs(v) < std::abs(mean))) continue;
+          const double wanted = target(j);
+          if (!inside && !(v * wanted >= 0)) continue;
           auto& c = forces[static_cast<size_t>(sd.shell)][q];
           const double sense = normalOf(sd.shell).dot(e3) >= 0 ? 1.0 : -1.0;
-          const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * mean}});
+          const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * wanted}});
           for (int k = 0; k < 3; ++k) c[3 + k] = b(k);
         }
       }
@@ -1153,8 +1223,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       pulls[static_cast<size_t>(s)] = boundary.forces - boundary.ownLoads;
       shellLoads[static_cast<size_t>(s)] = boundary.ownLoads;
     }
+    // A wall's storey lines first: a support line then raises what its
+    // statics ask above the storey's spread, never the storey's mean it reads.
+    StoreyLineCorners(m, shellEdges, pulls, res.shellForces[c]);
     SupportLineCorners(m, shellEdges, pulls, shellLoads, res.shellForces[c]);
-    StoreyLineCorners(m, shellEdges, res.shellForces[c]);
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {
       const Vec24 b = ShellLoadForces(m, l);

@@ -134,7 +134,11 @@ struct Designed {
   bool ok = false;
 };
 
-inline void AnalyseAndDesign(const ModelText& text, const Units& u, int kind, Designed& out) {
+// Under `code` the concrete is 250#, or B20 where the code takes classes;
+// with `slabs` the floors beside a wall are designed too (as slabs, 0.15 m
+// thick, of the same data).
+inline void AnalyseAndDesign(const ModelText& text, const Units& u, int kind, Designed& out, int code = kCode5574,
+                             bool slabs = false) {
   TempFolder folder;
   const AnlSapFileFn anl = Engine();
   ASSERT_NE(anl, nullptr);
@@ -160,18 +164,28 @@ inline void AnalyseAndDesign(const ModelText& text, const Units& u, int kind, De
   ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true),
                           std::vector<bool>(4, true), true);
   ASSERT_TRUE(CombineElementForces(model)) << (notices.notices.empty() ? "" : notices.notices.back());
-  model.DesignCode = kCode5574;
-  RcShellForm form = ShellFormDefaults(kCode5574, u.lengthCode);
-  form.grade = 3;      // 250#
-  form.mainGroup = 2;  // AII
+  model.DesignCode = static_cast<std::uint8_t>(code);
+  RcShellForm form = ShellFormDefaults(code, u.lengthCode, kind);
+  form.grade = UsesConcreteClasses(code) ? 7 : 3;  // B20 or 250#
+  form.mainGroup = 2;                              // AII (CII)
   form.coverA1 = form.coverA2 = u.cover;
+  const auto isFloor = [&](const KShell& shell) {
+    return std::any_of(text.slabs.begin(), text.slabs.end(),
+                       [&](const std::array<long, 5>& f) { return f[0] == static_cast<long>(shell.Number); });
+  };
   // Every shell but the floors beside a wall.
-  for (std::size_t i = 1; i <= model.ShellCount(); ++i)
-    model.Shells[i].Selected = std::none_of(text.slabs.begin(), text.slabs.end(), [&](const std::array<long, 5>& f) {
-      return f[0] == static_cast<long>(model.Shells[i].Number);
-    });
+  for (std::size_t i = 1; i <= model.ShellCount(); ++i) model.Shells[i].Selected = !isFloor(model.Shells[i]);
   ASSERT_TRUE(ReadShellForm(form, kind, model.ShellBuffer, ThinnestSelectedShell(model)).ok());
   ASSERT_EQ(ApplyShellDesignData(model, static_cast<std::uint8_t>(kind)), model.ShellCount() - text.slabs.size());
+  if (slabs) {
+    RcShellForm floor = ShellFormDefaults(code, u.lengthCode, kShellSlab);
+    floor.grade = form.grade;
+    floor.mainGroup = form.mainGroup;
+    floor.coverA1 = floor.coverA2 = u.cover;
+    for (std::size_t i = 1; i <= model.ShellCount(); ++i) model.Shells[i].Selected = isFloor(model.Shells[i]);
+    ASSERT_TRUE(ReadShellForm(floor, kShellSlab, model.ShellBuffer, ThinnestSelectedShell(model)).ok());
+    ASSERT_EQ(ApplyShellDesignData(model, kShellSlab), text.slabs.size());
+  }
   ASSERT_TRUE(DesignConcreteShellMembers(model));
   out.notices = notices.notices;
   out.ok = true;

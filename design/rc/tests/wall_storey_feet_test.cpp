@@ -176,10 +176,12 @@ TEST(WallStoreyFeet, TheSecondStoreysFootCarriesTheStoreysMoment) {
 // and out of it, in three unit systems (a sample of the cases, to stay
 // fast): every storey's foot gives the storey's statics within the mesh's
 // error and on the safe side: N = 0 within 0.1 % of the storey's shear, M
-// no less than statics (less 0.1 %, the file's rounding: the joints' turning
-// about the wall's normal, which the edge's forces left out, kept 0.65 to
-// 0.78 % of it on a 1.5 m wall one shell a storey, 19.71 T.m at the foot of
-// three storeys of 1 T a floor for 1 x 3.3 x 6 = 19.8) and no more than 2 % above, the steel
+// no less than statics (less 0.001 %, the combined rows' single precision:
+// the joints' turning about the wall's normal, which the edge's forces left
+// out, kept 0.65 to 0.78 % of it on a 1.5 m wall one shell a storey, 19.71
+// T.m at the foot of three storeys of 1 T a floor for 1 x 3.3 x 6 = 19.8,
+// and shared with the upright edges between shells, 0.9995 of it on a 3 m
+// wall three shells along, 197.90 T.m for 4 x 3.3 x 15 = 198.0) and no more than 2 % above, the steel
 // carrying M; out of the plane each foot
 // corner's M22 no less than the storey's H 3.3 m (m + 1) / 2 / B a metre
 // less 3 %, and above the first storey no more than 3 % above it (a fine
@@ -223,14 +225,20 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
           if (inPlane) {
             const double M = w.FootMoment(w.W, s), shear = w.W * (c.storeys - s + 1);
             EXPECT_NEAR(f.N, 0, 1e-3 * shear) << what << " storey " << s;
-            EXPECT_GE(std::abs(f.M), M * (1 - 1e-3)) << what << " storey " << s << " M " << f.M << " statics " << M;
+            EXPECT_GE(std::abs(f.M), M * (1 - 1e-5)) << what << " storey " << s << " M " << f.M << " statics " << M;
             EXPECT_LE(std::abs(f.M), M * 1.02) << what << " storey " << s;
             EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
           } else {
             const double M22 = w.FootMoment(w.H, s) / c.B;  // T.m/m
-            if (s > 1) {
-              EXPECT_LE(f.largestM22, M22 * 1.03) << what << " storey " << s;
-            }
+            // Above the first storey 1.03; at a clamped foot the plate's
+            // rise to its middle (1.066 on a fine mesh), 1.1 (coarse shells
+            // read 1.30 there before their joints' spread was taken); on a
+            // transfer beam, which twists between its held ends, the plate
+            // gathers the foot's moment at the wall's ends over them (a
+            // 0.25 m mesh: 4.03 T.m a metre at the ends of a 3 m wall of
+            // three storeys whose metre carries 2.64, 1.53; 6 m: 3.93,
+            // 1.49), 1.6.
+            EXPECT_LE(f.largestM22, M22 * (s > 1 ? 1.03 : transfer ? 1.6 : 1.1)) << what << " storey " << s;
             EXPECT_GE(f.leastM22, M22 * (1 - 0.03)) << what << " storey " << s;
             const double l = c.B / c.nx;
             for (double As : f.areas)
@@ -258,48 +266,121 @@ struct WallEdgesCheck {
 // top edges "với mọi lượng thép" (N 6.9 T, M22 8.3 T.m over 1.5 m, the
 // roof slab's fixed end, where equal faces of 19.3 cm2 carry it by the
 // standard's section), though every edge stood well inside 90 cm2.
+// The wall of three storeys meshed two shells along and two up each, wind
+// of 6 T a floor along it, and at each floor a slab 6 m long on one side
+// (0.15 m, 1.5 m shells, hinged along its far edge, which holds it across
+// the wall) under 1.0 + 0.4 T/m2.
+ModelText WallWithFloors(StoreyWall& w) {
+  w.storeys = 3;
+  w.nx = 2;
+  w.nz = 2;
+  w.W = 6;
+  ModelText text = w.Text();
+  // The slabs: joints 1000 s + i + 3 k at Y = 1.5 k, k = 1..4, i = 0..2;
+  // at k = 0 the wall's floor joints.
+  const auto slabNode = [&](int s, int i, int k) { return k == 0 ? w.Node(i, s * w.nz) : 1000L * s + i + 3L * k; };
+  long number = 100;
+  for (int s = 1; s <= 3; ++s) {
+    for (int k = 1; k <= 4; ++k)
+      for (int i = 0; i <= 2; ++i)
+        text.joints.push_back({slabNode(s, i, k), 1.5 * i, 1.5 * k, kStorey * s, k == 4 ? "U2,U3" : nullptr});
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 2; ++i)
+        text.slabs.push_back({++number, slabNode(s, i, k), slabNode(s, i + 1, k), slabNode(s, i + 1, k + 1), slabNode(s, i, k + 1)});
+  }
+  text.uniform = 1.4;
+  return text;
+}
+
+// Each wall shell of a designed run: not refused, and every pulled corner
+// of its foot and top carried by its edge's bars by hand (below), within
+// the edge's largest ratio, 3 % of t L: 90 cm2 on a 1.5 m edge. `least` is
+// the code's minimum on the edge (cm2).
+void WallEdgesCarryTheirCorners(const Designed& d, const Units& u, const std::string& what, double least) {
+  for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+    const KShell& s = d.model.Shells[p];
+    if (s.ShellKind != kShellWall) continue;
+    const std::string shell = what + " shell " + std::to_string(s.Number);
+    EXPECT_EQ(s.RefusedStrips[1], 0) << shell;
+    const WallEdgesCheck edges[] = {{1, 2, s.CornerResults[1].AsBot1}, {4, 3, s.CornerResults[1].AsTop1}};
+    for (const WallEdgesCheck& e : edges) {
+      EXPECT_GE(e.area, least * (1 - 1e-6)) << shell;
+      EXPECT_LE(e.area, 90 * (1 + 1e-6)) << shell;
+      for (int c : {e.p, e.q}) {
+        const double F22 = Governing(d.model, s, c, 1, u), M22 = std::abs(Governing(d.model, s, c, 4, u));
+        if (F22 <= 0) continue;
+        const double perMetre = (F22 * 1000 + 2 * M22 * 1e5 / 15) / kRa, need = perMetre * 1.5;
+        EXPECT_LE(need, 90) << shell << " corner " << c << ": an ordinary wall, inside its largest ratio";
+        EXPECT_GE(e.area, need * (1 - 2e-3)) << shell << " corner " << c << " F22 " << F22 << " M22 " << M22;
+      }
+    }
+  }
+}
+
 TEST(WallStoreyFeet, AnOrdinaryWallUnderFloorsAndWindIsDesigned) {
   for (const Units& u : kUnits) {
     StoreyWall w;
-    w.storeys = 3;
-    w.nx = 2;
-    w.nz = 2;
-    w.W = 6;
-    ModelText text = w.Text();
-    // The slabs: joints 1000 s + i + 3 k at Y = 1.5 k, k = 1..4, i = 0..2;
-    // at k = 0 the wall's floor joints.
-    const auto slabNode = [&](int s, int i, int k) { return k == 0 ? w.Node(i, s * w.nz) : 1000L * s + i + 3L * k; };
-    long number = 100;
-    for (int s = 1; s <= 3; ++s) {
-      for (int k = 1; k <= 4; ++k)
-        for (int i = 0; i <= 2; ++i)
-          text.joints.push_back({slabNode(s, i, k), 1.5 * i, 1.5 * k, kStorey * s, k == 4 ? "U2,U3" : nullptr});
-      for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 2; ++i)
-          text.slabs.push_back({++number, slabNode(s, i, k), slabNode(s, i + 1, k), slabNode(s, i + 1, k + 1), slabNode(s, i, k + 1)});
-    }
-    text.uniform = 1.4;
+    const ModelText text = WallWithFloors(w);
     Designed d;
     AnalyseAndDesign(text, u, kShellWall, d);
     ASSERT_TRUE(d.ok) << u.length;
     for (const std::string& notice : d.notices) EXPECT_EQ(notice.find(kShellsRefusedText), std::string::npos) << notice;
+    WallEdgesCarryTheirCorners(d, u, u.length, 0);
+  }
+}
+
+// The same wall and its floors designed whole, walls and slabs, under every
+// concrete code (250#, or B20 where the code takes classes; AII, Ra 2800
+// kG/cm2 either way), typed in every unit system. No wall or slab is
+// refused. The walls: each pulled corner carried as above, and at least the
+// code's minimum, 0.05 % of t L (1.5 cm2 on 20 x 150 cm), 0.4 % where
+// columns go by BS 8110 (12.0 cm2). (The storey's moment in the wall's
+// plane is not the wind's alone here: the slabs' far edges, held up at both
+// ends, take a couple of it.) The slabs, 6 m across (L), q = 1.4 T/m2, held by the wall at
+// one end (at most clamped) and hinged at the other: the moment at the
+// wall is at most q L2 / 8 = 6.30 T.m a metre, and with any fixing up to
+// that the span's largest is at least 9 q L2 / 128 = 3.544 T.m (the
+// propped cantilever) and at most q L2 / 8 (hinged at both). A one-metre
+// strip h0 = 15 - 2.5 = 12.5 cm: A = M / (Rn b h0^2), Fa = (1 - sqrt(1 - 2
+// A)) Rn b h0 / Ra; 250# Rn 110: 6.30 T.m gives A 0.367, Fa 23.8 cm2/m,
+// 3.544 gives A 0.206, 11.4 cm2/m (B20, Rn 115: 23.3 and 11.3). The slabs
+// along the span (their local 2, along Y): the top at the wall within
+// 1.1 x the steel of q L2 / 8 (the wall holds them nearly clamped: 24.03
+// for 23.74), the bottom's largest no less than 0.9 x the propped
+// cantilever's (its corners stand 1.5 m apart and may miss the span's
+// peak; 12.71 for 11.46) and no more than 1.1 x that of q L2 / 8.
+TEST(WallStoreyFeet, AWallWithItsFloorsIsDesignedUnderEveryCode) {
+  int n = 0;
+  for (const int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    StoreyWall w;
+    const ModelText text = WallWithFloors(w);
+    Designed d;
+    AnalyseAndDesign(text, u, kShellWall, d, code, true);
+    const std::string what = std::string(u.length) + " code " + std::to_string(code);
+    ASSERT_TRUE(d.ok) << what;
+    for (const std::string& notice : d.notices) ADD_FAILURE() << what << ": " << notice;
+    const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    WallEdgesCarryTheirCorners(d, u, what, (bs ? 0.004 : 0.0005) * 20 * 150);
+    const double Rn = UsesConcreteClasses(code) ? 115 : 110, h0 = 12.5;
+    const auto steel = [&](double M) {  // T.m a metre -> cm2 a metre
+      const double A = M * 1e5 / (Rn * 100 * h0 * h0);
+      return (1 - std::sqrt(1 - 2 * A)) * Rn * 100 * h0 / kRa;
+    };
+    const double q = 1.4, L = 6, hinged = steel(q * L * L / 8), propped = steel(9 * q * L * L / 128);
+    double largestBottom = 0, largestTop = 0;
     for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
       const KShell& s = d.model.Shells[p];
-      if (s.ShellKind != kShellWall) continue;
-      const std::string what = std::string(u.length) + " shell " + std::to_string(s.Number);
-      EXPECT_EQ(s.RefusedStrips[1], 0) << what;
-      const WallEdgesCheck edges[] = {{1, 2, s.CornerResults[1].AsBot1}, {4, 3, s.CornerResults[1].AsTop1}};
-      for (const WallEdgesCheck& e : edges) {
-        for (int c : {e.p, e.q}) {
-          const double F22 = Governing(d.model, s, c, 1, u), M22 = std::abs(Governing(d.model, s, c, 4, u));
-          if (F22 <= 0) continue;
-          const double perMetre = (F22 * 1000 + 2 * M22 * 1e5 / 15) / kRa, need = perMetre * 1.5;
-          EXPECT_LE(need, 90) << what << " corner " << c << ": an ordinary wall, inside its largest ratio";
-          EXPECT_GE(e.area, need * (1 - 2e-3)) << what << " corner " << c << " F22 " << F22 << " M22 " << M22;
-          EXPECT_LE(e.area, 90 * (1 + 1e-6)) << what;
-        }
+      if (s.ShellKind != kShellSlab) continue;
+      for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(s.RefusedStrips[static_cast<std::size_t>(c)], 0) << what << " slab " << s.Number;
+        largestBottom = std::max(largestBottom, double(s.CornerResults[static_cast<std::size_t>(c)].AsBot2));
+        largestTop = std::max(largestTop, double(s.CornerResults[static_cast<std::size_t>(c)].AsTop2));
       }
     }
+    EXPECT_LE(largestTop, 1.1 * hinged) << what;
+    EXPECT_GE(largestBottom, 0.9 * propped) << what;
+    EXPECT_LE(largestBottom, 1.1 * hinged) << what;
   }
 }
 
@@ -329,6 +410,95 @@ TEST(WallStoreyFeet, AFootWithoutAxialForceIsAlikeInEveryUnitSystem) {
       EXPECT_NEAR(foot.CornerResults[1].AsBot1, hand, 0.01 * hand) << u.length << " storey " << s;
     }
   }
+}
+
+// A 3 x 0.2 m wall of six 3.3 m storeys meshed three shells along and one a
+// storey, clamped, 0.4 T across it at each floor: its
+// foot carries M22 = 0.4 x 3.3 x (1 + 2 + ... + 6) / 3 = 9.24 T.m a metre by
+// statics, and each 1 m foot edge, with no axial force, needs 2 x 9.24e5 x
+// 1.0 / (15 x 2800) = 44.0 cm2 (faces z = 20 - 2 x 2.5 = 15 cm apart); a
+// fine mesh peaks at 1.066 of the metre's moment at the wall's middle
+// (2.11 for 1.98), so no edge needs more than 1.1 x 44.0 = 48.4. The
+// coarse shells read 11.99 T.m/m (1.30 of statics) at both corners of the
+// middle shell's foot, whose 57.1 cm2 went past its largest ratio and was
+// refused, and 10.68 at the end shells' inner corners (50.84 cm2). (On a
+// transfer beam held at its ends the plate gathers the foot's moment at the
+// wall's ends, about 1.5 of the metre's statics, 13.9 T.m a metre, beyond
+// what 20 cm carries within its largest ratio: that wall is not here.)
+TEST(WallStoreyFeet, AClampedFootBentAcrossCarriesTheMetresStatics) {
+  for (const Units& u : kUnits) {
+    StoreyWall w;
+    w.storeys = 6;
+    w.nx = 3;
+    w.W = 0;
+    w.H = 0.4;
+    const std::string what = u.length;
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << what;
+    const double M22 = 0.4 * kStorey * 21 / 3;  // 9.24 T.m/m
+    const double hand = 2 * M22 * 1e5 * 1.0 / ((w.t * 100 - 2 * kCover) * kRa);  // 44.0 cm2
+    const Foot f = FootOf(d, w, 1, u);
+    EXPECT_FALSE(f.refused) << what;
+    EXPECT_GE(f.leastM22, M22 * (1 - 1e-3)) << what;
+    EXPECT_LE(f.largestM22, M22 * 1.1) << what;
+    for (double As : f.areas) {
+      EXPECT_GE(As, hand * (1 - 5e-3)) << what;
+      EXPECT_LE(As, hand * 1.1) << what;
+    }
+  }
+}
+
+// A 6 x 0.2 m wall clamped along its foot, a beam framing in at one end of
+// each floor handing it 0.4 T across its plane there (a wall's end beside a
+// column, a floor's edge beam ending on it). By statics its foot carries
+// 0.4 x 3.3 x (1 + 2 + 3) = 7.92 T.m over 6 m, 1.32 T.m a metre, three
+// storeys (one storey: 0.4 x 3.3 = 1.32 T.m, 0.22 a metre); the plate
+// gathers it toward the loaded end, where a 0.25 x 0.825 m mesh reads 1.87
+// T.m a metre (one storey: 0.555). Each corner of the foot reads no less
+// than the metre's statics (three storeys), and the loaded end no less than 0.9 of the
+// plate's: 1.68 (0.50). Smoothing the joints' turning over a joint and its
+// neighbours lowered that end to 1.418 on one shell along (0.76), 1.614 on
+// two, and on one storey 0.252 (0.47). The end shell's foot, with no axial
+// force, then needs faces z = 20 - 2 x 2.5 = 15 cm apart carrying the
+// end's moment over its length l: As >= 2 x 0.9 x 1.87e5 l / (15 x 2800).
+TEST(WallStoreyFeet, AWallLoadedAtItsEndCarriesThatEndAtItsFoot) {
+  struct Case {
+    int storeys, nx;
+    double fineEnd;  // T.m a metre, the 0.25 m mesh's loaded end
+  };
+  const Case cases[] = {{3, 1, 1.869}, {3, 2, 1.869}, {3, 3, 1.869}, {1, 1, 0.555}, {1, 3, 0.555}};
+  int n = 0;
+  for (const Case& c : cases)
+    for (const double sign : {1.0, -1.0}) {
+      const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+      StoreyWall w;
+      w.B = 6;
+      w.storeys = c.storeys;
+      w.nx = c.nx;
+      w.W = 0;
+      w.H = 0;
+      ModelText text = w.Text();
+      for (int s = 1; s <= c.storeys; ++s) text.forces.push_back({w.Node(0, s), {0, 0.4 * sign, 0}});
+      const std::string what = std::string(u.length) + " storeys " + std::to_string(c.storeys) + " nx " +
+                               std::to_string(c.nx) + (sign > 0 ? " +" : " -");
+      Designed d;
+      AnalyseAndDesign(text, u, kShellWall, d);
+      ASSERT_TRUE(d.ok) << what;
+      const double mean = w.FootMoment(0.4, 1) / w.B;  // 1.32 (one storey 0.22) T.m a metre
+      const Foot f = FootOf(d, w, 1, u);
+      EXPECT_FALSE(f.refused) << what;
+      // (A single storey loaded at its end bends back a little at its far
+      // end, 0.07 T.m a metre against the load's sign: the plate's own.)
+      if (c.storeys > 1) {
+        EXPECT_GE(f.leastM22, mean * (1 - 1e-3)) << what;
+      }
+      const KShell& end = d.model.Shells[1];  // the loaded end's shell, its corner 1 at X = 0
+      const double endM22 = std::abs(Governing(d.model, end, 1, 4, u));
+      EXPECT_GE(endM22, 0.9 * c.fineEnd) << what;
+      const double l = w.B / c.nx, hand = 2 * 0.9 * c.fineEnd * 1e5 * l / ((w.t * 100 - 2 * kCover) * kRa);
+      EXPECT_GE(end.CornerResults[1].AsBot1, hand * (1 - 1e-3)) << what;
+    }
 }
 
 }  // namespace
