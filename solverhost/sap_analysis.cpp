@@ -134,6 +134,8 @@ class ShellEdges {
     return (it == shells_.end() || it->second.size() <= 1) && !framed_.contains(k) &&
            !(supported_[a] && supported_[b]) && !Loaded(a, b);
   }
+  // A joint restrained in a translation.
+  bool Restrained(int a) const { return restrained_[static_cast<size_t>(a)] != 0; }
   // An edge whose two joints are restrained in a translation and along
   // which no frame runs: a line support (springs at every joint are a
   // bed the shells rest on over their area, not a line).
@@ -267,6 +269,10 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     return samePlane(a.e3, b.e3) && a.n.dot(b.n) > 1 - 1e-6;
   });
   // The shells (and their corners) at each joint.
+  // The held sides at each joint.
+  std::vector<std::vector<int>> sidesAt(m.joints.size());
+  for (size_t i = 0; i < sides.size(); ++i)
+    for (int j : {sides[i].ja, sides[i].jb}) sidesAt[static_cast<size_t>(j)].push_back(static_cast<int>(i));
   std::vector<std::vector<std::pair<int, int>>> shellsAt(m.joints.size());
   for (int s = 1; s <= nsh; ++s)
     if (ok[static_cast<size_t>(s)])
@@ -281,6 +287,8 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     for (int i : members)
       for (int j : {sides[static_cast<size_t>(i)].ja, sides[static_cast<size_t>(i)].jb}) index.try_emplace(j, static_cast<int>(index.size()));
     const int nj = static_cast<int>(index.size());
+    std::vector<int> jointOf(static_cast<size_t>(nj));
+    for (const auto& [joint, row] : index) jointOf[static_cast<size_t>(row)] = joint;
     std::vector<Eigen::Triplet<double>> entries;
     Eigen::VectorXd fixedEnd = Eigen::VectorXd::Zero(nj), share = Eigen::VectorXd::Zero(nj);
     for (int i : members) {
@@ -319,6 +327,30 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         inPlane(j) += f.segment<3>(6 * q).dot(n);
         turning(j) += Eigen::Vector3d(f.segment<3>(6 * q + 3)).cross(e3).dot(n);
       });
+    }
+    // A shell held at every corner (a mesh's corner triangle whose third
+    // corner stands on the other side of the slab's corner) carries its part
+    // of the line's moment not by its joints' turning alone but also by the
+    // couple of the reactions at its corners off the line: the joint beside
+    // the slab's corner read a third of the line's moment there (a 6 x 3 m
+    // slab, clamped edge, hinged sides, 1 m triangles: 0.15 T.m where its
+    // neighbour reads 1.33), its corner the opposite sign. That couple,
+    // half at each of the side's joints, is the line's.
+    for (int i : members) {
+      const Side& sd = sides[static_cast<size_t>(i)];
+      const SapShell& sh = m.shells[sd.shell];
+      if (!std::all_of(sh.joints.begin(), sh.joints.begin() + sh.corners, [&](int jc) { return edges.Restrained(jc); }))
+        continue;
+      const Eigen::Vector3d xa(m.joints[sd.ja].x, m.joints[sd.ja].y, m.joints[sd.ja].z);
+      const Vec24& f = pulls[static_cast<size_t>(sd.shell)];
+      for (int q = 0; q < sh.corners; ++q) {
+        const int jc = sh.joints[q];
+        if (jc == sd.ja || jc == sd.jb) continue;
+        const Eigen::Vector3d xc(m.joints[jc].x, m.joints[jc].y, m.joints[jc].z);
+        const double couple = (xc - xa).cross(Eigen::Vector3d(f.segment<3>(6 * q))).dot(e3.cross(n));
+        turning(index[sd.ja]) += couple / 2;
+        turning(index[sd.jb]) += couple / 2;
+      }
     }
     // A line of four-node shells alone keeps what each recovers from its
     // own side on it where that is no less than the line's statics give
@@ -367,6 +399,24 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         }
         const double window = length > 0 ? -2 * turn / length + fixed / length : 0;
         if (!triangles || window * lineSign > nearby(j) * lineSign) nearby(j) = window;
+        // A line's end where another support line of the plane meets it at
+        // an angle is the slab's corner, across which the plate carries no
+        // moment; four-node shells lump there what their side beside it
+        // carries (a 3 m edge clamped round at 1 m: 0.137 T.m at the corner
+        // and 0.464 at each joint beside it, where a fine mesh gives that
+        // joint 0.58 T.m/m), which is the stretch's beside it.
+        if (triangles) continue;
+        for (int k : nextTo[static_cast<size_t>(j)]) {
+          if (nextTo[static_cast<size_t>(k)].size() != 1 || !(share(j) > 0)) continue;
+          const auto& atEnd = sidesAt[static_cast<size_t>(jointOf[static_cast<size_t>(k)])];
+          if (std::none_of(atEnd.begin(), atEnd.end(), [&](int o) {
+                const Side& so = sides[static_cast<size_t>(o)];
+                return samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
+              }))
+            continue;
+          const double corner = (-2 * (turning(j) + turning(k)) + fixedEnd(j) + fixedEnd(k)) / share(j);
+          if (corner * lineSign > nearby(j) * lineSign) nearby(j) = corner;
+        }
       }
     }
     // A mesh of three-node shells spreads the line's reactions unevenly

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "solverhost/fe_shell.h"
 #include "solverhost/tests/engine_test_support.h"
 
 namespace zeb::testing {
@@ -316,6 +317,116 @@ TEST(ShellTriangles, TriangleMeshCarriesTensionExactlyAndBendsLikeTheQuads) {
   for (int j = 0; j <= 2; ++j) EXPECT_NEAR(s.U(g.Node(20, j), 1)[0], 1e-4, 1e-12);
   EXPECT_NEAR(s.U(g.Node(20, 1), 2)[2] / 4.0, 1.0, 0.05);
   ExpectEquilibrium(s);
+}
+
+// A patch of four three-node shells round an inner joint of a distorted
+// quadrilateral (E = 2e6, nu = 0.25, t = 0.1: D = 2e6 x 0.001 / (12 x
+// 0.9375) = 177.78): its outer joints moved as w = 0.01 x^2 + 0.004 x y +
+// 0.006 y^2 (turning rx = dw/dy, ry = -dw/dx) with the membrane stretched
+// u = 0.001 x + 0.0005 y, v = 0.002 y (rz the in-plane turning -0.00025),
+// the inner joint takes the same field exactly and every corner of every
+// shell the constant forces: M11 = D (w_xx + nu w_yy) = 177.78 x (0.02 +
+// 0.25 x 0.012) = 4.0889, M22 = 177.78 x (0.012 + 0.005) = 3.0222, M12 = D
+// (1 - nu) w_xy = 177.78 x 0.75 x 0.004 = 0.53333 (T.m/m, positive with
+// the -3 face in tension); F11 = E t / (1 - nu^2) (eps_x + nu eps_y) =
+// 213333 x (0.001 + 0.0005) = 320.0, F22 = 213333 x (0.002 + 0.00025) =
+// 480.0, F12 = G t gamma = 80000 x 0.0005 = 40.0 (T/m).
+TEST(ShellTriangles, ConstantCurvaturePatchIsExact) {
+  const double e = 2e6, nu = 0.25, t = 0.1;
+  const std::array<Eigen::Vector3d, 5> x = {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(2.0, 0.2, 0),
+                                            Eigen::Vector3d(2.4, 1.6, 0), Eigen::Vector3d(-0.3, 1.3, 0),
+                                            Eigen::Vector3d(0.9, 0.6, 0)};
+  const auto field = [](const Eigen::Vector3d& p) {
+    std::array<double, 6> d{};
+    d[0] = 0.001 * p.x() + 0.0005 * p.y();
+    d[1] = 0.002 * p.y();
+    d[2] = 0.01 * p.x() * p.x() + 0.004 * p.x() * p.y() + 0.006 * p.y() * p.y();
+    d[3] = 0.004 * p.x() + 0.012 * p.y();     // dw/dy
+    d[4] = -(0.02 * p.x() + 0.004 * p.y());   // -dw/dx
+    d[5] = 0.5 * (0 - 0.0005);                // (dv/dx - du/dy) / 2
+    return d;
+  };
+  const std::array<std::array<int, 3>, 4> tri = {{{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}};
+  ShellProperties p;
+  p.e = e;
+  p.nu = nu;
+  p.membrane = p.bending = t;
+  Eigen::Matrix<double, 30, 30> k = Eigen::Matrix<double, 30, 30>::Zero();
+  for (const auto& c : tri) {
+    ShellGeometry g;
+    g.corners = 3;
+    for (int q = 0; q < 3; ++q) g.x[q] = x[c[q]];
+    Mat24 ke;
+    ASSERT_TRUE(ShellStiffness(g, p, ke));
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) k.block<6, 6>(6 * c[a], 6 * c[b]) += ke.block<6, 6>(6 * a, 6 * b);
+  }
+  // The inner joint's six from the outer joints' fields.
+  Eigen::Matrix<double, 30, 1> u = Eigen::Matrix<double, 30, 1>::Zero();
+  for (int j = 0; j < 4; ++j)
+    for (int d = 0; d < 6; ++d) u(6 * j + d) = field(x[j])[d];
+  const Eigen::Matrix<double, 6, 1> inner =
+      k.block<6, 6>(24, 24).ldlt().solve(-k.block<6, 24>(24, 0) * u.head<24>());
+  for (int d = 0; d < 6; ++d) EXPECT_NEAR(inner(d), field(x[4])[d], 1e-10) << "dof " << d;
+  u.tail<6>() = inner;
+  const double m11 = 4.0889, m22 = 3.0222, m12 = 0.53333, f11 = 320.0, f22 = 480.0, f12 = 40.0;
+  EXPECT_NEAR(177.7778 * 0.023, m11, 1e-4);
+  for (const auto& c : tri) {
+    ShellGeometry g;
+    g.corners = 3;
+    Vec24 ue = Vec24::Zero();
+    for (int q = 0; q < 3; ++q) {
+      g.x[q] = x[c[q]];
+      ue.segment<6>(6 * q) = u.segment<6>(6 * c[q]);
+    }
+    const ShellCornerForces f = ShellForces(g, p, ue);
+    for (int q = 0; q < 3; ++q) {
+      EXPECT_NEAR(f[q][0], f11, 1e-6);
+      EXPECT_NEAR(f[q][1], f22, 1e-6);
+      EXPECT_NEAR(f[q][2], f12, 1e-6);
+      EXPECT_NEAR(f[q][3], m11, 1e-3);
+      EXPECT_NEAR(f[q][4], m22, 1e-3);
+      EXPECT_NEAR(f[q][5], m12, 1e-3);
+      // Constant moments: no transverse shear.
+      EXPECT_NEAR(f[q][6], 0, 1e-9);
+      EXPECT_NEAR(f[q][7], 0, 1e-9);
+    }
+  }
+}
+
+// A three-node shell in a tilted plane moved as a rigid body (three
+// translations, three turnings about a point off it) strains nothing: its
+// joints take no force.
+TEST(ShellTriangles, RigidBodyMotionCarriesNoForce) {
+  ShellGeometry g;
+  g.corners = 3;
+  g.x[0] = Eigen::Vector3d(0.3, -0.2, 1.0);
+  g.x[1] = Eigen::Vector3d(2.1, 0.4, 1.7);
+  g.x[2] = Eigen::Vector3d(0.8, 1.9, 2.6);
+  ShellProperties p;
+  p.e = 2e6;
+  p.nu = 0.2;
+  p.membrane = p.bending = 0.15;
+  Mat24 k;
+  ASSERT_TRUE(ShellStiffness(g, p, k));
+  const Eigen::Vector3d o(-1, 2, 0.5);
+  for (int m = 0; m < 6; ++m) {
+    Vec24 u = Vec24::Zero();
+    for (int q = 0; q < 3; ++q) {
+      Eigen::Vector3d axis = Eigen::Vector3d::Unit(m % 3);
+      if (m < 3) {
+        u.segment<3>(6 * q) = axis;
+      } else {
+        u.segment<3>(6 * q) = axis.cross(g.x[q] - o);
+        u.segment<3>(6 * q + 3) = axis;
+      }
+    }
+    const Vec24 f = k * u;
+    EXPECT_LT(f.norm(), 1e-9 * k.norm() * u.norm()) << "motion " << m;
+    const ShellCornerForces c = ShellForces(g, p, u);
+    for (int q = 0; q < 3; ++q)
+      for (int i = 0; i < 8; ++i) EXPECT_NEAR(c[q][i], 0, 1e-6) << "motion " << m << " corner " << q << " " << i;
+  }
 }
 
 }  // namespace

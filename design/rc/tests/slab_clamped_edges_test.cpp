@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "design/rc/shell_result_files.h"
 #include "design/rc/tests/shell_engine_fixture.h"
 
 namespace zeb {
@@ -23,44 +27,44 @@ constexpr double kSide = 6, kLoad = 1.4;  // m, T/m2
 
 enum class Mesh { kQuads, kRising, kAlternating };
 
-// The slab 6 x 6 x 0.15 m in the XY plane, cells h square, every joint of
-// its edge clamped (or its edge y = 0 clamped and the other three hinged,
-// held in translation), q = 1.4 T/m2 on every shell. Triangles cut each
+// The slab a x b x 0.15 m in the XY plane (6 x 6 unless told), cells h
+// square, every joint of its edge clamped (or its edge y = 0 clamped and the
+// other three hinged, held in translation), q = 1.4 T/m2 on every shell. Triangles cut each
 // cell along its rising diagonal, or alternately along the rising and the
 // falling one; all listed counter-clockwise from above.
-ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false) {
+ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false, double a = kSide, double b = kSide) {
   ModelText m;
   m.t = 0.15;
   m.uniform = kLoad;
-  const int n = static_cast<int>(std::lround(kSide / h));
+  const int n = static_cast<int>(std::lround(a / h)), rows = static_cast<int>(std::lround(b / h));
   const auto node = [n](int i, int j) { return 1 + i + (n + 1L) * j; };
-  for (int j = 0; j <= n; ++j)
+  for (int j = 0; j <= rows; ++j)
     for (int i = 0; i <= n; ++i) {
       const char* held = nullptr;
       if (j == 0) held = "U1,U2,U3,R1,R2,R3";
-      else if (i == 0 || i == n || j == n) held = hingedSides ? "U1,U2,U3" : "U1,U2,U3,R1,R2,R3";
+      else if (i == 0 || i == n || j == rows) held = hingedSides ? "U1,U2,U3" : "U1,U2,U3,R1,R2,R3";
       m.joints.push_back({node(i, j), h * i, h * j, 0, held});
     }
   long number = 0;
-  for (int j = 0; j < n; ++j)
+  for (int j = 0; j < rows; ++j)
     for (int i = 0; i < n; ++i) {
-      const long a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+      const long p = node(i, j), q = node(i + 1, j), r = node(i + 1, j + 1), s = node(i, j + 1);
       if (mesh == Mesh::kQuads) {
-        m.shells.push_back({++number, a, b, c, d});
+        m.shells.push_back({++number, p, q, r, s});
       } else if (mesh == Mesh::kRising || (i + j) % 2 == 0) {
-        m.triangles.push_back({++number, a, b, c});
-        m.triangles.push_back({++number, a, c, d});
+        m.triangles.push_back({++number, p, q, r});
+        m.triangles.push_back({++number, p, r, s});
       } else {
-        m.triangles.push_back({++number, a, b, d});
-        m.triangles.push_back({++number, b, c, d});
+        m.triangles.push_back({++number, p, q, s});
+        m.triangles.push_back({++number, q, r, s});
       }
     }
   return m;
 }
 
 // The top steel across the edge y = 0 (M22, AsTop2) at each of its joints
-// by their X (mm), the least over the shells' corners there.
-std::map<long, double> EdgeSteel(const Designed& d, const Units& u) {
+// by their X (mm), the least over the shells' corners there, the edge a long.
+std::map<long, double> EdgeSteel(const Designed& d, const Units& u, double a = kSide) {
   std::map<long, double> out;
   for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
     const KShell& s = d.model.Shells[p];
@@ -68,11 +72,42 @@ std::map<long, double> EdgeSteel(const Designed& d, const Units& u) {
       const KNode& node = d.model.Nodes[s.Corners[static_cast<std::size_t>(c)]];
       if (std::abs(node.Y) > 1e-6 * u.m()) continue;
       const long x = std::lround(node.X / u.m() * 1000);
-      if (x <= 0 || x >= std::lround(kSide * 1000)) continue;  // the slab's corners carry nothing
+      if (x <= 0 || x >= std::lround(a * 1000)) continue;  // the slab's corners carry nothing
       const double top = s.CornerResults[static_cast<std::size_t>(c)].AsTop2;
       const auto it = out.find(x);
       out[x] = it == out.end() ? top : std::min(it->second, top);
     }
+  }
+  return out;
+}
+
+// The same from the slab file the run writes (<model>.tsn, rewritten here
+// from the designed model): under each corner's line of direction 1-1, its
+// joint's number last in the first 10 characters, the line of 2-2 with the
+// top steel in characters 30-40.
+std::map<long, double> EdgeSteelInReport(const Designed& d, const Units& u, double a) {
+  std::map<long, double> out;
+  readertest::TempFolder folder;
+  const fs::path path = folder.path() / "VACH.tsn";
+  EXPECT_TRUE(WriteSlabDesignResults(d.model, path));
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::map<long, const KNode*> joints;
+  for (std::size_t p = 1; p < d.model.Nodes.size(); ++p) joints[d.model.Nodes[p].Number] = &d.model.Nodes[p];
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("1-1") == std::string::npos || lines[i + 1].find("2-2") == std::string::npos) continue;
+    std::istringstream label(lines[i].substr(0, 10));
+    long number = 0;
+    for (long token; label >> token;) number = token;
+    const auto it = joints.find(number);
+    if (it == joints.end() || std::abs(it->second->Y) > 1e-6 * u.m()) continue;
+    const long x = std::lround(it->second->X / u.m() * 1000);
+    if (x <= 0 || x >= std::lround(a * 1000)) continue;
+    const std::string field = lines[i + 1].substr(30, 10);
+    const double top = field.find_first_not_of(' ') == std::string::npos ? 0 : std::stod(field);
+    const auto at = out.find(x);
+    out[x] = at == out.end() ? top : std::min(at->second, top);
   }
   return out;
 }
@@ -133,6 +168,77 @@ TEST(SlabClampedEdges, EveryJointOfAClampedEdgeHasTheFineMeshsSteel) {
         if (x < 1000 || x > 5000) continue;
         EXPECT_GE(top, 0.9 * reference.at(x)) << what << " x " << x << " fine " << reference.at(x);
       }
+    }
+  }
+}
+
+// Slabs clamped along y = 0 (and hinged or clamped on their other three
+// edges) whose joints beside the slab's corners read short of a fine mesh
+// (0.25 m quadrilaterals). In triangles cut along one diagonal, the
+// triangle in the corner at the edge's far end has all three corners held
+// (two on the clamped edge, one on the side), and the moment it takes
+// across the edge rides on the couple of its corners' reactions, not on its
+// joints' turning: the joint beside that corner read 2.68 where the fine
+// mesh gives 3.20 cm2/m (6 x 3 m, hinged sides, 0.837), 4.21 for 4.78 (6 x
+// 4 m, 0.881), 5.12 for 5.76 (4 x 6 m, 0.889); 1.5 m cells 3.14 for 3.94 on
+// 6 x 3 m (0.797) and 0.97 for 2.09 on a 3 x 6 m slab clamped round
+// (0.465). In quadrilaterals the slab's corner joint lumps a share of the
+// moment of the side beside it, though the plate carries none across the
+// edge at its corner: the 3 m edge of a 3 x 6 m slab clamped round at 1 m
+// read 1.50 for 1.70 at both its joints (0.883), a 4.5 m edge at 1.5 m 3.47
+// for 3.91 (0.887). Every joint a metre or more from the slab's corners
+// gets at least 0.9 of the fine mesh's steel, in three unit systems, in
+// the model and as the slab file prints it. The fine mesh's largest on the
+// 6 m edge of the 6 x 3 m slab checks the run: a strip of the 3 m span
+// clamped at one end and hinged at the other takes q L^2 / 8 = 1.4 x 9 / 8
+// = 1.575 T.m/m at its clamp, which the slab's two-way action, carrying
+// part of the load to the short hinged sides, can only lessen: the
+// minimum 0.05 % x 12.5 x 100 = 0.625 cm2/m < 4.59 < As(1.575) = 157500 /
+// (2800 x 0.9519 x 12.5) = 4.73 cm2/m (A = 157500 / (110 x 100 x 156.25) =
+// 0.0916, zeta = (1 + sqrt(1 - 0.1833)) / 2 = 0.9519). No joint gets more
+// than the bound times the edge's largest: 1.25, but 1.35 on the 4 m edge
+// of 1 m triangles, whose lean carries the slab corner's reverse turning to
+// the two joints beyond it (10.2 where the edge's largest is 7.83, 1.30;
+// not made by these rules).
+TEST(SlabClampedEdges, TheJointsBesideASlabsCornerHaveTheFineMeshsSteel) {
+  struct Case {
+    double a, b, h;
+    Mesh mesh;
+    bool hinged;
+    double bound;
+  } const cases[] = {{6, 3, 1.0, Mesh::kRising, true, 1.25},   {6, 4, 1.0, Mesh::kRising, true, 1.25},
+                     {4, 6, 1.0, Mesh::kRising, true, 1.35},   {6, 3, 1.5, Mesh::kRising, true, 1.25},
+                     {3, 6, 1.5, Mesh::kRising, false, 1.25},  {3, 6, 1.0, Mesh::kQuads, false, 1.25},
+                     {4.5, 6, 1.5, Mesh::kQuads, false, 1.25}};
+  int n = 0;
+  for (const Case& c : cases) {
+    Designed fine;
+    AnalyseAndDesign(ClampedSlab(0.25, Mesh::kQuads, c.hinged, c.a, c.b), kUnits[0], kShellSlab, fine);
+    ASSERT_TRUE(fine.ok);
+    const std::map<long, double> reference = EdgeSteel(fine, kUnits[0], c.a);
+    double largest = 0;
+    for (const auto& [x, top] : reference) largest = std::max(largest, top);
+    if (c.a == 6 && c.b == 3) {
+      EXPECT_LT(largest, 4.73);
+      EXPECT_GT(largest, 0.625);
+    }
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    const std::string what = std::string(u.length) + " " + std::to_string(c.a) + " x " + std::to_string(c.b) +
+                             " h " + std::to_string(c.h) + " mesh " + std::to_string(static_cast<int>(c.mesh));
+    Designed d;
+    AnalyseAndDesign(ClampedSlab(c.h, c.mesh, c.hinged, c.a, c.b), u, kShellSlab, d);
+    ASSERT_TRUE(d.ok) << what;
+    const std::map<long, double> steel = EdgeSteel(d, u, c.a), printed = EdgeSteelInReport(d, u, c.a);
+    EXPECT_EQ(steel.size(), static_cast<std::size_t>(std::lround(c.a / c.h)) - 1) << what;
+    EXPECT_EQ(printed.size(), steel.size()) << what;
+    for (const auto& [x, top] : steel) {
+      ASSERT_TRUE(reference.count(x)) << what << " x " << x;
+      EXPECT_LE(top, c.bound * largest) << what << " x " << x << " largest " << largest;
+      if (x < 1000 || x > std::lround(c.a * 1000) - 1000) continue;
+      EXPECT_GE(top, 0.9 * reference.at(x)) << what << " x " << x << " fine " << reference.at(x);
+      // Printed to two decimals.
+      ASSERT_TRUE(printed.count(x)) << what << " x " << x;
+      EXPECT_GE(printed.at(x), 0.9 * reference.at(x) - 0.005) << what << " x " << x;
     }
   }
 }
