@@ -86,6 +86,22 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
   return {};
 }
 
+std::string PadEccentricMomentNote(const Model& model, const KMong& f) {
+  if (f.FoundationKind != kFoundationPad || f.EccentricMoments) return {};
+  const double ex = f.ColumnOffsetX, ey = f.ColumnOffsetY;
+  if (ex == 0 && ey == 0) return {};
+  int row = 0;
+  double fz = 0;
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    if (std::fabs(f.ReactionRows[k][2]) > std::fabs(fz)) row = k, fz = f.ReactionRows[k][2];
+  if (row == 0) return {};
+  const std::string length = " " + LengthUnitSymbol(model);
+  const std::string moment = " " + ForceUnitSymbol(model) + "." + LengthUnitSymbol(model);
+  return "tổ hợp " + std::to_string(row) + ": cột đặt lệch tâm ex = " + FloatToField(3, ex) + length +
+         ", ey = " + FloatToField(3, ey) + length + "; mô men lệch tâm FZ.ey = " + FloatToField(2, fz * ey) + moment +
+         ", FZ.ex = " + FloatToField(2, fz * ex) + moment + " do giằng móng chịu.";
+}
+
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)

@@ -44,6 +44,14 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
 // beams to carry it. Empty when none does.
 std::string PadFootingLift(const Model& model, const KMong& f);
 
+// For pad footing f whose column stands off its centre (ColumnOffsetX/Y)
+// with its eccentric moment left out (EccentricMoments cleared): only tie
+// beams hold the moment FZ e that the base, sized for FZ at its centre,
+// does not. The text that says so for the row of the largest |FZ| ("tổ
+// hợp k: cột đặt lệch tâm ex = ..., ey = ...; mô men lệch tâm FZ.ey = ...,
+// FZ.ex = ... do giằng móng chịu."), in the model's units; empty otherwise.
+std::string PadEccentricMomentNote(const Model& model, const KMong& f);
+
 // Why pad footing f, designed or checked by DesignPadFooting, is not made
 // good, with its numbers in the model's units, each in a sentence of its
 // own: the row that lifts it (PadFootingLift); else at its size and height
