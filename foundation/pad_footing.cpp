@@ -118,6 +118,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double block = units.BlockUnitWeight * f.Depth;
   const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
+  const bool pulls = f.ReactionRows[k][2] < 0;
   const double most = 2 * (bc + hc + h) * h;
   // The sides of the contour (left, right, bottom, top): where each lies at
   // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
@@ -151,7 +152,9 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
     const double faces = rk * std::min(contour * h0, most);
     const double area = std::max(0.0, reach[1] - reach[0]) * std::max(0.0, reach[3] - reach[2]);
     const double relief = ContactLoadWithin(contact, reach[0], reach[1], reach[2], reach[3]).Load - block * area;
-    least = std::min(least, faces + std::min(relief, r * area));
+    // A column that pulls lifts the part within the contour: the block over
+    // it holds it down, less the soil pushing it up.
+    least = std::min(least, faces + (pulls ? -relief : std::min(relief, r * area)));
   }
   return std::isfinite(least) ? least : 0.0;
 }

@@ -25,7 +25,9 @@ inline constexpr int kMaxPadTrials = 101;
 // base, h0 beyond each column face and cut at the edges, pushing back with
 // the row's contact pressure there (ContactLoadWithin, the part of the base
 // that lifts pressing nothing) less the block's weight over it, never more
-// than the larger soil resistance of f over that base. A side of the
+// than the larger soil resistance of f over that base; under a row whose
+// column pulls (FZ below 0) the part within the contour is lifted, and the
+// block's weight over it less that soil holds it. A side of the
 // contour beyond an edge is gone; one whose column face stands less than
 // h0 + w / 2 from its edge (w the face's width), where the contour that
 // runs on to the edge is the shorter, is taken both ways, around and gone;

@@ -216,7 +216,8 @@ double GridHogging(const std::vector<double>& p, int cells, double lx, double ly
 }
 
 // Pads centred, at one edge and at a corner (both sides), eccentric moment
-// on and off, moments, sideways forces and their signs, in three unit
+// on and off, pressed or pulled up by the column, moments, sideways forces
+// and their signs, in three unit
 // systems taken in turn: the top steel each way carries the hogging the
 // grid statics give under the design's own size (never less, nor much
 // more), the pad is drawn with it, and where nothing hogs there is none.
@@ -226,7 +227,7 @@ TEST(PadTopSteel, SweepTheTopSteelOfPadsAtEveryPlacementCarriesTheirHogging) {
   constexpr int kCells = 60;
   for (auto [kx, ky] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 2}})
     for (bool eccentric : {false, true})
-      for (double fz : {25.0, 80.0})
+      for (double fz : {-3.0, 25.0, 80.0})
         for (auto [mx, my, fx] : {std::tuple{0.0, 0.0, 0.0}, std::tuple{0.0, 25.0, 4.0}, std::tuple{-20.0, -15.0, -4.0},
                                   std::tuple{30.0, 0.0, 0.0}}) {
           const UnitSystem& u = kUnits[at++ % 3];
@@ -274,8 +275,10 @@ TEST(PadTopSteel, SweepTheTopSteelOfPadsAtEveryPlacementCarriesTheirHogging) {
             EXPECT_TRUE(check.ok()) << check.message;
           }
         }
-  EXPECT_GE(designed, 60);
-  EXPECT_GE(hogged, 20);
+  // Every one of them is designed (pulled up by 3 T as well), 88 with top
+  // steel.
+  EXPECT_EQ(designed, 120);
+  EXPECT_GE(hogged, 80);
 }
 
 
