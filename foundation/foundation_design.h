@@ -26,7 +26,8 @@ namespace zeb {
 // (PadFootingRefusal).
 // Pile caps whose piles stand on one line and leave a moment about it to
 // their tie beams are listed in a notice of their own, with the moment
-// (TieBeamMomentNote).
+// (TieBeamMomentNote), and pad footings whose column's eccentric moment is
+// left out likewise (PadEccentricMomentNote).
 void DesignFoundations(Model& model, int mode);
 
 // Foundation i as the design run's notices and the report window's list
@@ -39,6 +40,12 @@ std::string FoundationName(const Model& model, std::size_t i);
 inline constexpr const char* kTieBeamMomentsTitle =
     "Các đài cọc sau có các cọc nằm trên một đường thẳng, không chịu được mô men quanh đường đó; cần giằng móng "
     "chịu mô men này:";
+
+// The first line of the notice of the pad footings whose column's
+// eccentric moment is left to tie beams (PadEccentricMomentNote).
+inline constexpr const char* kPadEccentricMomentsTitle =
+    "Các móng đơn sau có cột đặt lệch tâm, mô men lệch tâm không được kể đến khi tính móng; cần giằng móng chịu "
+    "mô men này:";
 
 // Numbers the piles of every foundation from `first`, across the plan: by
 // plan Y ascending, then by plan X ascending among piles whose Y lie within

@@ -76,6 +76,11 @@ int ReportBarCount(double span, double spacingMm) {
   return static_cast<int>(std::nearbyint(bars));
 }
 
+double ReportBarArea(double span, double diameterMm, double spacingMm) {
+  const double d = diameterMm / 10.0;  // cm
+  return ReportBarCount(span, spacingMm) * 3.14159265358979 * d * d / 4;
+}
+
 namespace {
 
 std::array<std::string, 2> FirstChoice(const std::vector<BarChoice>& list) {
@@ -387,7 +392,7 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
   }
   // Bars fewer than the cap's bending needs are not drawn as if they held
   // it: the bottom bars the design's (or check's) area each way, the top
-  // bars the hogging of the pulled piles.
+  // bars the hogging of the pulled piles or of a pad's lifted part.
   const double cm2 = UnitsOf(model).Centimetre * UnitsOf(model).Centimetre;
   const float need[4] = {f.SteelAreaX, f.SteelAreaY, f.TopSteelAreaX, f.TopSteelAreaY};
   const ReportField at[4] = {ReportField::BottomDiameterX, ReportField::BottomDiameterY, ReportField::TopDiameterX,
@@ -397,13 +402,17 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
     const bool top = i >= 2;
     const std::string layer = top ? "trên" : "dưới";
     const std::string needed = FloatToField(2, need[i] / cm2) + " cm2 thép " + layer + " phương " + (i % 2 == 0 ? "X" : "Y");
-    const std::string why = top ? " vì có cọc chịu nhổ kéo đài (mô men âm)" : "";
-    if (top && !form.topBars) return {at[i], 0, "Đài cần " + needed + why + ": hãy vẽ thép trên."};
-    const double d = v[1 + 2 * i] / 10.0;  // cm
-    const double placed = ReportBarCount(spans[i], v[2 + 2 * i]) * 3.14159265358979 * d * d / 4;
+    // A cap's top steel is for its pulled piles; a pad's for the pad and
+    // fill over the part of its base the soil presses less than they do.
+    const bool pad = f.FoundationKind == kFoundationPad;
+    const std::string who = pad ? "Móng cần " : "Đài cần ";
+    const std::string why = !top ? ""
+                            : pad ? " vì trọng lượng móng và đất đắp lớn hơn áp lực đất dưới phần đế móng bị nhấc lên (mô men âm)"
+                                  : " vì có cọc chịu nhổ kéo đài (mô men âm)";
+    if (top && !form.topBars) return {at[i], 0, who + needed + why + ": hãy vẽ thép trên."};
+    const double placed = ReportBarArea(spans[i], v[1 + 2 * i], v[2 + 2 * i]);
     if (placed < need[i] / cm2 * (1 - 1e-4))
-      return {at[i], 0,
-              "Đài cần " + needed + why + ", thép " + layer + " đã chọn chỉ có " + FloatToField(2, placed) + " cm2."};
+      return {at[i], 0, who + needed + why + ", thép " + layer + " đã chọn chỉ có " + FloatToField(2, placed) + " cm2."};
   }
   if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
     return {ReportField::Column, 0,

@@ -41,6 +41,10 @@ std::vector<std::array<std::string, 6>> ReportPileGrid(const KMong& f);
 // number, halves to even (1.6 m at 200 mm gives 9).
 int ReportBarCount(double span, double spacingMm);
 
+// The area in cm2 that bars of `diameterMm` at `spacingMm` place across
+// `span` (m), counted as ReportBarCount counts them.
+double ReportBarArea(double span, double diameterMm, double spacingMm);
+
 // The report window's edits as typed.
 struct ReportForm {
   std::string pileCount, capHeight, capTopLevel, capLengthX, capWidthY;
@@ -86,9 +90,10 @@ struct ReportCheck {
 // is one whose faces in both planes ask more than the two corner bars the
 // pair of faces without face bars holds (6.28 cm2). Bottom bars whose count
 // across the cap places less than the design's or check's SteelAreaX/Y are
-// refused, naming both areas; a cap that its pulled piles hog
-// (TopSteelAreaX/Y) is refused without top bars, or with top bars whose
-// count across the cap places less than that steel, naming the pull.
+// refused, naming both areas; a cap that its pulled piles hog, or a pad
+// its lifted part hogs (TopSteelAreaX/Y), is refused without top bars, or
+// with top bars whose count across it places less than that steel, naming
+// the cause.
 // A foundation design or a column design that is stale is refused
 // (ReportField::Column) with the step to run first.
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/base_contact.h"
+#include "foundation/foundation_report.h"
 
 namespace zeb {
 
@@ -46,21 +47,31 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
     if (mm < f.MinBarDiameter || mm > f.MaxBarDiameter) continue;
     const double spacing = per_metre_cm2 > 0 ? 10 * (100 * double(BarAreas[i]) / per_metre_cm2) : 400;
     if (spacing < kBarSpacings[0]) continue;
-    list.push_back({static_cast<float>(mm), ChooseBarSpacing(spacing)});
+    // The bars are drawn with 30 mm cover at each edge, their count
+    // rounded: closer where that count would place less than the area.
+    std::size_t at = std::find(std::begin(kBarSpacings), std::end(kBarSpacings), ChooseBarSpacing(spacing)) -
+                     std::begin(kBarSpacings);
+    const double need_cm2 = per_metre_cm2 * width_m;
+    while (at > 0 && ReportBarArea(width_m, mm, kBarSpacings[at]) < need_cm2 * (1 - 1e-4)) --at;
+    if (ReportBarArea(width_m, mm, kBarSpacings[at]) < need_cm2 * (1 - 1e-4)) continue;
+    list.push_back({static_cast<float>(mm), kBarSpacings[at]});
   }
   return list;
 }
 
-// The largest hogging moment that pulled piles make in pile cap f under
-// row k, at sections across X (alongX: the moment the bars along X carry)
-// or across Y: at each section clear of every column, the statics of the
-// part of the cap beyond it on the side away from the columns - the piles'
-// reactions there (a pulled pile hangs on the cap) and the cap and fill
-// pressing down on it. The sections are every pile's axis, every column
-// face and a fine grid between, the moment between them running on
+// The largest hogging moment in pile cap or pad footing f under row k, at
+// sections across X (alongX: the moment the bars along X carry) or across
+// Y: at each section clear of every column, the statics of the part beyond
+// it on the side away from the columns - the cap (or pad) and fill pressing
+// down on it (`weight` over the plan) and what holds it up there: a pile
+// cap's piles, their reactions (a pulled pile hangs on the cap), or a pad's
+// contact pressure `soil` (nothing where the base lifts). A cap none of
+// whose piles pull has none. The sections are every pile's axis, every
+// column face and a fine grid between, the moment between them running on
 // smoothly.
-double HoggingMoment(const KMong& f, int k, bool alongX, const std::vector<CapColumn>& columns, double weight) {
-  bool pulls = false;
+double HoggingMoment(const KMong& f, int k, bool alongX, const std::vector<CapColumn>& columns, double weight,
+                     const BaseContact* soil) {
+  bool pulls = soil != nullptr;
   for (std::size_t i = 1; i <= f.PileCount(); ++i) pulls = pulls || f.Piles[i].Reactions[k] < 0;
   if (!pulls) return 0;
   const double span = alongX ? f.PlanSizeX : f.PlanSizeY, width = alongX ? f.PlanSizeY : f.PlanSizeX;
@@ -91,6 +102,13 @@ double HoggingMoment(const KMong& f, int k, bool alongX, const std::vector<CapCo
       const double at = alongX ? f.Piles[i].X : f.Piles[i].Y;
       const double lever = side < 0 ? s - at : at - s;
       if (lever > 0) m += f.Piles[i].Reactions[k] * lever;
+    }
+    if (soil) {
+      const double x0 = side < 0 ? -span / 2 : s, x1 = side < 0 ? s : span / 2;
+      const ContactLoad up = alongX ? ContactLoadWithin(*soil, x0, x1, -width / 2, width / 2)
+                                    : ContactLoadWithin(*soil, -width / 2, width / 2, x0, x1);
+      const double first = alongX ? up.SumX : up.SumY;
+      m += side < 0 ? s * up.Load - first : first - s * up.Load;
     }
     most = std::max(most, -m);
   }
@@ -143,7 +161,7 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   // The top bars lie CoverA2 below the top face.
   const double h0_top = h - f.CoverA2;
   auto top_steel = [&](double m) { return h0_top > 0 && ra > 0 ? m / (0.9 * h0_top * ra) : 0.0; };
-  const double weight = pile_cap ? CapAndFillWeight(f, units) : 0.0;
+  const double weight = CapAndFillWeight(f, units);
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
@@ -164,17 +182,22 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
         ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
       // Pulled piles hang on the cap and hog it: top steel for that.
-      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight)));
-      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight)));
+      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight, nullptr)));
+      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight, nullptr)));
     } else {
       // A column off the base's centre leaves cantilevers of very unequal
       // length, the longest loaded by a pressure that leans towards the
       // column (its eccentric moment counted) or stays even (tie beams
       // taking it): each face turns what the contact pressure puts beyond
       // it, the statics of that cantilever, not the peak over its length.
-      const BaseContact c = StandsOffCentre(f)
-                                ? RowContact(f, k, lx, ly, PadLever(f), BlockWeight(lx, ly, f.Depth, units))
-                                : BaseContact{};
+      const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), weight);
+      // Where the base lifts or barely presses, the pad and fill over that
+      // part hang on the column: top steel for the hogging.
+      if (contact.Holds) {
+        top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight, &contact)));
+        top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight, &contact)));
+      }
+      const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
       if (c.Holds) {
         const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
         const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);

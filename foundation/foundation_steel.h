@@ -47,13 +47,18 @@ double EffectiveDepth(const KMong& f);
 // steel (TopSteelAreaX/Y) carries the largest hogging moment at a section
 // clear of the columns, the pulled piles and the cap and fill beyond it, on
 // the lever 0.9 (h - CoverA2); a design's top bar lists (HalfBarChoicesX/Y)
-// then place the larger of half the bottom area and that top steel.
+// then place the larger of half the bottom area and that top steel. A pad
+// footing is hogged likewise where the pad and fill beyond a section
+// (BlockWeight over the depth) outweigh the contact pressure there, as
+// over the part of a base that lifts.
 // The area carrying a moment M is M / (0.9 h0 Ra) with h0 the EffectiveDepth.
 // A design raises each area to MinSteelRatio of the section; a check takes
 // no minimum, fills no bar list, and gives no area when h0 is not
 // positive.
-// A diameter whose bars at the least spacing (50 mm) carry less than the
-// area is left out of the lists.
+// Each spacing places its area as the report window counts the bars
+// (ReportBarArea: 30 mm cover at each edge, the count rounded), the table
+// spacing below the computed one or closer. A diameter whose bars at the
+// least spacing (50 mm) carry less than the area is left out of the lists.
 void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units);
 
 // Whether a design's bar lists offer at least one diameter for each

@@ -86,6 +86,22 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
   return {};
 }
 
+std::string PadEccentricMomentNote(const Model& model, const KMong& f) {
+  if (f.FoundationKind != kFoundationPad || f.EccentricMoments) return {};
+  const double ex = f.ColumnOffsetX, ey = f.ColumnOffsetY;
+  if (ex == 0 && ey == 0) return {};
+  int row = 0;
+  double fz = 0;
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    if (std::fabs(f.ReactionRows[k][2]) > std::fabs(fz)) row = k, fz = f.ReactionRows[k][2];
+  if (row == 0) return {};
+  const std::string length = " " + LengthUnitSymbol(model);
+  const std::string moment = " " + ForceUnitSymbol(model) + "." + LengthUnitSymbol(model);
+  return "tổ hợp " + std::to_string(row) + ": cột đặt lệch tâm ex = " + FloatToField(3, ex) + length +
+         ", ey = " + FloatToField(3, ey) + length + "; mô men lệch tâm FZ.ey = " + FloatToField(2, fz * ey) + moment +
+         ", FZ.ex = " + FloatToField(2, fz * ex) + moment + " do giằng móng chịu.";
+}
+
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
@@ -102,6 +118,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double block = units.BlockUnitWeight * f.Depth;
   const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
+  const bool pulls = f.ReactionRows[k][2] < 0;
   const double most = 2 * (bc + hc + h) * h;
   // The sides of the contour (left, right, bottom, top): where each lies at
   // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
@@ -135,7 +152,9 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
     const double faces = rk * std::min(contour * h0, most);
     const double area = std::max(0.0, reach[1] - reach[0]) * std::max(0.0, reach[3] - reach[2]);
     const double relief = ContactLoadWithin(contact, reach[0], reach[1], reach[2], reach[3]).Load - block * area;
-    least = std::min(least, faces + std::min(relief, r * area));
+    // A column that pulls lifts the part within the contour: the block over
+    // it holds it down, less the soil pushing it up.
+    least = std::min(least, faces + (pulls ? -relief : std::min(relief, r * area)));
   }
   return std::isfinite(least) ? least : 0.0;
 }

@@ -25,7 +25,9 @@ inline constexpr int kMaxPadTrials = 101;
 // base, h0 beyond each column face and cut at the edges, pushing back with
 // the row's contact pressure there (ContactLoadWithin, the part of the base
 // that lifts pressing nothing) less the block's weight over it, never more
-// than the larger soil resistance of f over that base. A side of the
+// than the larger soil resistance of f over that base; under a row whose
+// column pulls (FZ below 0) the part within the contour is lifted, and the
+// block's weight over it less that soil holds it. A side of the
 // contour beyond an edge is gone; one whose column face stands less than
 // h0 + w / 2 from its edge (w the face's width), where the contour that
 // runs on to the edge is the shorter, is taken both ways, around and gone;
@@ -43,6 +45,14 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
 // for a column with an eccentric moment it adds that the footing needs tie
 // beams to carry it. Empty when none does.
 std::string PadFootingLift(const Model& model, const KMong& f);
+
+// For pad footing f whose column stands off its centre (ColumnOffsetX/Y)
+// with its eccentric moment left out (EccentricMoments cleared): only tie
+// beams hold the moment FZ e that the base, sized for FZ at its centre,
+// does not. The text that says so for the row of the largest |FZ| ("tổ
+// hợp k: cột đặt lệch tâm ex = ..., ey = ...; mô men lệch tâm FZ.ey = ...,
+// FZ.ex = ... do giằng móng chịu."), in the model's units; empty otherwise.
+std::string PadEccentricMomentNote(const Model& model, const KMong& f);
 
 // Why pad footing f, designed or checked by DesignPadFooting, is not made
 // good, with its numbers in the model's units, each in a sentence of its

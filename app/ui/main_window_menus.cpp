@@ -208,7 +208,11 @@ void TfrmMain::buildMenus() {
   foundation->addSeparator();
   addItem(foundation, "mnMong_KiemTraDongThoi", QStringLiteral("Tính toán đồng thời móng cột dầm."),
           QStringLiteral("Kiểm tra sự làm việc đồng thời của móng"));
-  addItem(foundation, "mnMong_KiemTraDongThoiKhungMong", QStringLiteral("Tính toán đồng thời móng và kết cấu trên"));
+  // The run with the frame copies the frame from the model's own file: only
+  // a SAP2000 7.42 text model has one to copy, and the hint says so before
+  // the run refuses any other.
+  addItem(foundation, "mnMong_KiemTraDongThoiKhungMong", QStringLiteral("Tính toán đồng thời móng và kết cấu trên"),
+          QStringLiteral("Kiểm tra móng làm việc đồng thời với kết cấu trên (chỉ với mô hình văn bản SAP2000 7.42)"));
   foundation->addSeparator();
   QMenu* foundationResults = addMenu(foundation, "mnMong_Ketqua", QStringLiteral("Kết quả tính toán móng"));
   QMenu* foundationReports = addMenu(foundationResults, "mnMong_Ketqua_baocao", QStringLiteral("Báo cáo"));

@@ -269,6 +269,27 @@ TEST_F(PadFootingTest, DesignedFootingPassesItsOwnCheckUnderEverySidewaysForce) 
   EXPECT_GT(designed, cases / 2);
 }
 
+// A column that pulls its pad up (a bracing bay's column, uplift 3 T, no
+// moment) on the first base, 1.0 x 1.2 m at 1.5 m deep, h 0.30: N = -3 +
+// 2 x 1.5 x 1.0 x 1.2 = 0.6 T still presses the soil, 0.5 T/m2. The least
+// punching contour is the one open on every side (the pyramid, h0 = 0.26
+// beyond the 0.4 m column, reaches past the base on every side by its
+// rule): the whole pad is lifted, held down by its block of 3.6 T less
+// the soil's 0.6 T under it, 3.0 T = the pull, so it cannot punch
+// through. Before, the relief was taken with the sign of a pressed column
+// (0.6 - 3.6 = -3.0) and the pad was refused at every height ("lực dọc
+// 3.00 T lớn hơn -3.00 T").
+TEST_F(PadFootingTest, APadItsColumnPullsUpIsNotRefusedForPunchingWhereItLiftsWhole) {
+  f_.Depth = 1.5f;
+  test::SetAllRows(f_, 0, 0, -3, 0, 0);
+  ASSERT_TRUE(DesignPadFooting(model_, f_, tables_));
+  EXPECT_EQ(f_.PadFootingOk, 1);
+  EXPECT_NEAR(f_.PlanSizeX, 1.0, 1e-5);
+  EXPECT_NEAR(f_.PlanSizeY, 1.2, 1e-5);
+  EXPECT_NEAR(f_.FootingHeight, 0.30, 1e-5);
+  EXPECT_NEAR(PadPunchingCapacity(f_, 0.30, 1, tables_, UnitsOf(model_)), 3.6 - 0.6, 1e-4);
+}
+
 TEST_F(PadFootingTest, NoSoilDesignsNothing) {
   f_.BoreholeIndex = 0;
   EXPECT_FALSE(DesignPadFooting(model_, f_, tables_));

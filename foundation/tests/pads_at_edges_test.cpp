@@ -1283,5 +1283,51 @@ TEST_F(PadsAtEdges, SweepEveryEdgeCapPunchesThroughTheFacesWithinIt) {
   EXPECT_GT(near_edges, 100);
 }
 
+// A pad whose column stands off its centre, designed with its eccentric
+// moment left out ("Kể đến mô men lệch tâm" cleared), is sized as the
+// design's rule has it, for FZ at its centre; standing alone it carries FZ
+// where the column stands, and only tie beams hold the moment FZ e. The
+// 0.4 m column under FZ 30 T with MX 1, MY -2 T.m at the corner
+// (alignments 3, 3, no offset) of a pad designed on the fixtures' sand,
+// ratio 1.5: the design lists it with the rows' largest FZ and its
+// moments FZ cy about X and FZ cx about Y, cx = (B - 0.4) / 2, cy = (1.5 B
+// - 0.4) / 2, as tie beams' to carry; at one property line only that
+// line's moment; with the moment counted, or the column centred, nothing
+// is listed. (The design listed nothing, and the soil run alone then
+// called the pad unusable.)
+TEST_F(PadsAtEdges, APadLeavingItsColumnsEccentricMomentOutListsItForTieBeams) {
+  const struct {
+    int alignX, alignY;
+    bool eccentric, listed;
+  } cases[] = {{3, 3, false, true}, {2, 1, false, true}, {1, 3, false, true},
+               {3, 3, true, false}, {1, 1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.alignX << ", " << c.alignY << (c.eccentric ? ", counted" : ", left out"));
+    Model model = CombinedColumn({{0, 0, 30, 1, -2}}, dir_.path());
+    ASSERT_EQ(model.FoundationCount(), 1u);
+    PadFootingDesignForm form = PadFootingDesignDefaults(model);
+    form.eccentricityX = c.alignX;
+    form.eccentricityY = c.alignY;
+    form.offsetX = form.offsetY = "0";
+    form.ratio = "1,5";
+    form.eccentricMoment = c.eccentric;
+    TypeDesignData(model, form);
+    const std::vector<std::string> notices = RunDesign(model);
+    const KMong& f = model.Foundations[1];
+    const double b = f.PlanSizeX, l = f.PlanSizeY;
+    const double cx = ColumnCentre(c.alignX, b, 0), cy = ColumnCentre(c.alignY, l, 0);
+    const std::string title =
+        "Các móng đơn sau có cột đặt lệch tâm, mô men lệch tâm không được kể đến khi tính móng; cần giằng móng "
+        "chịu mô men này:";
+    EXPECT_EQ(Told(notices, title), c.listed);
+    if (!c.listed) continue;
+    const std::string line = "Móng 1 (nút 1): tổ hợp 1: cột đặt lệch tâm ex = " + FloatToField(3, cx) +
+                             " m, ey = " + FloatToField(3, cy) + " m; mô men lệch tâm FZ.ey = " +
+                             FloatToField(2, 30 * cy) + " T.m, FZ.ex = " + FloatToField(2, 30 * cx) +
+                             " T.m do giằng móng chịu.";
+    EXPECT_TRUE(Told(notices, title + "\n" + line)) << (notices.empty() ? "" : notices.back());
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -434,6 +434,16 @@ TEST_F(FoundationMenu, AnalysisCancelledInItsParametersRunsNothing) {
   }
 }
 
+// The run with the frame copies the frame from a SAP2000 7.42 text model
+// and refuses a model opened from a database export: its command's hint
+// says so before it is chosen, while the run alone keeps its own.
+TEST_F(FoundationMenu, TheRunWithTheFrameSaysItNeedsASap2000TextModel) {
+  EXPECT_EQ(main_.action("mnMong_KiemTraDongThoiKhungMong")->statusTip(),
+            QStringLiteral("Kiểm tra móng làm việc đồng thời với kết cấu trên (chỉ với mô hình văn bản SAP2000 7.42)"));
+  EXPECT_EQ(main_.action("mnMong_KiemTraDongThoi")->statusTip(),
+            QStringLiteral("Kiểm tra sự làm việc đồng thời của móng"));
+}
+
 TEST_F(FoundationMenu, AnalysisRunsInItsWindowAfterTheParameters) {
   // None of the foundations has been designed: nothing qualifies, and the
   // window says so.

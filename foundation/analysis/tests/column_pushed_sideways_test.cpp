@@ -199,33 +199,64 @@ TEST_F(ColumnPushedSideways, ThePadFootingPressesHardestOnItsLeewardEdge) {
 // it, and turns it by 3 x 30 = 90 T.m towards its leeward side, which the
 // foot loads carry as a couple of vertical forces pressing that side; down
 // they sum to 100 + 2 x 2 x 1.5 x 2 = 112.
+// What the foot loads of foundation f (2 x 2 x 1, a 0.4 m block under the
+// column of `wind`) put on it in slot 1: the push along the wind, the sum
+// down and the downward forces times their distance downwind.
+struct FootLoads {
+  double push = 0, down = 0, turn = 0;
+};
+FootLoads FootLoadsOf(KMong f, Wind wind, const Model& columns) {
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  f.ColumnBlocks[1].BlockLoads = columns.Foundations[wind].ColumnBlocks[1].BlockLoads;
+  Model model = TieBeamModel(0, 0, {});
+  FoundationRun run;
+  BuildAll(model, f, run, 10, 10, 2);
+  EXPECT_GT(run.NodeLoadCount(), 0u);
+  std::map<std::int32_t, const MeshNode*> nodes;
+  for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
+    for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n)
+      nodes[f.NodeLayers[l].LayerNodes[n].Number] = &f.NodeLayers[l].LayerNodes[n];
+  const double ux = wind == kPlusX ? 1 : 0, uy = wind == kPlusX ? 0 : wind == kPlusY ? 1 : -1;
+  FootLoads out;
+  for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
+    const ForceRow& row = run.NodeLoads[e].Loads[1];
+    const MeshNode& n = *nodes.at(run.NodeLoads[e].Node);
+    out.push += row[0] * ux + row[1] * uy;
+    out.down += row[2];
+    out.turn += row[2] * (n.X * ux + n.Y * uy);
+  }
+  return out;
+}
+
 TEST_F(ColumnPushedSideways, TheAnalysisLoadsPushAndPressTheLeewardSide) {
   for (Wind wind : {kPlusX, kPlusY, kMinusY}) {
     SCOPED_TRACE(wind);
-    KMong f = foundationtest::Cap(2, 2, 1);
-    f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
-    f.ColumnBlocks[1].BlockLoads = model_->Foundations[wind].ColumnBlocks[1].BlockLoads;
-    Model model = TieBeamModel(0, 0, {});
-    FoundationRun run;
-    BuildAll(model, f, run, 10, 10, 2);
-    ASSERT_GT(run.NodeLoadCount(), 0u);
-    std::map<std::int32_t, const MeshNode*> nodes;
-    for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
-      for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n)
-        nodes[f.NodeLayers[l].LayerNodes[n].Number] = &f.NodeLayers[l].LayerNodes[n];
-    const double ux = wind == kPlusX ? 1 : 0, uy = wind == kPlusX ? 0 : wind == kPlusY ? 1 : -1;
-    double push = 0, down = 0, turn = 0;
-    for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
-      const ForceRow& row = run.NodeLoads[e].Loads[1];
-      const MeshNode& n = *nodes.at(run.NodeLoads[e].Node);
-      push += row[0] * ux + row[1] * uy;
-      down += row[2];
-      turn += row[2] * (n.X * ux + n.Y * uy);  // downward forces times their distance downwind
-    }
-    EXPECT_NEAR(push, 30, 1e-3);
-    EXPECT_NEAR(down, 112, 1e-3);
-    EXPECT_NEAR(turn, 90, 1e-3);
+    const FootLoads loads = FootLoadsOf(foundationtest::Cap(2, 2, 1), wind, *model_);
+    EXPECT_NEAR(loads.push, 30, 1e-3);
+    EXPECT_NEAR(loads.down, 112, 1e-3);
+    EXPECT_NEAR(loads.turn, 90, 1e-3);
   }
+}
+
+// A pad footing's column stands on its support at +0.0, the pad's top
+// lying its depth less its height below it: the foot loads of a 2 x 2 pad
+// 1 m high carry the wind's 30 T and turn the pad by the column's 90 T.m
+// and the wind over that rise, 90 + 30 (D - 1): 105 T.m 1.5 m deep, 135
+// T.m 2.5 m deep, 90 T.m where its top is at the support (D = h = 1); down
+// they sum to 100 + 2 x 2 x D x 2. (They turned it by 90 T.m at every
+// depth, the pad's springs carrying 30 T.m less than its design at 2.5 m.)
+TEST_F(ColumnPushedSideways, APadsFootLoadsTurnItOverTheRiseToItsSupport) {
+  for (double depth : {1.5, 2.5, 1.0})
+    for (Wind wind : {kPlusX, kPlusY, kMinusY}) {
+      SCOPED_TRACE(testing::Message() << "D " << depth << ", wind " << wind);
+      KMong f = foundationtest::Cap(2, 2, 1);
+      f.FoundationKind = kFoundationPad;
+      f.Depth = float(depth);
+      const FootLoads loads = FootLoadsOf(f, wind, *model_);
+      EXPECT_NEAR(loads.push, 30, 1e-3);
+      EXPECT_NEAR(loads.down, 100 + 2 * 2 * depth * 2, 1e-3);
+      EXPECT_NEAR(loads.turn, 90 + 30 * (depth - 1), 1e-3);
+    }
 }
 
 }  // namespace
