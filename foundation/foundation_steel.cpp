@@ -53,7 +53,7 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
 
 // The largest hogging moment that pulled piles make in pile cap f under
 // row k, at sections across X (alongX: the moment the bars along X carry)
-// or across Y: at each section clear of every column, the statics of the
+// or across Y: at each section clear of the columns given, the statics of the
 // part of the cap beyond it on the side away from the columns - the piles'
 // reactions there (a pulled pile hangs on the cap) and the cap and fill
 // pressing down on it. The sections are every pile's axis, every column
@@ -163,9 +163,13 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
         }
         ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
-      // Pulled piles hang on the cap and hog it: top steel for that.
-      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight)));
-      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight)));
+      // Pulled piles hang on the cap and hog it: top steel for that. Only
+      // the foundation's own column (the first) brings the loads the piles'
+      // reactions carry; another block drawn on the cap presses nothing on
+      // it, and the cap hogs under it as anywhere.
+      const std::vector<CapColumn> loaded(columns.begin(), columns.begin() + 1);
+      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, loaded, weight)));
+      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, loaded, weight)));
     } else {
       // A column off the base's centre leaves cantilevers of very unequal
       // length, the longest loaded by a pressure that leans towards the
