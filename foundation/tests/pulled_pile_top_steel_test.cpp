@@ -140,30 +140,17 @@ TEST(PulledPileTopSteel, AnEdgeCapOverPulledPilesIsDesignedAndDrawnWithTopSteel)
   }
 }
 
-CadEntity Outline(const std::string& layer, double x, double y, double w, double h) {
-  CadEntity e;
-  e.kind = CadKind::Polyline;
-  for (auto [px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) {
-    CadVertex v;
-    v.p = {px, py, 0};
-    e.vertices.push_back(v);
-  }
-  e.layer = layer;
-  e.color = 7;
-  return e;
-}
-
 // A cap 2800 mm square on nine 350 mm piles 3 x 3 at 1050 mm, the
 // foundation's 450 mm column at its centre and a second column of 400 mm
 // drawn with its axis `second` mm from the centre along X, over the outer
 // row there.
 CadDocument TwoColumnDrawing(double second) {
   CadDocument doc;
-  doc.AddAsIs(Outline("DAI", 0, 0, 2800, 2800));
+  doc.AddAsIs(test::DrawnOutline("DAI", 0, 0, 2800, 2800));
   for (double x : {350.0, 1400.0, 2450.0})
-    for (double y : {350.0, 1400.0, 2450.0}) doc.AddAsIs(Outline("COC", x - 175, y - 175, 350, 350));
-  doc.AddAsIs(Outline("COT", 1400 - 225, 1400 - 225, 450, 450));
-  doc.AddAsIs(Outline("COT", 1400 + second - 200, 1400 - 200, 400, 400));
+    for (double y : {350.0, 1400.0, 2450.0}) doc.AddAsIs(test::DrawnOutline("COC", x - 175, y - 175, 350, 350));
+  doc.AddAsIs(test::DrawnOutline("COT", 1400 - 225, 1400 - 225, 450, 450));
+  doc.AddAsIs(test::DrawnOutline("COT", 1400 + second - 200, 1400 - 200, 400, 400));
   return doc;
 }
 
