@@ -1,0 +1,240 @@
+// Pile caps laid out from a drawing and checked from the report window, at
+// every place a column stands on one (the centre, an edge, a corner), with
+// and without a second column outline, eccentric moment on and off, moments
+// and shears of both signs, in three unit systems with the height typed as
+// engineers type it: each pile carries the rigid cap's statics worked here,
+// a pile past its capacity is never shown as holding, and the bottom and
+// top steel carry the moments worked here at the faces of the column.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "foundation/foundation_report.h"
+#include "foundation/pile_cap.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"m/kN", kLengthM, kForceKn}, {"cm/kG", kLengthCm, kForceKg}};
+
+// The drawing of `cols` x `rows` piles of 350 mm at 1050 mm, 350 mm from
+// the cap's edges, the foundation's 450 mm column with its axis (cx, cy) mm
+// from the cap's centre, and, when `second`, a 400 mm outline of another
+// column at the cap's centre mirrored from it.
+CadDocument Layout(int cols, int rows, double cx, double cy, bool second) {
+  const double lx = (cols - 1) * 1050.0 + 700, ly = (rows - 1) * 1050.0 + 700;
+  CadDocument doc;
+  doc.AddAsIs(test::DrawnOutline("DAI", 0, 0, lx, ly));
+  for (int i = 0; i < cols; ++i)
+    for (int k = 0; k < rows; ++k) doc.AddAsIs(test::DrawnOutline("COC", 175 + 1050.0 * i, 175 + 1050.0 * k, 350, 350));
+  doc.AddAsIs(test::DrawnOutline("COT", lx / 2 + cx - 225, ly / 2 + cy - 225, 450, 450));
+  if (second) doc.AddAsIs(test::DrawnOutline("COT", lx / 2 - cx / 2 - 200, ly / 2 - cy / 2 - 200, 400, 400));
+  return doc;
+}
+
+struct Loads {
+  double fx, fy, fz, mx, my;  // T, T.m
+};
+
+// Rigid cap statics by hand, in metres and tonnes, for piles at (x, y) of a
+// symmetric grid (its centroid the cap's centre, sum x y = 0): V = FZ plus
+// the cap and fill 2 T/m3 over the 1.5 m depth (the cap 1.0 m high stands
+// within it); about the cap's base, 1.0 m below the column's foot, the
+// moments the piles carry are my = -MY - FX x 1.0 + FZ ex (pressing +X)
+// and mx = MX - FY x 1.0 + FZ ey (pressing +Y), the column's lean FZ e
+// counted only with eccentric moments on. R = V / n + my x / sum x^2 +
+// mx y / sum y^2; a row on one line carries no moment across it.
+std::vector<double> HandReactions(const std::vector<std::pair<double, double>>& at, double lx, double ly, const Loads& l,
+                                  double ex, double ey) {
+  const double v = l.fz + lx * ly * 1.5 * 2;
+  const double my = -l.my - l.fx * 1.0 + l.fz * ex, mx = l.mx - l.fy * 1.0 + l.fz * ey;
+  double sxx = 0, syy = 0;
+  for (auto [x, y] : at) sxx += x * x, syy += y * y;
+  std::vector<double> r;
+  for (auto [x, y] : at)
+    r.push_back(v / at.size() + (sxx > 1e-9 ? my * x / sxx : 0) + (syy > 1e-9 ? mx * y / syy : 0));
+  return r;
+}
+
+// The sagging at the column's faces by hand (T.m): the pressed piles beyond
+// each face, each on its distance from the face; the largest of the two
+// faces across X (alongX) or across Y.
+double HandFaceMoment(const std::vector<std::pair<double, double>>& at, const std::vector<double>& r, bool alongX,
+                      double c, double size) {
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const double p = alongX ? at[i].first : at[i].second;
+    if (r[i] <= 0) continue;
+    if (p < c - size / 2) low += r[i] * (c - size / 2 - p);
+    if (p > c + size / 2) high += r[i] * (p - c - size / 2);
+  }
+  return std::max(low, high);
+}
+
+// The hogging by hand (T.m): at each pile axis and face of the column, the
+// piles beyond it on the side away from the column and the cap and fill
+// (3 T/m2 over the cap's width) pressing down there.
+double HandHogging(const std::vector<std::pair<double, double>>& at, const std::vector<double>& r, bool alongX,
+                   double c, double size, double span, double width) {
+  std::vector<double> sections = {c - size / 2, c + size / 2};
+  for (auto [x, y] : at) sections.push_back(alongX ? x : y);
+  double most = 0;
+  for (double s : sections) {
+    const int side = s <= c - size / 2 + 1e-9 ? -1 : (s >= c + size / 2 - 1e-9 ? 1 : 0);
+    if (side == 0) continue;
+    const double reach = side < 0 ? s + span / 2 : span / 2 - s;
+    double m = -3.0 * width * reach * reach / 2;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const double lever = side * ((alongX ? at[i].first : at[i].second) - s);
+      if (lever > 0) m += r[i] * lever;
+    }
+    most = std::max(most, -m);
+  }
+  return most;
+}
+
+// Grids of 1 to 16 piles, the column centred, at each edge and at a corner,
+// a second outline or none, eccentric moment on and off, FZ 60 and 250 T,
+// moments and shears of both signs, in m/T, m/kN and cm/kG in turn, the
+// cap 1,0 m high. The piles carry 60 T pressed and 15 T pulled. Every pile
+// carries the hand statics to 0.01 T; a cap with a pile past 60 or -15 T is
+// never made good; the bottom steel carries the hand moment at the column's
+// faces on the lever 0.9 x (1.0 - 0.04) m with Ra 28000 T/m2 (no more than
+// it where no second outline adds faces), and the top steel the hand
+// hogging (none where no pile pulls), and the redraw draws top bars that
+// place it and refuses thinner ones that do not.
+TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const int grids[][2] = {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}, {4, 3}, {4, 4}};
+  const double places[][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {1, 1}, {-1, -1}};
+  const Loads loads[] = {{0, 0, 60, 0, 0},    {8, 0, 60, 0, 30},  {-8, 5, 250, -20, -30},
+                         {0, -5, 250, 20, 0}, {-8, 0, 60, 0, 30}, {8, -5, 250, 20, -30}};
+  const double lever = 0.9 * (1.0 - 0.04) * 28000 / 1e4;  // T.m per cm2
+  int n = 0, refused = 0, pulled = 0, drawn = 0;
+  for (const auto& grid : grids) {
+    for (const auto& place : places) {
+      for (bool second : {false, true}) {
+        for (bool eccentric : {true, false}) {
+          for (const Loads& ld : loads) {
+            const UnitSystem& u = kUnits[++n % 3];
+            const int cols = grid[0], rows = grid[1];
+            const double lx = (cols - 1) * 1.05 + 0.7, ly = (rows - 1) * 1.05 + 0.7;
+            // The column flush with the cap's edge where it stands at one.
+            const double cx = place[0] * (lx / 2 - 0.225), cy = place[1] * (ly / 2 - 0.225);
+            SCOPED_TRACE(std::string(u.name) + " " + std::to_string(cols) + "x" + std::to_string(rows) + " at " +
+                         std::to_string(cx) + "," + std::to_string(cy) + (second ? " second" : "") +
+                         (eccentric ? " ecc" : "") + " FZ " + std::to_string(ld.fz) + " MY " + std::to_string(ld.my) +
+                         " FX " + std::to_string(ld.fx));
+            const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+            Model m = test::SmallModel();
+            m.PileTypes[1].Size = 0.35f;
+            m.PileTypes[1].CompressionCapacity = 60;
+            m.PileTypes[1].UpliftCapacity = 15;
+            test::ScaleIntoUnits(m, u.length, u.force, l, t);
+            KMong c = test::PileCapData();
+            c.EccentricMoments = eccentric ? 1 : 0;
+            for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+            test::SetAllRows(c, float(ld.fx * t), float(ld.fy * t), float(ld.fz * t), float(ld.mx * t * l),
+                             float(ld.my * t * l));
+            std::string message;
+            ASSERT_TRUE(ApplyCadPileLayout(m, ReadCadPileLayout(Layout(cols, rows, cx * 1000, cy * 1000, second)), c,
+                                           message))
+                << message;
+            ReportForm form = ReportFormOf(c);
+            form.capHeight = u.length == kLengthM ? "1,0" : "100,0";
+            ScopedNoticeRecorder notices;
+            ScopedProgressRecorder progress;
+            ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
+            ASSERT_EQ(c.PileCount(), std::size_t(cols * rows));
+            std::vector<std::pair<double, double>> at;
+            for (std::size_t i = 1; i <= c.PileCount(); ++i) at.push_back({c.Piles[i].X / l, c.Piles[i].Y / l});
+            const std::vector<double> r = HandReactions(at, lx, ly, ld, eccentric ? cx : 0, eccentric ? cy : 0);
+            bool over = false, pulls = false;
+            for (std::size_t i = 0; i < at.size(); ++i) {
+              over = over || r[i] > 60 + 1e-6 || r[i] < -15 - 1e-6;
+              pulls = pulls || r[i] < 0;
+            }
+            // One pile carries no moment: the cap is refused.
+            const bool moment = ld.mx != 0 || ld.my != 0 || ld.fx != 0 || ld.fy != 0 || (eccentric && (cx || cy));
+            if (at.size() == 1 && moment) {
+              EXPECT_NE(c.PileCapOk, 1);
+              continue;
+            }
+            for (std::size_t i = 0; i < at.size(); ++i)
+              EXPECT_NEAR(c.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
+            if (over) {
+              ++refused;
+              EXPECT_NE(c.PileCapOk, 1);
+              EXPECT_NE(PileCapRefusal(m, c).find("Cọc "), std::string::npos);
+            }
+            const double cm2 = l * l / 1e4;
+            const double need_x = HandFaceMoment(at, r, true, cx, 0.45) / lever;
+            const double need_y = HandFaceMoment(at, r, false, cy, 0.45) / lever;
+            EXPECT_GE(c.SteelAreaX / cm2, need_x - 0.01);
+            EXPECT_GE(c.SteelAreaY / cm2, need_y - 0.01);
+            if (!second) {
+              EXPECT_LE(c.SteelAreaX / cm2, need_x + 0.01);
+              EXPECT_LE(c.SteelAreaY / cm2, need_y + 0.01);
+            }
+            const double top_lever = 0.9 * (1.0 - 0.04) * 28000 / 1e4;
+            const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / top_lever;
+            const double top_y = HandHogging(at, r, false, cy, 0.45, ly, lx) / top_lever;
+            if (!pulls) {
+              EXPECT_EQ(c.TopSteelAreaX, 0);
+              EXPECT_EQ(c.TopSteelAreaY, 0);
+              continue;
+            }
+            ++pulled;
+            EXPECT_GE(c.TopSteelAreaX / cm2, top_x - 0.01);
+            EXPECT_GE(c.TopSteelAreaY / cm2, top_y - 0.01);
+            EXPECT_LE(c.TopSteelAreaX / cm2, 1.1 * top_x + 0.5);
+            EXPECT_LE(c.TopSteelAreaY / cm2, 1.1 * top_y + 0.5);
+            EXPECT_TRUE(ReportFormOf(c).topBars);
+            // The redraw draws top bars along X that place the hand hogging
+            // at 100 mm across the cap ((Ly - 0.06) / 0.1 + 1 bars to the
+            // nearest) and refuses the next thinner that place less.
+            const int count = int(std::lround((ly - 0.06) / 0.1 + 1));
+            const int sizes[] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+            auto placed = [&](int d) { return count * 3.14159265358979 * d * d / 400; };
+            const int* fits = std::find_if(std::begin(sizes), std::end(sizes),
+                                           [&](int d) { return placed(d) >= c.TopSteelAreaX / cm2 * 1.001; });
+            // (32 mm at 50 mm place the bottom steel of every cap made good.)
+            if (fits == std::end(sizes) || c.PileCapOk != 1) continue;
+            form = ReportFormOf(c);
+            form.capTopLevel = "0";
+            form.bottomDiameterX = form.bottomDiameterY = "32";
+            form.bottomSpacingX = form.bottomSpacingY = "50";
+            form.topDiameterY = "32";
+            form.topSpacingX = form.topSpacingY = "100";
+            form.topDiameterX = std::to_string(*fits);
+            EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
+            ++drawn;
+            if (fits != std::begin(sizes) && placed(*(fits - 1)) < top_x - 0.01) {
+              form.topDiameterX = std::to_string(*(fits - 1));
+              const ReportCheck thin = ApplyReportDrawing(m, form, c);
+              EXPECT_EQ(thin.field, ReportField::TopDiameterX) << thin.message;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(refused, 5);
+  EXPECT_GT(pulled, 5);
+  EXPECT_GT(drawn, 5);
+}
+
+}  // namespace
+}  // namespace zeb
