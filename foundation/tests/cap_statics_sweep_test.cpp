@@ -1,10 +1,10 @@
-// Pile caps laid out from a drawing and checked from the report window, at
-// every place a column stands on one (the centre, an edge, a corner), with
-// and without a second column outline, eccentric moment on and off, moments
-// and shears of both signs, in three unit systems with the height typed as
-// engineers type it: each pile carries the rigid cap's statics worked here,
-// a pile past its capacity is never shown as holding, and the bottom and
-// top steel carry the moments worked here at the faces of the column.
+// Pile caps designed by the design run or laid out from a drawing and
+// checked from the report window, at every place a column stands on one
+// (the centre, an edge, a corner), eccentric moment on and off, moments and
+// shears of both signs, in three unit systems: each pile carries the rigid
+// cap's statics worked here, a pile past its capacity is never shown as
+// holding, and the bottom and top steel carry the moments worked here at
+// the faces of the column.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "foundation/foundation_design.h"
 #include "foundation/foundation_report.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
@@ -28,6 +29,17 @@ struct UnitSystem {
   int length, force;
 };
 const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"m/kN", kLengthM, kForceKn}, {"cm/kG", kLengthCm, kForceKg}};
+
+// The fixture's model in the units u, its piles 0.35 m carrying 60 T
+// pressed and 15 T pulled.
+Model ModelIn(const UnitSystem& u) {
+  Model m = test::SmallModel();
+  m.PileTypes[1].Size = 0.35f;
+  m.PileTypes[1].CompressionCapacity = 60;
+  m.PileTypes[1].UpliftCapacity = 15;
+  test::ScaleIntoUnits(m, u.length, u.force, LengthUnitFactor(kLengthM, u.length), ForceUnitFactor(kForceT, u.force));
+  return m;
+}
 
 // The drawing of `cols` x `rows` piles of 350 mm at 1050 mm, 350 mm from
 // the cap's edges, the foundation's 450 mm column with its axis (cx, cy) mm
@@ -48,23 +60,34 @@ struct Loads {
   double fx, fy, fz, mx, my;  // T, T.m
 };
 
-// Rigid cap statics by hand, in metres and tonnes, for piles at (x, y) of a
-// symmetric grid (its centroid the cap's centre, sum x y = 0): V = FZ plus
-// the cap and fill 2 T/m3 over the 1.5 m depth (the cap 1.0 m high stands
-// within it); about the cap's base, 1.0 m below the column's foot, the
-// moments the piles carry are my = -MY - FX x 1.0 + FZ ex (pressing +X)
-// and mx = MX - FY x 1.0 + FZ ey (pressing +Y), the column's lean FZ e
-// counted only with eccentric moments on. R = V / n + my x / sum x^2 +
-// mx y / sum y^2; a row on one line carries no moment across it.
-std::vector<double> HandReactions(const std::vector<std::pair<double, double>>& at, double lx, double ly, const Loads& l,
-                                  double ex, double ey) {
-  const double v = l.fz + lx * ly * 1.5 * 2;
-  const double my = -l.my - l.fx * 1.0 + l.fz * ex, mx = l.mx - l.fy * 1.0 + l.fz * ey;
-  double sxx = 0, syy = 0;
-  for (auto [x, y] : at) sxx += x * x, syy += y * y;
+// Rigid cap statics by hand, in metres and tonnes, for piles at (x, y)
+// from the cap's centre: V = FZ plus the cap and fill, `weight` T; about
+// the cap's base, `lever` m below the column's foot, the moments the piles
+// carry are my = -MY - FX lever + FZ ex (pressing +X) and mx = MX - FY lever
+// + FZ ey (pressing +Y), the column's lean FZ e counted only with eccentric
+// moments on. About the group's centroid (xc, yc) they are my - V xc and
+// mx - V yc, and R = V / n + B x' + C y' with x', y' from the centroid, B
+// and C from B sum x'x' + C sum x'y' = my - V xc and B sum x'y' + C sum
+// y'y' = mx - V yc; a row on one line carries no moment across it.
+std::vector<double> HandReactions(const std::vector<std::pair<double, double>>& at, double weight, double lever,
+                                  const Loads& l, double ex, double ey) {
+  const double n = double(at.size()), v = l.fz + weight;
+  double xc = 0, yc = 0;
+  for (auto [x, y] : at) xc += x / n, yc += y / n;
+  double sxx = 0, syy = 0, sxy = 0;
+  for (auto [x, y] : at) sxx += (x - xc) * (x - xc), syy += (y - yc) * (y - yc), sxy += (x - xc) * (y - yc);
+  const double my = -l.my - l.fx * lever + l.fz * ex - v * xc, mx = l.mx - l.fy * lever + l.fz * ey - v * yc;
+  double b = 0, c = 0;
+  if (sxx > 1e-9 && syy > 1e-9) {
+    const double det = sxx * syy - sxy * sxy;
+    b = (my * syy - mx * sxy) / det, c = (mx * sxx - my * sxy) / det;
+  } else if (sxx > 1e-9) {
+    b = my / sxx;
+  } else if (syy > 1e-9) {
+    c = mx / syy;
+  }
   std::vector<double> r;
-  for (auto [x, y] : at)
-    r.push_back(v / at.size() + (sxx > 1e-9 ? my * x / sxx : 0) + (syy > 1e-9 ? mx * y / syy : 0));
+  for (auto [x, y] : at) r.push_back(v / n + b * (x - xc) + c * (y - yc));
   return r;
 }
 
@@ -105,6 +128,28 @@ double HandHogging(const std::vector<std::pair<double, double>>& at, const std::
   return most;
 }
 
+// The top steel of cap f (cm2 = the model's area of a cm2) against the
+// hand hogging each way of the column at (cx, cy) on `lever` (T.m a cm2):
+// none where no pile pulls, else at least it and not far more. Whether a
+// pile pulls.
+bool ExpectTopSteelOfTheHogging(const KMong& f, const std::vector<std::pair<double, double>>& at,
+                                const std::vector<double>& r, double cx, double cy, double lx, double ly,
+                                double lever, double cm2) {
+  const bool pulls = std::any_of(r.begin(), r.end(), [](double v) { return v < 0; });
+  const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / lever;
+  const double top_y = HandHogging(at, r, false, cy, 0.45, ly, lx) / lever;
+  if (!pulls) {
+    EXPECT_EQ(f.TopSteelAreaX, 0);
+    EXPECT_EQ(f.TopSteelAreaY, 0);
+    return false;
+  }
+  EXPECT_GE(f.TopSteelAreaX / cm2, top_x - 0.01);
+  EXPECT_GE(f.TopSteelAreaY / cm2, top_y - 0.01);
+  EXPECT_LE(f.TopSteelAreaX / cm2, 1.1 * top_x + 0.5);
+  EXPECT_LE(f.TopSteelAreaY / cm2, 1.1 * top_y + 0.5);
+  return true;
+}
+
 // Grids of 1 to 16 piles, the column centred, at each edge and at a corner,
 // a second outline or none, eccentric moment on and off, FZ 60 and 250 T,
 // moments and shears of both signs, in m/T, m/kN and cm/kG in turn, the
@@ -138,11 +183,7 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
                          (eccentric ? " ecc" : "") + " FZ " + std::to_string(ld.fz) + " MY " + std::to_string(ld.my) +
                          " FX " + std::to_string(ld.fx));
             const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
-            Model m = test::SmallModel();
-            m.PileTypes[1].Size = 0.35f;
-            m.PileTypes[1].CompressionCapacity = 60;
-            m.PileTypes[1].UpliftCapacity = 15;
-            test::ScaleIntoUnits(m, u.length, u.force, l, t);
+            Model m = ModelIn(u);
             KMong c = test::PileCapData();
             c.EccentricMoments = eccentric ? 1 : 0;
             for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
@@ -160,11 +201,12 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             ASSERT_EQ(c.PileCount(), std::size_t(cols * rows));
             std::vector<std::pair<double, double>> at;
             for (std::size_t i = 1; i <= c.PileCount(); ++i) at.push_back({c.Piles[i].X / l, c.Piles[i].Y / l});
-            const std::vector<double> r = HandReactions(at, lx, ly, ld, eccentric ? cx : 0, eccentric ? cy : 0);
-            bool over = false, pulls = false;
+            // The cap 1.0 m high within the 1.5 m depth: 2 T/m3 over 1.5 m.
+            const std::vector<double> r =
+                HandReactions(at, lx * ly * 1.5 * 2, 1.0, ld, eccentric ? cx : 0, eccentric ? cy : 0);
+            bool over = false;
             for (std::size_t i = 0; i < at.size(); ++i) {
               over = over || r[i] > 60 + 1e-6 || r[i] < -15 - 1e-6;
-              pulls = pulls || r[i] < 0;
             }
             // One pile carries no moment: the cap is refused.
             const bool moment = ld.mx != 0 || ld.my != 0 || ld.fx != 0 || ld.fy != 0 || (eccentric && (cx || cy));
@@ -188,19 +230,8 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
               EXPECT_LE(c.SteelAreaX / cm2, need_x + 0.01);
               EXPECT_LE(c.SteelAreaY / cm2, need_y + 0.01);
             }
-            const double top_lever = 0.9 * (1.0 - 0.04) * 28000 / 1e4;
-            const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / top_lever;
-            const double top_y = HandHogging(at, r, false, cy, 0.45, ly, lx) / top_lever;
-            if (!pulls) {
-              EXPECT_EQ(c.TopSteelAreaX, 0);
-              EXPECT_EQ(c.TopSteelAreaY, 0);
-              continue;
-            }
+            if (!ExpectTopSteelOfTheHogging(c, at, r, cx, cy, lx, ly, lever, cm2)) continue;
             ++pulled;
-            EXPECT_GE(c.TopSteelAreaX / cm2, top_x - 0.01);
-            EXPECT_GE(c.TopSteelAreaY / cm2, top_y - 0.01);
-            EXPECT_LE(c.TopSteelAreaX / cm2, 1.1 * top_x + 0.5);
-            EXPECT_LE(c.TopSteelAreaY / cm2, 1.1 * top_y + 0.5);
             EXPECT_TRUE(ReportFormOf(c).topBars);
             // The redraw draws top bars along X that place the hand hogging
             // at 100 mm across the cap ((Ly - 0.06) / 0.1 + 1 bars to the
@@ -221,6 +252,7 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             form.topDiameterX = std::to_string(*fits);
             EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
             ++drawn;
+            const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / lever;
             if (fits != std::begin(sizes) && placed(*(fits - 1)) < top_x - 0.01) {
               form.topDiameterX = std::to_string(*(fits - 1));
               const ReportCheck thin = ApplyReportDrawing(m, form, c);
@@ -234,6 +266,88 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
   EXPECT_GT(refused, 5);
   EXPECT_GT(pulled, 5);
   EXPECT_GT(drawn, 5);
+}
+
+// Caps the design run lays out, of 1 to 16 piles (the run's own patterns),
+// the column centred, at either edge each way and at corners, eccentric
+// moment on and off, FZ 60 and 250 T, moments and shears of both signs, in
+// m/T, m/kN and cm/kG in turn; piles of 0.35 m carrying 60 T pressed and
+// 15 T pulled. Wherever the run makes the cap good at a height within the
+// 1.5 m depth, every pile carries the hand statics about its group's
+// centroid with V = FZ + Lx Ly x 1.5 x 2 and the lever h, within 60 and
+// -15 T; the bottom steel each way is the hand moment at the column's
+// faces on 0.9 (h - 0.04) x 28000 T/m2, or the 0.01 % minimum of h L when
+// larger; the top steel carries the hand hogging (none where no pile
+// pulls). Of the 1536 caps, 1392 are made good; the others are corner and
+// edge caps under 250 T with the eccentric moment on, whose far corner
+// pulls more than 15 T at 25 piles (4.9 m square: (250 + 72.03) / 25 -
+// 2 x 250 x 2.225 x 2.1 / 55.125 = -29.5 T), refused by name.
+TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const int places[][2] = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {3, 3}, {2, 2}, {2, 3}};
+  const Loads loads[] = {{0, 0, 60, 0, 0},    {8, 0, 60, 0, 30},  {-8, 5, 250, -20, -30},
+                         {0, -5, 250, 20, 0}, {-8, 0, 60, 0, 30}, {8, -5, 250, 20, -30}};
+  int n = 0, checked = 0, good = 0, pulled = 0;
+  for (int count = 1; count <= 16; ++count) {
+    for (const auto& place : places) {
+      for (bool eccentric : {true, false}) {
+        for (const Loads& ld : loads) {
+          const UnitSystem& u = kUnits[++n % 3];
+          SCOPED_TRACE(std::string(u.name) + " n " + std::to_string(count) + " at " + std::to_string(place[0]) +
+                       std::to_string(place[1]) + (eccentric ? " ecc" : "") + " FZ " + std::to_string(ld.fz) +
+                       " MY " + std::to_string(ld.my) + " FX " + std::to_string(ld.fx));
+          const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+          Model m = ModelIn(u);
+          KMong c = test::PileCapData();
+          c.MinPileCount = static_cast<std::uint8_t>(count);
+          c.ColumnSizeX = c.ColumnSizeY = float(0.45 * l);
+          c.EccentricityKindX = static_cast<std::uint8_t>(place[0]);
+          c.EccentricityKindY = static_cast<std::uint8_t>(place[1]);
+          c.EccentricMoments = eccentric ? 1 : 0;
+          c.MaxBarDiameter = 32;
+          for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+          test::SetAllRows(c, float(ld.fx * t), float(ld.fy * t), float(ld.fz * t), float(ld.mx * t * l),
+                           float(ld.my * t * l));
+          m.Foundations = {KMong{}, c};
+          ScopedNoticeRecorder notices;
+          ScopedProgressRecorder progress;
+          DesignFoundations(m, 1);
+          const KMong& f = m.Foundations[1];
+          const double h = f.FootingHeight / l;
+          if (f.PileCapOk != 1) continue;
+          ++good;
+          if (h > 1.5 + 1e-6) continue;  // the cap and fill then weigh over its height
+          ++checked;
+          const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l;
+          const double ex = eccentric ? f.ColumnOffsetX / l : 0, ey = eccentric ? f.ColumnOffsetY / l : 0;
+          // The column stands where its alignment puts it: flush with the
+          // edge it is aligned to.
+          const double sx = place[0] == 1 ? 0 : (place[0] == 2 ? -1 : 1);
+          const double sy = place[1] == 1 ? 0 : (place[1] == 2 ? -1 : 1);
+          EXPECT_NEAR(f.ColumnOffsetX / l, sx * (lx / 2 - 0.225), 1e-4);
+          EXPECT_NEAR(f.ColumnOffsetY / l, sy * (ly / 2 - 0.225), 1e-4);
+          std::vector<std::pair<double, double>> at;
+          for (std::size_t i = 1; i <= f.PileCount(); ++i) at.push_back({f.Piles[i].X / l, f.Piles[i].Y / l});
+          const std::vector<double> r = HandReactions(at, lx * ly * 1.5 * 2, h, ld, ex, ey);
+          for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_NEAR(f.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
+            EXPECT_LE(r[i], 60 + 0.01);
+            EXPECT_GE(r[i], -15 - 0.01);
+          }
+          const double cm2 = l * l / 1e4, lever = 0.9 * (h - 0.04) * 28000 / 1e4;
+          const double cx = f.ColumnOffsetX / l, cy = f.ColumnOffsetY / l;
+          const double need_x = std::max(HandFaceMoment(at, r, true, cx, 0.45) / lever, 0.0001 * h * ly * 1e4);
+          const double need_y = std::max(HandFaceMoment(at, r, false, cy, 0.45) / lever, 0.0001 * h * lx * 1e4);
+          EXPECT_NEAR(f.SteelAreaX / cm2, need_x, 0.01 + 1e-4 * need_x);
+          EXPECT_NEAR(f.SteelAreaY / cm2, need_y, 0.01 + 1e-4 * need_y);
+          if (ExpectTopSteelOfTheHogging(f, at, r, cx, cy, lx, ly, lever, cm2)) ++pulled;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, n / 2);
+  EXPECT_GT(good, n * 3 / 4);
+  EXPECT_GT(pulled, 10);
 }
 
 }  // namespace
