@@ -153,9 +153,9 @@ bool ExpectTopSteelOfTheHogging(const KMong& f, const std::vector<std::pair<doub
 // Grids of 1 to 16 piles, the column centred, at each edge and at a corner,
 // a second outline or none, eccentric moment on and off, FZ 60 and 250 T,
 // moments and shears of both signs, in m/T, m/kN and cm/kG in turn, the
-// cap 1,0 m high. The piles carry 60 T pressed and 15 T pulled. Every pile
-// carries the hand statics to 0.01 T; a cap with a pile past 60 or -15 T is
-// never made good; the bottom steel carries the hand moment at the column's
+// cap 1,0 m high and the piles' places typed with commas. The piles carry
+// 60 T pressed and 15 T pulled. Every pile carries the hand statics to
+// 0.01 T; a cap with a pile past 60 or -15 T is never made good; the bottom steel carries the hand moment at the column's
 // faces on the lever 0.9 x (1.0 - 0.04) m with Ra 28000 T/m2 (no more than
 // it where no second outline adds faces), and the top steel the hand
 // hogging (none where no pile pulls), and the redraw draws top bars that
@@ -195,6 +195,13 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
                 << message;
             ReportForm form = ReportFormOf(c);
             form.capHeight = u.length == kLengthM ? "1,0" : "100,0";
+            // The piles' places typed back as engineers type them, "-1,05"
+            // (three decimals after a comma, "1,575", read as thousands or
+            // not, stay typed with a point).
+            for (auto& cells : form.piles)
+              for (std::string& cell : cells)
+                if (const std::size_t dot = cell.find('.'); dot != std::string::npos && cell.size() - dot - 1 != 3)
+                  cell[dot] = ',';
             ScopedNoticeRecorder notices;
             ScopedProgressRecorder progress;
             ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
