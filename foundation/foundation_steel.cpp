@@ -147,7 +147,7 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
-      // Every column's faces, each column with its own size and place.
+      // The faces of the columns that load the cap.
       for (const CapColumn& c : columns) {
         const double cl = c.X - c.SizeX / 2, cr = c.X + c.SizeX / 2;
         const double cb = c.Y - c.SizeY / 2, ct = c.Y + c.SizeY / 2;
@@ -163,13 +163,9 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
         }
         ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
-      // Pulled piles hang on the cap and hog it: top steel for that. Only
-      // the foundation's own column (the first) brings the loads the piles'
-      // reactions carry; another block drawn on the cap presses nothing on
-      // it, and the cap hogs under it as anywhere.
-      const std::vector<CapColumn> loaded(columns.begin(), columns.begin() + 1);
-      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, loaded, weight)));
-      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, loaded, weight)));
+      // Pulled piles hang on the cap and hog it: top steel for that.
+      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight)));
+      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight)));
     } else {
       // A column off the base's centre leaves cantilevers of very unequal
       // length, the longest loaded by a pressure that leans towards the

@@ -150,14 +150,76 @@ bool ExpectTopSteelOfTheHogging(const KMong& f, const std::vector<std::pair<doub
   return true;
 }
 
+// A cap 2800 mm square on nine 350 mm piles 3 x 3 at 1050 mm, the
+// foundation's 450 mm column at its centre and, when `side` is not 0, the
+// outline of another column `side` mm across drawn `at` mm from the centre
+// along X.
+CadDocument NinePilesAndAnOutline(double at, double side) {
+  CadDocument doc = Layout(3, 3, 0, 0, false);
+  if (side > 0) doc.AddAsIs(test::DrawnOutline("COT", 1400 + at - side / 2, 1400 - side / 2, side, side));
+  return doc;
+}
+
+// Another column's outline drawn on a cap brings it no load (the piles
+// carry the foundation's own column, as the soil run stands it): the cap is
+// checked as without it. FZ 300 T, h 1,0 typed with a comma: V = 300 +
+// 2.8^2 x 1.5 x 2 = 323.52 T, 35.947 T a pile; at the column's face 0.225 m
+// from the centre the outer row turns 3 x 35.947 x (1.05 - 0.225) = 88.97
+// T.m, on 0.9 x (1.0 - 0.04) x 28000 T/m2: 36.78 cm2 each way; 20 mm at 200
+// (15 bars across 2.8 m, 47.12 cm2) place it. Before, a 400 mm outline at
+// +1.0 m added its faces: the one at 0.8 m took the two rows beyond it on
+// the column's side, 3 x 35.947 x (1.85 + 0.8) = 285.78 T.m, 118.13 cm2
+// (the bars refused), and it "punched" with the column's piles: the cap
+// was refused at 1.0 m (at 0.7 m from the centre still at 1.2 m).
+TEST(DrawnCapStatics, AnotherColumnsOutlineNeitherBendsNorPunchesTheCap) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double pile = (300 + 2.8 * 2.8 * 1.5 * 2) / 9, moment = 3 * pile * (1.05 - 0.225);
+  const double need = moment / (0.9 * 0.96 * 28000) * 1e4;
+  ASSERT_NEAR(pile, 35.947, 0.0005);
+  ASSERT_NEAR(moment, 88.97, 0.005);
+  ASSERT_NEAR(need, 36.78, 0.005);
+  ASSERT_NEAR(ReportBarCount(2.8, 200) * 3.14159265, 47.12, 0.005);  // 15 x pi 2^2 / 4
+  const double outlines[][2] = {{0, 0}, {1000, 400}, {-1000, 400}, {700, 400}, {700, 200}, {0, 800}};
+  for (const UnitSystem& u : kUnits) {
+    for (const auto& o : outlines) {
+      SCOPED_TRACE(std::string(u.name) + " outline " + std::to_string(o[1]) + " at " + std::to_string(o[0]));
+      const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+      Model m = ModelIn(u);
+      m.PileTypes[1].CompressionCapacity = float(100 * t);
+      KMong c = test::PileCapData();
+      for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+      test::SetAllRows(c, 0, 0, float(300 * t), 0, 0);
+      std::string message;
+      ASSERT_TRUE(ApplyCadPileLayout(m, ReadCadPileLayout(NinePilesAndAnOutline(o[0], o[1])), c, message)) << message;
+      ReportForm form = ReportFormOf(c);
+      form.capHeight = u.length == kLengthM ? "1,0" : "100,0";
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
+      EXPECT_EQ(c.PileCapOk, 1) << PileCapRefusal(m, c);
+      for (std::size_t i = 1; i <= c.PileCount(); ++i) EXPECT_NEAR(c.Piles[i].Reactions[1] / t, pile, 0.01);
+      const double cm2 = l * l / 1e4;
+      EXPECT_NEAR(c.SteelAreaX / cm2, need, 0.01);
+      EXPECT_NEAR(c.SteelAreaY / cm2, need, 0.01);
+      EXPECT_EQ(c.TopSteelAreaX, 0);
+      form = ReportFormOf(c);
+      form.capTopLevel = "0";
+      form.bottomDiameterX = form.bottomDiameterY = "20";
+      form.bottomSpacingX = form.bottomSpacingY = "200";
+      EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
+    }
+  }
+}
+
 // Grids of 1 to 16 piles, the column centred, at each edge and at a corner,
 // a second outline or none, eccentric moment on and off, FZ 60 and 250 T,
 // moments and shears of both signs, in m/T, m/kN and cm/kG in turn, the
 // cap 1,0 m high and the piles' places typed with commas. The piles carry
 // 60 T pressed and 15 T pulled. Every pile carries the hand statics to
-// 0.01 T; a cap with a pile past 60 or -15 T is never made good; the bottom steel carries the hand moment at the column's
-// faces on the lever 0.9 x (1.0 - 0.04) m with Ra 28000 T/m2 (no more than
-// it where no second outline adds faces), and the top steel the hand
+// 0.01 T; a cap with a pile past 60 or -15 T is never made good, and one
+// with a second outline is made good or refused as without it; the bottom
+// steel carries the hand moment at the column's faces on the lever 0.9 x
+// (1.0 - 0.04) m with Ra 28000 T/m2, no more, and the top steel the hand
 // hogging (none where no pile pulls), and the redraw draws top bars that
 // place it and refuses thinner ones that do not.
 TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
@@ -170,6 +232,7 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
   int n = 0, refused = 0, pulled = 0, drawn = 0;
   for (const auto& grid : grids) {
     for (const auto& place : places) {
+      int made_good[2][std::size(loads)] = {};
       for (bool second : {false, true}) {
         for (bool eccentric : {true, false}) {
           for (const Loads& ld : loads) {
@@ -206,6 +269,11 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             ScopedProgressRecorder progress;
             ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
             ASSERT_EQ(c.PileCount(), std::size_t(cols * rows));
+            // The other column's outline loads nothing: the cap is made
+            // good or refused as without it.
+            int& alone = made_good[eccentric][&ld - loads];
+            if (!second) alone = c.PileCapOk;
+            else EXPECT_EQ(c.PileCapOk, alone) << PileCapRefusal(m, c);
             std::vector<std::pair<double, double>> at;
             for (std::size_t i = 1; i <= c.PileCount(); ++i) at.push_back({c.Piles[i].X / l, c.Piles[i].Y / l});
             // The cap 1.0 m high within the 1.5 m depth: 2 T/m3 over 1.5 m.
@@ -233,10 +301,8 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             const double need_y = HandFaceMoment(at, r, false, cy, 0.45) / lever;
             EXPECT_GE(c.SteelAreaX / cm2, need_x - 0.01);
             EXPECT_GE(c.SteelAreaY / cm2, need_y - 0.01);
-            if (!second) {
-              EXPECT_LE(c.SteelAreaX / cm2, need_x + 0.01);
-              EXPECT_LE(c.SteelAreaY / cm2, need_y + 0.01);
-            }
+            EXPECT_LE(c.SteelAreaX / cm2, need_x + 0.01);
+            EXPECT_LE(c.SteelAreaY / cm2, need_y + 0.01);
             if (!ExpectTopSteelOfTheHogging(c, at, r, cx, cy, lx, ly, lever, cm2)) continue;
             ++pulled;
             EXPECT_TRUE(ReportFormOf(c).topBars);
