@@ -61,7 +61,7 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
 
 // The largest hogging moment in pile cap or pad footing f under row k, at
 // sections across X (alongX: the moment the bars along X carry) or across
-// Y: at each section clear of every column, the statics of the part beyond
+// Y: at each section clear of the columns given, the statics of the part beyond
 // it on the side away from the columns - the cap (or pad) and fill pressing
 // down on it (`weight` over the plan) and what holds it up there: a pile
 // cap's piles, their reactions (a pulled pile hangs on the cap), or a pad's
@@ -165,7 +165,7 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
-      // Every column's faces, each column with its own size and place.
+      // The faces of the columns that load the cap.
       for (const CapColumn& c : columns) {
         const double cl = c.X - c.SizeX / 2, cr = c.X + c.SizeX / 2;
         const double cb = c.Y - c.SizeY / 2, ct = c.Y + c.SizeY / 2;

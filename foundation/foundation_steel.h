@@ -45,7 +45,8 @@ double EffectiveDepth(const KMong& f);
 // base counted as in the governing pressure.
 // A pile cap whose piles pull under some row is hogged by them: its top
 // steel (TopSteelAreaX/Y) carries the largest hogging moment at a section
-// clear of the columns, the pulled piles and the cap and fill beyond it, on
+// clear of the columns that load the cap (CapColumns), the pulled piles
+// and the cap and fill beyond it, on
 // the lever 0.9 (h - CoverA2); a design's top bar lists (HalfBarChoicesX/Y)
 // then place the larger of half the bottom area and that top steel. A pad
 // footing is hogged likewise where the pad and fill beyond a section

@@ -403,7 +403,7 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
                       const FoundationUnits& units) {
   if (!(f.FootingHeight > 0)) return false;
   const double rk = RkOf(tables, f.ConcreteGrade, units);
-  // Every column punches on its own, each with its own size and place.
+  // Each column that loads the cap punches with its own size and place.
   for (const CapColumn& column : CapColumns(f))
     if (!ColumnPunchingPasses(f, column, comb, d, rk, 0.0001 * units.Metre)) return false;
   f.CapTopLevel = static_cast<float>(f.FootingHeight - f.Depth);

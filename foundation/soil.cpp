@@ -132,20 +132,12 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 }
 
 std::vector<CapColumn> CapColumns(const KMong& f) {
-  // A design lays its cap out for the one column its alignment places.
-  if (f.DesignMode == 1 || f.ColumnBlockCount() < 2)
-    return {{f.ColumnOffsetX, f.ColumnOffsetY, f.ColumnSizeX, f.ColumnSizeY}};
-  std::vector<CapColumn> columns;
-  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
-    const Kcotmong& k = f.ColumnBlocks[b];
-    CapColumn c{k.BlockOffsetX, k.BlockOffsetY, k.BlockSize2, k.BlockSize1};
-    const bool square_on = k.BlockShape == 0 && std::fmod(std::fabs(double(k.BlockRotation)), 90.0) == 0;
-    if (k.BlockShape != 0) c.SizeY = c.SizeX = k.BlockSize2 / std::sqrt(2.0);
-    else if (!square_on) c.SizeX = c.SizeY = std::min(k.BlockSize1, k.BlockSize2) / std::sqrt(2.0);
-    else if (std::fmod(std::fabs(double(k.BlockRotation)), 180.0) == 90) std::swap(c.SizeX, c.SizeY);
-    columns.push_back(c);
-  }
-  return columns;
+  // Only the foundation's own column loads the cap: the piles' reactions
+  // are the statics of its loads, and another column's block drawn on the
+  // cap carries none (the soil run stands no load on it), so that it
+  // neither bends the cap at its faces nor punches through it. A drawn
+  // layout gives the own column its place and size (the first drawn).
+  return {{f.ColumnOffsetX, f.ColumnOffsetY, f.ColumnSizeX, f.ColumnSizeY}};
 }
 
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever) {

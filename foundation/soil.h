@@ -76,11 +76,10 @@ void CentreOnJoint(const Model& model, KMong& f);
 struct CapColumn {
   double X = 0, Y = 0, SizeX = 0, SizeY = 0;
 };
-// The columns of f, each with its own size and place: in a check, the
-// column blocks when there are several (a drawn layout of several columns), a round or
-// turned block counted by the square inside it (side the smaller size over
-// sqrt 2), so that no face is taken beyond the column; otherwise the one
-// column ColumnSizeX/Y at ColumnOffsetX/Y (always in a design).
+// The columns that load pile cap f, for its face moments and punching: the
+// foundation's own column, ColumnSizeX/Y at ColumnOffsetX/Y (in a drawn
+// layout the first column drawn). Another column's block drawn on the cap
+// brings it no load and is not among them.
 std::vector<CapColumn> CapColumns(const KMong& f);
 
 // Shows a step of a foundation's design on line 2 of the progress window

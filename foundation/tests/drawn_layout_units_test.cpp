@@ -42,27 +42,14 @@ KMong CapIn(const Model& m, double fz) {
   return c;
 }
 
-CadEntity Outline(const std::string& layer, double x, double y, double w, double h) {
-  CadEntity e;
-  e.kind = CadKind::Polyline;
-  for (auto [px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) {
-    CadVertex v;
-    v.p = {px, py, 0};
-    e.vertices.push_back(v);
-  }
-  e.layer = layer;
-  e.color = 7;
-  return e;
-}
-
 // A cap 2100 mm square on four 300 mm piles at (+-750, +-750) from its
 // centre, a 300 mm column at the centre.
 CadDocument FourPileDrawing() {
   CadDocument doc;
-  doc.AddAsIs(Outline("DAI", 0, 0, 2100, 2100));
+  doc.AddAsIs(test::DrawnOutline("DAI", 0, 0, 2100, 2100));
   for (double x : {150.0, 1650.0})
-    for (double y : {150.0, 1650.0}) doc.AddAsIs(Outline("COC", x, y, 300, 300));
-  doc.AddAsIs(Outline("COT", 900, 900, 300, 300));
+    for (double y : {150.0, 1650.0}) doc.AddAsIs(test::DrawnOutline("COC", x, y, 300, 300));
+  doc.AddAsIs(test::DrawnOutline("COT", 900, 900, 300, 300));
   return doc;
 }
 

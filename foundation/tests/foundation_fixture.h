@@ -3,6 +3,10 @@
 // Small foundations for the tests: a model in metres and tonnes with one
 // borehole, one pile type and joints, and the built-in material tables.
 
+#include <string>
+#include <utility>
+
+#include "cad/draw.h"
 #include "core/engineering_tables.h"
 #include "core/materials.h"
 #include "core/model.h"
@@ -128,6 +132,21 @@ inline void ScaleIntoUnits(Model& m, int lengthUnit, int forceUnit, double l, do
   Kcoc& pile = m.PileTypes[1];
   scale(pile.Size, l), scale(pile.Length, l);
   scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+}
+
+// A closed outline w by h from (x, y) on `layer`, as a drawing of a pile
+// layout holds the cap (DAI), its piles (COC) and columns (COT), in mm.
+inline CadEntity DrawnOutline(const std::string& layer, double x, double y, double w, double h, int color = 7) {
+  CadEntity e;
+  e.kind = CadKind::Polyline;
+  for (auto [px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) {
+    CadVertex v;
+    v.p = {px, py, 0};
+    e.vertices.push_back(v);
+  }
+  e.layer = layer;
+  e.color = color;
+  return e;
 }
 
 }  // namespace zeb::test

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "cad/draw.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/text.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_report.h"
 #include "foundation/pile_cap.h"
@@ -135,6 +137,92 @@ TEST(PulledPileTopSteel, AnEdgeCapOverPulledPilesIsDesignedAndDrawnWithTopSteel)
     const ReportCheck without = ApplyReportDrawing(m, form, f);
     EXPECT_FALSE(without.ok());
     EXPECT_NE(without.message.find("cọc chịu nhổ"), std::string::npos) << without.message;
+  }
+}
+
+// A cap 2800 mm square on nine 350 mm piles 3 x 3 at 1050 mm, the
+// foundation's 450 mm column at its centre and a second column of 400 mm
+// drawn with its axis `second` mm from the centre along X, over the outer
+// row there.
+CadDocument TwoColumnDrawing(double second) {
+  CadDocument doc;
+  doc.AddAsIs(test::DrawnOutline("DAI", 0, 0, 2800, 2800));
+  for (double x : {350.0, 1400.0, 2450.0})
+    for (double y : {350.0, 1400.0, 2450.0}) doc.AddAsIs(test::DrawnOutline("COC", x - 175, y - 175, 350, 350));
+  doc.AddAsIs(test::DrawnOutline("COT", 1400 - 225, 1400 - 225, 450, 450));
+  doc.AddAsIs(test::DrawnOutline("COT", 1400 + second - 200, 1400 - 200, 400, 400));
+  return doc;
+}
+
+// A drawn cap under two column outlines, checked from the report window at
+// h 1,0 m typed with a comma: only the foundation's own column (the first
+// drawn) brings loads, FZ 100 T and MY +-150 T.m, eccentric moments on;
+// the second is a block with none. By hand: cap and fill 2.8^2 x 1.5 x 2 =
+// 23.52 T, V = 123.52 T, 13.724 T a pile; MY over sum x^2 = 6 x 1.05^2 =
+// 6.615 swings a row by 150 x 1.05 / 6.615 = 23.810 T: 37.53 T pressed,
+// -10.09 T pulled. The pulled row hangs on the cap, which its weight
+// (2 x 1.5 = 3 T/m2 over 2.8 m) presses down as well; at the own column's
+// face 0.225 m from the centre: 3 x 10.086 x (1.05 - 0.225) + 3 x 2.8 x
+// (1.4 - 0.225)^2 / 2 = 24.96 + 5.80 = 30.76 T.m of hogging, on the lever
+// 0.9 (1.0 - 0.04) with Ra 28000 T/m2: 12.71 cm2 of top steel along X. The
+// second outline presses nothing on the cap, so the hogging between it and
+// the column is there whichever side it is drawn on. Before, an outline
+// drawn on the pulled side hid every section between it and the column:
+// 0.21 cm2 (the cap and fill beyond the pressed outer row alone, 3 x 2.8 x
+// 0.35^2 / 2 = 0.51 T.m), and 10 mm at 200 (15 x 0.785 = 11.78 cm2) were
+// drawn as if they held it.
+TEST(PulledPileTopSteel, ADrawnCapUnderASecondColumnOutlineGetsTopSteelForItsPulledPiles) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double row = 123.52 / 9, swing = 150 * 1.05 / 6.615;
+  const double hogging = 3 * (swing - row) * (1.05 - 0.225) + 3 * 2.8 * 1.175 * 1.175 / 2;
+  const double top_cm2 = hogging / (0.9 * 0.96 * 28000) * 1e4;
+  ASSERT_NEAR(row - swing, -10.09, 0.005);
+  ASSERT_NEAR(hogging, 30.76, 0.005);
+  ASSERT_NEAR(top_cm2, 12.71, 0.005);
+  const UnitSystem units[] = {{"m/T", kLengthM, kForceT}, {"m/kN", kLengthM, kForceKn}, {"cm/kG", kLengthCm, kForceKg}};
+  for (const UnitSystem& u : units) {
+    for (double second : {1000.0, -1000.0}) {
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(u.name) + " second at " + std::to_string(second) + " MY " + std::to_string(sign));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        Model m = ModelIn(u);
+        KMong c = CapIn(m, 9, 0.45, 1, 1, true, 1.0, 100, 0, sign * 150);
+        std::string message;
+        ASSERT_TRUE(ApplyCadPileLayout(m, ReadCadPileLayout(TwoColumnDrawing(second)), c, message)) << message;
+        ASSERT_EQ(c.ColumnBlockCount(), 2u);
+        ReportForm form = ReportFormOf(c);
+        form.capHeight = std::string(u.length == kLengthM ? "1,0" : "100,0");
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
+        ASSERT_EQ(c.PileCapOk, 1) << PileCapRefusal(m, c);
+        double most = -1e9, least = 1e9;
+        for (std::size_t i = 1; i <= 9; ++i) {
+          most = std::max<double>(most, c.Piles[i].Reactions[1] / t);
+          least = std::min<double>(least, c.Piles[i].Reactions[1] / t);
+        }
+        EXPECT_NEAR(most, row + swing, 0.01);
+        EXPECT_NEAR(least, row - swing, 0.01);
+        EXPECT_NEAR(HandHogging(c, 1, true, l, t, 3.0), hogging, 0.01);
+        EXPECT_NEAR(c.TopSteelAreaX / (l * l) * 1e4, top_cm2, 0.02);
+        // 10 mm at 200 across 2.8 m place 15 x 0.785 = 11.78 cm2, short of
+        // it: the redraw refuses them, naming the pull; 12 mm at 200
+        // (15 x 1.131 = 16.96 cm2) are drawn.
+        form = ReportFormOf(c);
+        ASSERT_TRUE(form.topBars);
+        form.capTopLevel = "0";
+        form.bottomDiameterX = form.bottomDiameterY = "25";
+        form.bottomSpacingX = form.bottomSpacingY = "100";
+        form.topDiameterX = form.topDiameterY = "10";
+        form.topSpacingX = form.topSpacingY = "200";
+        const ReportCheck thin = ApplyReportDrawing(m, form, c);
+        EXPECT_FALSE(thin.ok());
+        EXPECT_EQ(thin.field, ReportField::TopDiameterX);
+        EXPECT_NE(thin.message.find("cọc chịu nhổ"), std::string::npos) << thin.message;
+        form.topDiameterX = "12";
+        EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
+      }
+    }
   }
 }
 

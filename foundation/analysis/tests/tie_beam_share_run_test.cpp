@@ -28,6 +28,7 @@
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "foundation/tests/foundation_fixture.h"
 #include "foundation/foundation_report.h"
 #include "import/model_kinds.h"
 
@@ -569,17 +570,9 @@ TEST(TieBeamShare, APileHeldInPullByItsTiesIsToldWithItsForceInTheRunAsItIs) {
 namespace zeb {
 namespace {
 
+// A square outline of `side` from (x, y) on `layer`, in mm.
 CadEntity DrawnBox(const std::string& layer, double x, double y, double side, int color) {
-  CadEntity e;
-  e.kind = CadKind::Polyline;
-  for (auto [px, py] : {std::pair{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}}) {
-    CadVertex v;
-    v.p = {px, py, 0};
-    e.vertices.push_back(v);
-  }
-  e.layer = layer;
-  e.color = color;
-  return e;
+  return test::DrawnOutline(layer, x, y, side, side, color);
 }
 
 // A 3 x 3 cap drawn in millimetres: the cap 3150 square, 350 mm piles at

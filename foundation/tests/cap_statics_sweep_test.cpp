@@ -1,0 +1,427 @@
+// Pile caps designed by the design run or laid out from a drawing and
+// checked from the report window, at every place a column stands on one
+// (the centre, an edge, a corner), eccentric moment on and off, moments and
+// shears of both signs, in three unit systems: each pile carries the rigid
+// cap's statics worked here, a pile past its capacity is never shown as
+// holding, and the bottom and top steel carry the moments worked here at
+// the faces of the column.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "foundation/foundation_design.h"
+#include "foundation/foundation_report.h"
+#include "foundation/pile_cap.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"m/kN", kLengthM, kForceKn}, {"cm/kG", kLengthCm, kForceKg}};
+
+// The fixture's model in the units u, its piles 0.35 m carrying 60 T
+// pressed and 15 T pulled.
+Model ModelIn(const UnitSystem& u) {
+  Model m = test::SmallModel();
+  m.PileTypes[1].Size = 0.35f;
+  m.PileTypes[1].CompressionCapacity = 60;
+  m.PileTypes[1].UpliftCapacity = 15;
+  test::ScaleIntoUnits(m, u.length, u.force, LengthUnitFactor(kLengthM, u.length), ForceUnitFactor(kForceT, u.force));
+  return m;
+}
+
+// The drawing of `cols` x `rows` piles of 350 mm at 1050 mm, 350 mm from
+// the cap's edges, the foundation's 450 mm column with its axis (cx, cy) mm
+// from the cap's centre, and, when `second`, a 400 mm outline of another
+// column at the cap's centre mirrored from it.
+CadDocument Layout(int cols, int rows, double cx, double cy, bool second) {
+  const double lx = (cols - 1) * 1050.0 + 700, ly = (rows - 1) * 1050.0 + 700;
+  CadDocument doc;
+  doc.AddAsIs(test::DrawnOutline("DAI", 0, 0, lx, ly));
+  for (int i = 0; i < cols; ++i)
+    for (int k = 0; k < rows; ++k) doc.AddAsIs(test::DrawnOutline("COC", 175 + 1050.0 * i, 175 + 1050.0 * k, 350, 350));
+  doc.AddAsIs(test::DrawnOutline("COT", lx / 2 + cx - 225, ly / 2 + cy - 225, 450, 450));
+  if (second) doc.AddAsIs(test::DrawnOutline("COT", lx / 2 - cx / 2 - 200, ly / 2 - cy / 2 - 200, 400, 400));
+  return doc;
+}
+
+struct Loads {
+  double fx, fy, fz, mx, my;  // T, T.m
+};
+
+// Rigid cap statics by hand, in metres and tonnes, for piles at (x, y)
+// from the cap's centre: V = FZ plus the cap and fill, `weight` T; about
+// the cap's base, `lever` m below the column's foot, the moments the piles
+// carry are my = -MY - FX lever + FZ ex (pressing +X) and mx = MX - FY lever
+// + FZ ey (pressing +Y), the column's lean FZ e counted only with eccentric
+// moments on. About the group's centroid (xc, yc) they are my - V xc and
+// mx - V yc, and R = V / n + B x' + C y' with x', y' from the centroid, B
+// and C from B sum x'x' + C sum x'y' = my - V xc and B sum x'y' + C sum
+// y'y' = mx - V yc; a row on one line carries no moment across it.
+std::vector<double> HandReactions(const std::vector<std::pair<double, double>>& at, double weight, double lever,
+                                  const Loads& l, double ex, double ey) {
+  const double n = double(at.size()), v = l.fz + weight;
+  double xc = 0, yc = 0;
+  for (auto [x, y] : at) xc += x / n, yc += y / n;
+  double sxx = 0, syy = 0, sxy = 0;
+  for (auto [x, y] : at) sxx += (x - xc) * (x - xc), syy += (y - yc) * (y - yc), sxy += (x - xc) * (y - yc);
+  const double my = -l.my - l.fx * lever + l.fz * ex - v * xc, mx = l.mx - l.fy * lever + l.fz * ey - v * yc;
+  double b = 0, c = 0;
+  if (sxx > 1e-9 && syy > 1e-9) {
+    const double det = sxx * syy - sxy * sxy;
+    b = (my * syy - mx * sxy) / det, c = (mx * sxx - my * sxy) / det;
+  } else if (sxx > 1e-9) {
+    b = my / sxx;
+  } else if (syy > 1e-9) {
+    c = mx / syy;
+  }
+  std::vector<double> r;
+  for (auto [x, y] : at) r.push_back(v / n + b * (x - xc) + c * (y - yc));
+  return r;
+}
+
+// The sagging at the column's faces by hand (T.m): the pressed piles beyond
+// each face, each on its distance from the face; the largest of the two
+// faces across X (alongX) or across Y.
+double HandFaceMoment(const std::vector<std::pair<double, double>>& at, const std::vector<double>& r, bool alongX,
+                      double c, double size) {
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const double p = alongX ? at[i].first : at[i].second;
+    if (r[i] <= 0) continue;
+    if (p < c - size / 2) low += r[i] * (c - size / 2 - p);
+    if (p > c + size / 2) high += r[i] * (p - c - size / 2);
+  }
+  return std::max(low, high);
+}
+
+// The hogging by hand (T.m): at each pile axis and face of the column, the
+// piles beyond it on the side away from the column and the cap and fill
+// (3 T/m2 over the cap's width) pressing down there.
+double HandHogging(const std::vector<std::pair<double, double>>& at, const std::vector<double>& r, bool alongX,
+                   double c, double size, double span, double width) {
+  std::vector<double> sections = {c - size / 2, c + size / 2};
+  for (auto [x, y] : at) sections.push_back(alongX ? x : y);
+  double most = 0;
+  for (double s : sections) {
+    const int side = s <= c - size / 2 + 1e-9 ? -1 : (s >= c + size / 2 - 1e-9 ? 1 : 0);
+    if (side == 0) continue;
+    const double reach = side < 0 ? s + span / 2 : span / 2 - s;
+    double m = -3.0 * width * reach * reach / 2;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const double lever = side * ((alongX ? at[i].first : at[i].second) - s);
+      if (lever > 0) m += r[i] * lever;
+    }
+    most = std::max(most, -m);
+  }
+  return most;
+}
+
+// The top steel of cap f (cm2 = the model's area of a cm2) against the
+// hand hogging each way of the column at (cx, cy) on `lever` (T.m a cm2):
+// none where no pile pulls, else at least it and not far more. Whether a
+// pile pulls.
+bool ExpectTopSteelOfTheHogging(const KMong& f, const std::vector<std::pair<double, double>>& at,
+                                const std::vector<double>& r, double cx, double cy, double lx, double ly,
+                                double lever, double cm2) {
+  const bool pulls = std::any_of(r.begin(), r.end(), [](double v) { return v < 0; });
+  const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / lever;
+  const double top_y = HandHogging(at, r, false, cy, 0.45, ly, lx) / lever;
+  if (!pulls) {
+    EXPECT_EQ(f.TopSteelAreaX, 0);
+    EXPECT_EQ(f.TopSteelAreaY, 0);
+    return false;
+  }
+  EXPECT_GE(f.TopSteelAreaX / cm2, top_x - 0.01);
+  EXPECT_GE(f.TopSteelAreaY / cm2, top_y - 0.01);
+  EXPECT_LE(f.TopSteelAreaX / cm2, 1.1 * top_x + 0.5);
+  EXPECT_LE(f.TopSteelAreaY / cm2, 1.1 * top_y + 0.5);
+  return true;
+}
+
+// A cap 2800 mm square on nine 350 mm piles 3 x 3 at 1050 mm, the
+// foundation's 450 mm column at its centre and, when `side` is not 0, the
+// outline of another column `side` mm across drawn `at` mm from the centre
+// along X.
+CadDocument NinePilesAndAnOutline(double at, double side) {
+  CadDocument doc = Layout(3, 3, 0, 0, false);
+  if (side > 0) doc.AddAsIs(test::DrawnOutline("COT", 1400 + at - side / 2, 1400 - side / 2, side, side));
+  return doc;
+}
+
+// Another column's outline drawn on a cap brings it no load (the piles
+// carry the foundation's own column, as the soil run stands it): the cap is
+// checked as without it. FZ 300 T, h 1,0 typed with a comma: V = 300 +
+// 2.8^2 x 1.5 x 2 = 323.52 T, 35.947 T a pile; at the column's face 0.225 m
+// from the centre the outer row turns 3 x 35.947 x (1.05 - 0.225) = 88.97
+// T.m, on 0.9 x (1.0 - 0.04) x 28000 T/m2: 36.78 cm2 each way; 20 mm at 200
+// (15 bars across 2.8 m, 47.12 cm2) place it. Before, a 400 mm outline at
+// +1.0 m added its faces: the one at 0.8 m took the two rows beyond it on
+// the column's side, 3 x 35.947 x (1.85 + 0.8) = 285.78 T.m, 118.13 cm2
+// (the bars refused), and it "punched" with the column's piles: the cap
+// was refused at 1.0 m (at 0.7 m from the centre still at 1.2 m).
+TEST(DrawnCapStatics, AnotherColumnsOutlineNeitherBendsNorPunchesTheCap) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double pile = (300 + 2.8 * 2.8 * 1.5 * 2) / 9, moment = 3 * pile * (1.05 - 0.225);
+  const double need = moment / (0.9 * 0.96 * 28000) * 1e4;
+  ASSERT_NEAR(pile, 35.947, 0.0005);
+  ASSERT_NEAR(moment, 88.97, 0.005);
+  ASSERT_NEAR(need, 36.78, 0.005);
+  ASSERT_NEAR(ReportBarCount(2.8, 200) * 3.14159265, 47.12, 0.005);  // 15 x pi 2^2 / 4
+  const double outlines[][2] = {{0, 0}, {1000, 400}, {-1000, 400}, {700, 400}, {700, 200}, {0, 800}};
+  for (const UnitSystem& u : kUnits) {
+    for (const auto& o : outlines) {
+      SCOPED_TRACE(std::string(u.name) + " outline " + std::to_string(o[1]) + " at " + std::to_string(o[0]));
+      const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+      Model m = ModelIn(u);
+      m.PileTypes[1].CompressionCapacity = float(100 * t);
+      KMong c = test::PileCapData();
+      for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+      test::SetAllRows(c, 0, 0, float(300 * t), 0, 0);
+      std::string message;
+      ASSERT_TRUE(ApplyCadPileLayout(m, ReadCadPileLayout(NinePilesAndAnOutline(o[0], o[1])), c, message)) << message;
+      ReportForm form = ReportFormOf(c);
+      form.capHeight = u.length == kLengthM ? "1,0" : "100,0";
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
+      EXPECT_EQ(c.PileCapOk, 1) << PileCapRefusal(m, c);
+      for (std::size_t i = 1; i <= c.PileCount(); ++i) EXPECT_NEAR(c.Piles[i].Reactions[1] / t, pile, 0.01);
+      const double cm2 = l * l / 1e4;
+      EXPECT_NEAR(c.SteelAreaX / cm2, need, 0.01);
+      EXPECT_NEAR(c.SteelAreaY / cm2, need, 0.01);
+      EXPECT_EQ(c.TopSteelAreaX, 0);
+      form = ReportFormOf(c);
+      form.capTopLevel = "0";
+      form.bottomDiameterX = form.bottomDiameterY = "20";
+      form.bottomSpacingX = form.bottomSpacingY = "200";
+      EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
+    }
+  }
+}
+
+// Grids of 1 to 16 piles, the column centred, at each edge and at a corner,
+// a second outline or none, eccentric moment on and off, FZ 60 and 250 T,
+// moments and shears of both signs, in m/T, m/kN and cm/kG in turn, the
+// cap 1,0 m high and the piles' places typed with commas. The piles carry
+// 60 T pressed and 15 T pulled. Every pile carries the hand statics to
+// 0.01 T; a cap with a pile past 60 or -15 T is never made good, and one
+// with a second outline is made good or refused as without it; the bottom
+// steel carries the hand moment at the column's faces on the lever 0.9 x
+// (1.0 - 0.04) m with Ra 28000 T/m2, no more, and the top steel the hand
+// hogging (none where no pile pulls), and the redraw draws top bars that
+// place it and refuses thinner ones that do not.
+TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const int grids[][2] = {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}, {4, 3}, {4, 4}};
+  const double places[][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {1, 1}, {-1, -1}};
+  const Loads loads[] = {{0, 0, 60, 0, 0},    {8, 0, 60, 0, 30},  {-8, 5, 250, -20, -30},
+                         {0, -5, 250, 20, 0}, {-8, 0, 60, 0, 30}, {8, -5, 250, 20, -30}};
+  const double lever = 0.9 * (1.0 - 0.04) * 28000 / 1e4;  // T.m per cm2
+  int n = 0, refused = 0, pulled = 0, drawn = 0;
+  for (const auto& grid : grids) {
+    for (const auto& place : places) {
+      int made_good[2][std::size(loads)] = {};
+      for (bool second : {false, true}) {
+        for (bool eccentric : {true, false}) {
+          for (const Loads& ld : loads) {
+            const UnitSystem& u = kUnits[++n % 3];
+            const int cols = grid[0], rows = grid[1];
+            const double lx = (cols - 1) * 1.05 + 0.7, ly = (rows - 1) * 1.05 + 0.7;
+            // The column flush with the cap's edge where it stands at one.
+            const double cx = place[0] * (lx / 2 - 0.225), cy = place[1] * (ly / 2 - 0.225);
+            SCOPED_TRACE(std::string(u.name) + " " + std::to_string(cols) + "x" + std::to_string(rows) + " at " +
+                         std::to_string(cx) + "," + std::to_string(cy) + (second ? " second" : "") +
+                         (eccentric ? " ecc" : "") + " FZ " + std::to_string(ld.fz) + " MY " + std::to_string(ld.my) +
+                         " FX " + std::to_string(ld.fx));
+            const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+            Model m = ModelIn(u);
+            KMong c = test::PileCapData();
+            c.EccentricMoments = eccentric ? 1 : 0;
+            for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+            test::SetAllRows(c, float(ld.fx * t), float(ld.fy * t), float(ld.fz * t), float(ld.mx * t * l),
+                             float(ld.my * t * l));
+            std::string message;
+            ASSERT_TRUE(ApplyCadPileLayout(m, ReadCadPileLayout(Layout(cols, rows, cx * 1000, cy * 1000, second)), c,
+                                           message))
+                << message;
+            ReportForm form = ReportFormOf(c);
+            form.capHeight = u.length == kLengthM ? "1,0" : "100,0";
+            // The piles' places typed back as engineers type them, "-1,05"
+            // (three decimals after a comma, "1,575", read as thousands or
+            // not, stay typed with a point).
+            for (auto& cells : form.piles)
+              for (std::string& cell : cells)
+                if (const std::size_t dot = cell.find('.'); dot != std::string::npos && cell.size() - dot - 1 != 3)
+                  cell[dot] = ',';
+            ScopedNoticeRecorder notices;
+            ScopedProgressRecorder progress;
+            ASSERT_TRUE(CheckReportPileCap(m, form, c).ok());
+            ASSERT_EQ(c.PileCount(), std::size_t(cols * rows));
+            // The other column's outline loads nothing: the cap is made
+            // good or refused as without it.
+            int& alone = made_good[eccentric][&ld - loads];
+            if (!second) alone = c.PileCapOk;
+            else EXPECT_EQ(c.PileCapOk, alone) << PileCapRefusal(m, c);
+            std::vector<std::pair<double, double>> at;
+            for (std::size_t i = 1; i <= c.PileCount(); ++i) at.push_back({c.Piles[i].X / l, c.Piles[i].Y / l});
+            // The cap 1.0 m high within the 1.5 m depth: 2 T/m3 over 1.5 m.
+            const std::vector<double> r =
+                HandReactions(at, lx * ly * 1.5 * 2, 1.0, ld, eccentric ? cx : 0, eccentric ? cy : 0);
+            bool over = false;
+            for (std::size_t i = 0; i < at.size(); ++i) {
+              over = over || r[i] > 60 + 1e-6 || r[i] < -15 - 1e-6;
+            }
+            // One pile carries no moment: the cap is refused.
+            const bool moment = ld.mx != 0 || ld.my != 0 || ld.fx != 0 || ld.fy != 0 || (eccentric && (cx || cy));
+            if (at.size() == 1 && moment) {
+              EXPECT_NE(c.PileCapOk, 1);
+              continue;
+            }
+            for (std::size_t i = 0; i < at.size(); ++i)
+              EXPECT_NEAR(c.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
+            if (over) {
+              ++refused;
+              EXPECT_NE(c.PileCapOk, 1);
+              EXPECT_NE(PileCapRefusal(m, c).find("Cọc "), std::string::npos);
+            }
+            const double cm2 = l * l / 1e4;
+            const double need_x = HandFaceMoment(at, r, true, cx, 0.45) / lever;
+            const double need_y = HandFaceMoment(at, r, false, cy, 0.45) / lever;
+            EXPECT_GE(c.SteelAreaX / cm2, need_x - 0.01);
+            EXPECT_GE(c.SteelAreaY / cm2, need_y - 0.01);
+            EXPECT_LE(c.SteelAreaX / cm2, need_x + 0.01);
+            EXPECT_LE(c.SteelAreaY / cm2, need_y + 0.01);
+            if (!ExpectTopSteelOfTheHogging(c, at, r, cx, cy, lx, ly, lever, cm2)) continue;
+            ++pulled;
+            EXPECT_TRUE(ReportFormOf(c).topBars);
+            // The redraw draws top bars along X that place the hand hogging
+            // at 100 mm across the cap ((Ly - 0.06) / 0.1 + 1 bars to the
+            // nearest) and refuses the next thinner that place less.
+            const int count = int(std::lround((ly - 0.06) / 0.1 + 1));
+            const int sizes[] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+            auto placed = [&](int d) { return count * 3.14159265358979 * d * d / 400; };
+            const int* fits = std::find_if(std::begin(sizes), std::end(sizes),
+                                           [&](int d) { return placed(d) >= c.TopSteelAreaX / cm2 * 1.001; });
+            // (32 mm at 50 mm place the bottom steel of every cap made good.)
+            if (fits == std::end(sizes) || c.PileCapOk != 1) continue;
+            form = ReportFormOf(c);
+            form.capTopLevel = "0";
+            form.bottomDiameterX = form.bottomDiameterY = "32";
+            form.bottomSpacingX = form.bottomSpacingY = "50";
+            form.topDiameterY = "32";
+            form.topSpacingX = form.topSpacingY = "100";
+            form.topDiameterX = std::to_string(*fits);
+            EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
+            ++drawn;
+            const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / lever;
+            if (fits != std::begin(sizes) && placed(*(fits - 1)) < top_x - 0.01) {
+              form.topDiameterX = std::to_string(*(fits - 1));
+              const ReportCheck thin = ApplyReportDrawing(m, form, c);
+              EXPECT_EQ(thin.field, ReportField::TopDiameterX) << thin.message;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(refused, 5);
+  EXPECT_GT(pulled, 5);
+  EXPECT_GT(drawn, 5);
+}
+
+// Caps the design run lays out, of 1 to 16 piles (the run's own patterns),
+// the column centred, at either edge each way and at corners, eccentric
+// moment on and off, FZ 60 and 250 T, moments and shears of both signs, in
+// m/T, m/kN and cm/kG in turn; piles of 0.35 m carrying 60 T pressed and
+// 15 T pulled. Wherever the run makes the cap good at a height within the
+// 1.5 m depth, every pile carries the hand statics about its group's
+// centroid with V = FZ + Lx Ly x 1.5 x 2 and the lever h, within 60 and
+// -15 T; the bottom steel each way is the hand moment at the column's
+// faces on 0.9 (h - 0.04) x 28000 T/m2, or the 0.01 % minimum of h L when
+// larger; the top steel carries the hand hogging (none where no pile
+// pulls). Of the 1536 caps, 1392 are made good; the others are corner and
+// edge caps under 250 T with the eccentric moment on, whose far corner
+// pulls more than 15 T at 25 piles (4.9 m square: (250 + 72.03) / 25 -
+// 2 x 250 x 2.225 x 2.1 / 55.125 = -29.5 T), refused by name.
+TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const int places[][2] = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {3, 3}, {2, 2}, {2, 3}};
+  const Loads loads[] = {{0, 0, 60, 0, 0},    {8, 0, 60, 0, 30},  {-8, 5, 250, -20, -30},
+                         {0, -5, 250, 20, 0}, {-8, 0, 60, 0, 30}, {8, -5, 250, 20, -30}};
+  int n = 0, checked = 0, good = 0, pulled = 0;
+  for (int count = 1; count <= 16; ++count) {
+    for (const auto& place : places) {
+      for (bool eccentric : {true, false}) {
+        for (const Loads& ld : loads) {
+          const UnitSystem& u = kUnits[++n % 3];
+          SCOPED_TRACE(std::string(u.name) + " n " + std::to_string(count) + " at " + std::to_string(place[0]) +
+                       std::to_string(place[1]) + (eccentric ? " ecc" : "") + " FZ " + std::to_string(ld.fz) +
+                       " MY " + std::to_string(ld.my) + " FX " + std::to_string(ld.fx));
+          const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+          Model m = ModelIn(u);
+          KMong c = test::PileCapData();
+          c.MinPileCount = static_cast<std::uint8_t>(count);
+          c.ColumnSizeX = c.ColumnSizeY = float(0.45 * l);
+          c.EccentricityKindX = static_cast<std::uint8_t>(place[0]);
+          c.EccentricityKindY = static_cast<std::uint8_t>(place[1]);
+          c.EccentricMoments = eccentric ? 1 : 0;
+          c.MaxBarDiameter = 32;
+          for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
+          test::SetAllRows(c, float(ld.fx * t), float(ld.fy * t), float(ld.fz * t), float(ld.mx * t * l),
+                           float(ld.my * t * l));
+          m.Foundations = {KMong{}, c};
+          ScopedNoticeRecorder notices;
+          ScopedProgressRecorder progress;
+          DesignFoundations(m, 1);
+          const KMong& f = m.Foundations[1];
+          const double h = f.FootingHeight / l;
+          if (f.PileCapOk != 1) continue;
+          ++good;
+          if (h > 1.5 + 1e-6) continue;  // the cap and fill then weigh over its height
+          ++checked;
+          const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l;
+          const double ex = eccentric ? f.ColumnOffsetX / l : 0, ey = eccentric ? f.ColumnOffsetY / l : 0;
+          // The column stands where its alignment puts it: flush with the
+          // edge it is aligned to.
+          const double sx = place[0] == 1 ? 0 : (place[0] == 2 ? -1 : 1);
+          const double sy = place[1] == 1 ? 0 : (place[1] == 2 ? -1 : 1);
+          EXPECT_NEAR(f.ColumnOffsetX / l, sx * (lx / 2 - 0.225), 1e-4);
+          EXPECT_NEAR(f.ColumnOffsetY / l, sy * (ly / 2 - 0.225), 1e-4);
+          std::vector<std::pair<double, double>> at;
+          for (std::size_t i = 1; i <= f.PileCount(); ++i) at.push_back({f.Piles[i].X / l, f.Piles[i].Y / l});
+          const std::vector<double> r = HandReactions(at, lx * ly * 1.5 * 2, h, ld, ex, ey);
+          for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_NEAR(f.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
+            EXPECT_LE(r[i], 60 + 0.01);
+            EXPECT_GE(r[i], -15 - 0.01);
+          }
+          const double cm2 = l * l / 1e4, lever = 0.9 * (h - 0.04) * 28000 / 1e4;
+          const double cx = f.ColumnOffsetX / l, cy = f.ColumnOffsetY / l;
+          const double need_x = std::max(HandFaceMoment(at, r, true, cx, 0.45) / lever, 0.0001 * h * ly * 1e4);
+          const double need_y = std::max(HandFaceMoment(at, r, false, cy, 0.45) / lever, 0.0001 * h * lx * 1e4);
+          EXPECT_NEAR(f.SteelAreaX / cm2, need_x, 0.01 + 1e-4 * need_x);
+          EXPECT_NEAR(f.SteelAreaY / cm2, need_y, 0.01 + 1e-4 * need_y);
+          if (ExpectTopSteelOfTheHogging(f, at, r, cx, cy, lx, ly, lever, cm2)) ++pulled;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, n / 2);
+  EXPECT_GT(good, n * 3 / 4);
+  EXPECT_GT(pulled, 10);
+}
+
+}  // namespace
+}  // namespace zeb
