@@ -25,10 +25,10 @@ double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   double p = std::max<double>(f.SoilResistance, f.BearingPressure);
   for (double sx : {-0.5, 0.5}) {
     for (double sy : {-0.5, 0.5}) {
-      p = std::max(p, BasePressureAt(f, k, lx, ly, PadLever(f), extra, sx * lx, sy * ly, 1));
+      p = std::max(p, BasePressureAt(f, k, lx, ly, FootingLever(f), extra, sx * lx, sy * ly, 1));
     }
   }
-  const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), extra);
+  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), extra);
   return contact.Holds ? std::max(p, contact.MaxPressure) : p;
 }
 
@@ -173,7 +173,7 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
       // taking it): each face turns what the contact pressure puts beyond
       // it, the statics of that cantilever, not the peak over its length.
       const BaseContact c = StandsOffCentre(f)
-                                ? RowContact(f, k, lx, ly, PadLever(f), BlockWeight(lx, ly, f.Depth, units))
+                                ? RowContact(f, k, lx, ly, FootingLever(f), BlockWeight(lx, ly, f.Depth, units))
                                 : BaseContact{};
       if (c.Holds) {
         const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);

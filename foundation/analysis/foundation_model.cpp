@@ -526,6 +526,13 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
     return run.NodeLoads[it->second];
   };
   bool loaded = false;  // some block's foot takes the column
+  // A footing's column, pad or cap, stands on its support at +0.0, the
+  // footing's top lying FootingLever less its height below it: the sideways
+  // forces there turn the footing over that rise as well as over its
+  // height, as its design takes them.
+  const double rise = f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap
+                          ? FootingLever(f) - f.FootingHeight
+                          : 0.0;
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (block.LayerCount() < 1) continue;
@@ -573,7 +580,7 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
         // pushes the cap with their opposites, FZ down, and its foot moments
         // become vertical couples pressing the side they turn the cap to.
         const ForceRow& F = block.BlockLoads[slot];
-        const ColumnMoments m = ColumnMomentsOnBase(F, 0, 0, 0);
+        const ColumnMoments m = ColumnMomentsOnBase(F, rise, 0, 0);
         const double couple = (sxx > 0 ? m.my * s.A * (s.X - xc) / sxx : 0.0) +
                               (syy > 0 ? m.mx * s.A * (s.Y - yc) / syy : 0.0);
         ForceRow& row = load.Loads[slot];

@@ -196,13 +196,17 @@ TEST_F(ColumnPushedSideways, ThePadFootingPressesHardestOnItsLeewardEdge) {
 
 // The soil-foundation analysis loads the top of a 2 x 2 x 1 cap at the foot
 // of the column block: the column pushes the cap with the wind, 30 T along
-// it, and turns it by 3 x 30 = 90 T.m towards its leeward side, which the
-// foot loads carry as a couple of vertical forces pressing that side; down
-// they sum to 100 + 2 x 2 x 1.5 x 2 = 112.
+// it, and turns it by 3 x 30 = 90 T.m towards its leeward side, and by 30 x
+// (1.5 - 1.0) = 15 T.m more, its support standing at +0.0, 1.5 m above the
+// cap's base and so 0.5 m above the cap's top (105 T.m), which the foot
+// loads carry as a couple of vertical forces pressing that side; with the
+// push at the top, 30 x 1.0, the base turns by 30 x 4.5 = 135 T.m as the
+// cap's design takes it. Down they sum to 100 + 2 x 2 x 1.5 x 2 = 112.
 TEST_F(ColumnPushedSideways, TheAnalysisLoadsPushAndPressTheLeewardSide) {
   for (Wind wind : {kPlusX, kPlusY, kMinusY}) {
     SCOPED_TRACE(wind);
     KMong f = foundationtest::Cap(2, 2, 1);
+    f.FoundationKind = kFoundationPileCap;
     f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
     f.ColumnBlocks[1].BlockLoads = model_->Foundations[wind].ColumnBlocks[1].BlockLoads;
     Model model = TieBeamModel(0, 0, {});
@@ -224,7 +228,7 @@ TEST_F(ColumnPushedSideways, TheAnalysisLoadsPushAndPressTheLeewardSide) {
     }
     EXPECT_NEAR(push, 30, 1e-3);
     EXPECT_NEAR(down, 112, 1e-3);
-    EXPECT_NEAR(turn, 90, 1e-3);
+    EXPECT_NEAR(turn, 105, 1e-3);  // was 90 with the column's foot on the cap's top
   }
 }
 
