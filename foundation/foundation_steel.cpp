@@ -26,10 +26,10 @@ double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   double p = std::max<double>(f.SoilResistance, f.BearingPressure);
   for (double sx : {-0.5, 0.5}) {
     for (double sy : {-0.5, 0.5}) {
-      p = std::max(p, BasePressureAt(f, k, lx, ly, PadLever(f), extra, sx * lx, sy * ly, 1));
+      p = std::max(p, BasePressureAt(f, k, lx, ly, FootingLever(f), extra, sx * lx, sy * ly, 1));
     }
   }
-  const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), extra);
+  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), extra);
   return contact.Holds ? std::max(p, contact.MaxPressure) : p;
 }
 
@@ -190,7 +190,7 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
       // column (its eccentric moment counted) or stays even (tie beams
       // taking it): each face turns what the contact pressure puts beyond
       // it, the statics of that cantilever, not the peak over its length.
-      const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), weight);
+      const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), weight);
       // Where the base lifts or barely presses, the pad and fill over that
       // part hang on the column: top steel for the hogging.
       if (contact.Holds) {

@@ -22,7 +22,7 @@ namespace {
 // the load (ContactPressure); a base in full contact takes the linear
 // pressures.
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, const FoundationUnits& units) {
-  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units), h = PadLever(f);
+  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units), h = FootingLever(f);
   FindBasePressures(f, b, l, h, weight);
   SoilResistances(f, soil, b, l, depth);
   if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
@@ -76,10 +76,10 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
     const double n = r[2] + weight;
     const std::string row = "tổ hợp " + std::to_string(k) + ": ";
     if (!(n > 0)) return row + "móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng).";
-    const ColumnMoments m = ColumnMomentsOnBase(f, r, PadLever(f));
+    const ColumnMoments m = ColumnMomentsOnBase(f, r, FootingLever(f));
     if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
       return row + "hợp lực nằm ngoài đáy móng (móng bị lật)." + TieBeamNeeded(f);
-    const BaseContact c = RowContact(f, k, b, l, PadLever(f), weight);
+    const BaseContact c = RowContact(f, k, b, l, FootingLever(f), weight);
     if (!c.Holds || c.Share < kLeastContactShare - 1e-9)
       return row + "hơn một nửa đáy móng bị tách khỏi nền." + TieBeamNeeded(f);
   }
@@ -116,7 +116,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
   const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
   const double block = units.BlockUnitWeight * f.Depth;
-  const BaseContact contact = RowContact(f, k, lx, ly, PadLever(f), lx * ly * block);
+  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
   const bool pulls = f.ReactionRows[k][2] < 0;
   const double most = 2 * (bc + hc + h) * h;
@@ -218,7 +218,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   KMong g = f;
   const double b = f.PlanSizeX, l = f.PlanSizeY, h = f.FootingHeight;
   const double weight = CapAndFillWeight(f, units);
-  FindBasePressures(g, b, l, PadLever(f), weight);
+  FindBasePressures(g, b, l, FootingLever(f), weight);
   SoilResistances(g, model.Boreholes[f.BoreholeIndex], b, l, f.Depth);
   const double r = std::min(g.BearingPressure, g.SoilResistance);
   const int decimals = PressureDecimals(std::min(std::fabs(r), std::fabs(double(g.MaxCentrePressure))));
@@ -230,7 +230,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   int worst = 0;
   double largest = 0;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const BaseContact c = RowContact(g, k, b, l, PadLever(f), weight);
+    const BaseContact c = RowContact(g, k, b, l, FootingLever(f), weight);
     if (c.Holds && c.MaxPressure > 1.2 * r && c.MaxPressure > largest) worst = k, largest = c.MaxPressure;
   }
   if (worst != 0)

@@ -34,7 +34,7 @@ inline constexpr int kMaxPadTrials = 101;
 // where a side is gone its neighbours, and the part of the base the block
 // cuts out, run to that edge. The least of these governs. The column stands
 // where the design's alignment puts it on f's size, or where a check gave
-// it (ColumnOffsetX/Y); the row's moments take the PadLever (soil.h).
+// it (ColumnOffsetX/Y); the row's moments take the FootingLever (soil.h).
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units);
 

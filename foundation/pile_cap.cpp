@@ -198,27 +198,27 @@ std::vector<std::pair<double, double>> PileHeads(const KMong& f) {
 }
 
 // The load of row k with the weight of cap and soil over the larger of the
-// depth and the lever of the sideways forces, and the rigid-cap statics of
-// the piles under it. A pile pulled under the cap and soil over the depth
-// alone is relieved by no more than that: a cap taller than its depth
-// stands partly above the ground, and what stands over the depth is all
-// that surely holds a pulled pile down.
+// depth and `height`, and the rigid-cap statics of the piles under it, the
+// column's sideways forces on the FootingLever. A pile pulled under the cap
+// and soil over the depth alone is relieved by no more than that: a cap
+// taller than its depth stands partly above the ground, and what stands
+// over the depth is all that surely holds a pulled pile down.
 struct RowStatics {
   double v = 0;
   RigidCapReactions cap;
 };
-RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double lever,
+RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double height,
                          const FoundationUnits& units) {
   const ForceRow& r = f.ReactionRows[k];
-  const auto moments = ColumnMomentsOnBase(f, r, lever);
+  const auto moments = ColumnMomentsOnBase(f, r, FootingLever(f));
   const double mx = moments.mx, my = moments.my;
   auto statics = [&](double depth) {
     const double v = r[2] + BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
     // A moment below a millionth of the load on a metre is none.
     return RowStatics{v, RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre)};
   };
-  RowStatics row = statics(std::max<double>(f.Depth, lever));
-  if (lever > f.Depth) {
+  RowStatics row = statics(std::max<double>(f.Depth, height));
+  if (height > f.Depth) {
     const RowStatics shallow = statics(f.Depth);
     for (std::size_t i = 0; i < row.cap.Reactions.size() && i < shallow.cap.Reactions.size(); ++i)
       if (shallow.cap.Reactions[i] < 0) row.cap.Reactions[i] = std::min(row.cap.Reactions[i], shallow.cap.Reactions[i]);
@@ -265,12 +265,14 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   const std::size_t n = f.PileCount();
   if (n == 0) return false;
   const auto at = PileHeads(f);
-  // A check judges a cap as its design's final check does: on its height.
+  // A check judges a cap as its design's final check does: its weight over
+  // its height where that is above the depth, a height a layout does not
+  // know yet.
   const bool layout = f.DesignMode == 1 && !final;
-  const double lever = layout ? f.Depth : f.FootingHeight;
+  const double height = layout ? f.Depth : f.FootingHeight;
   bool ok = true;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const RigidCapReactions cap = CapRowStatics(f, at, k, lever, units).cap;
+    const RigidCapReactions cap = CapRowStatics(f, at, k, height, units).cap;
     ok = ok && cap.Carried;
     for (std::size_t i = 1; i <= n; ++i) {
       const double force = cap.Reactions[i - 1];
@@ -517,8 +519,9 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
 
     ShowFoundationStep("Kiểm tra phản lực đầu cộc.");
     final_ok = CheckPileReactions(f, pile, true, units);
-    // The final reactions (the cap height as lever) punch as well: a design
-    // raises the height until they pass, the reactions following the height.
+    // The final reactions (the cap's weight over its height) punch as well:
+    // a design raises the height until they pass, the reactions following
+    // the height.
     while (design && height_ok && !punching_passes()) {
       height_ok = raise();
       final_ok = CheckPileReactions(f, pile, true, units);

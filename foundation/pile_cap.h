@@ -61,9 +61,10 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // to CompressionCapacity, tension up to UpliftCapacity); a row with a
 // moment on a single pile fails. The load is FZ with the weight of cap and
 // soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
-// The lever arm of the horizontal forces is the cap height, except while a
-// design lays out its piles (not `final`), when it is the depth. The weight of cap and
-// soil is taken over the larger of the depth and the lever.
+// The lever arm of the horizontal forces is the FootingLever (soil.h). The
+// weight of cap and soil is taken over the larger of the depth and the cap
+// height, except while a design lays out its piles (not `final`), when it
+// is taken over the depth.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
 
 // Whether a pile reaction (positive in compression) passes the pile type's
@@ -72,9 +73,9 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
 bool PileReactionBeyondCapacity(double force, const Kcoc& pile);
 
 // The largest moment about the line of its piles that cap f leaves to its
-// tie beams over the reaction rows, with the loads of its final check (the
-// cap height as lever), and the first row that gives it; Moment 0 for piles
-// not on one line or a moment within a millimetre's lean of the load.
+// tie beams over the reaction rows, with the loads of its final check, and
+// the first row that gives it; Moment 0 for piles not on one line or a
+// moment within a millimetre's lean of the load.
 struct LineMoment {
   int Row = 0;
   double Moment = 0;
@@ -127,8 +128,8 @@ inline constexpr int kMaxHeightTrials = 101;
 // MinPileCount up to 25 until the reactions pass, then raises the cap height
 // from InitialHeight (10 cm when not positive) by 5 cm until every row
 // passes punching and shear, first with the reactions of the layout, then
-// with the final ones (lever the cap height), never below LeastCapHeight; a
-// check keeps its piles and height and checks them once, a height below the
+// with the final ones (the cap and soil over the cap height), never below
+// LeastCapHeight; a check keeps its piles and height and checks them once, a height below the
 // least failing. PileCapOk is 1 only when reactions and height pass and the
 // block of cap, piles and soil (CapGroupSettlement) presses the soil at the
 // tips within 1.2 times the smaller resistance at its edges and within it at

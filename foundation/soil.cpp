@@ -149,7 +149,7 @@ ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double le
   return ColumnMomentsOnBase(row, lever, EccentricityX(f), EccentricityY(f));
 }
 
-double PadLever(const KMong& f) { return f.Depth; }
+double FootingLever(const KMong& f) { return f.Depth; }
 
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor) {
@@ -329,10 +329,7 @@ double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, i
   double p = pGiven;
   if (std::fabs(pGiven) <= units.NoPressure) {
     const double lx = f.PlanSizeX, ly = f.PlanSizeY;
-    // A pad's support at +0.0 turns its base over the depth; a cap's column
-    // stands on its top.
-    const double lever = f.FoundationKind == kFoundationPad ? PadLever(f) : double(f.FootingHeight);
-    p = BasePressureAt(f, comb, lx, ly, lever, BlockWeight(lx, ly, d, units), x, y, 1.15) -
+    p = BasePressureAt(f, comb, lx, ly, FootingLever(f), BlockWeight(lx, ly, d, units), x, y, 1.15) -
         sigma0;
   }
   return SumSettlement(soil, d, p, b, l, units.BlockUnitWeight * d, units.SubLayer).Settlement;

@@ -109,10 +109,10 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 // EccentricMoments is set, in a design from the alignment on f's own sizes,
 // in a check where the column was given (ColumnOffsetX/Y).
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever);
-// The lever of a pad footing's column's sideways forces: the depth from
-// level +0.0, where the model's supports stand (the depth is asked to it),
-// down to the base, whatever the footing's height.
-double PadLever(const KMong& f);
+// The lever of the sideways forces of a footing's column, pad or pile cap:
+// the depth from level +0.0, where the model's supports stand (the depth is
+// asked to it), down to the base, whatever the footing's height.
+double FootingLever(const KMong& f);
 
 // The weight of a foundation's block with the soil over it that every
 // check of the foundation adds to the column's load, unfactored, in each
@@ -216,7 +216,7 @@ SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, dou
 // Settlement at (x, y) of a base b by l at depth d under row comb. Sets
 // f.BearingLayer. The net pressure is pGiven, or, when |pGiven| is not above
 // 0.0001 T/m2, the service pressure (BasePressureAt over f's own sizes,
-// lever a pad's PadLever or a cap's FootingHeight, block weight over d, divisor 1.15) less the
+// lever FootingLever, block weight over d, divisor 1.15) less the
 // overburden at the base. SumSettlement with sub-layers of 0.2 m, the
 // overburden starting at the block weight over d.
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,

@@ -808,12 +808,12 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
   if (f.ColumnBlockCount() > 0)
     share.Load += CapAndFillWeight(f, UnitsOf(model));
   // The column's moments about the cap centre at its base, its sideways
-  // forces at the cap top.
+  // forces at its support (FootingLever above the base).
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (std::size_t(slot) >= block.BlockLoads.size()) continue;
     const ColumnMoments m =
-        ColumnMomentsOnBase(block.BlockLoads[slot], f.FootingHeight, block.BlockOffsetX, block.BlockOffsetY);
+        ColumnMomentsOnBase(block.BlockLoads[slot], FootingLever(f), block.BlockOffsetX, block.BlockOffsetY);
     share.MomentX += m.mx;
     share.MomentY -= m.my;
   }

@@ -86,7 +86,7 @@ std::optional<double> CompressibleZoneModulus(int slot, KMong& f, const Kmkcl& s
 
   if (std::fabs(p) <= kNoPressure) {
     const double w = CapAndFillWeight(f, FoundationUnits{});
-    p = BasePressureAt(f, slot, lx, by, f.FootingHeight, w, x, y, 1.15);
+    p = BasePressureAt(f, slot, lx, by, FootingLever(f), w, x, y, 1.15);
   }
   const double pnet = p - overburden_soil;
 

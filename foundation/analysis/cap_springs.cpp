@@ -127,7 +127,8 @@ void FirstPass(const Model& model, KMong& f) {
         row.Pressures.assign(kSlots + 1, 0.0f);
         double r = 0;
         for (int slot = 1; slot <= kSlots; ++slot) {
-          row.Pressures[slot] = static_cast<float>(BasePressureAt(f, slot, lx, ly, PadLever(f), w, x, y, kFootingLoadFactor));
+          row.Pressures[slot] =
+              static_cast<float>(BasePressureAt(f, slot, lx, ly, FootingLever(f), w, x, y, kFootingLoadFactor));
           row.Settlements[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
           const double rs = Ratio(row.Pressures[slot], row.Settlements[slot]);
           if (slot == 1 || rs < r) {

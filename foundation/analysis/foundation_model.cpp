@@ -526,10 +526,13 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
     return run.NodeLoads[it->second];
   };
   bool loaded = false;  // some block's foot takes the column
-  // A pad's column stands on its support at +0.0, the pad's top lying
-  // PadLever less its height below it: the sideways forces there turn the
-  // pad over that rise as well as over its height, as its design takes them.
-  const double rise = f.FoundationKind == kFoundationPad ? PadLever(f) - f.FootingHeight : 0.0;
+  // A footing's column, pad or cap, stands on its support at +0.0, the
+  // footing's top lying FootingLever less its height below it: the sideways
+  // forces there turn the footing over that rise as well as over its
+  // height, as its design takes them.
+  const double rise = f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap
+                          ? FootingLever(f) - f.FootingHeight
+                          : 0.0;
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (block.LayerCount() < 1) continue;

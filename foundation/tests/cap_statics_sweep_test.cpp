@@ -19,6 +19,7 @@
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_report.h"
 #include "foundation/pile_cap.h"
+#include "foundation/pile_cap_input.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -276,9 +277,11 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             else EXPECT_EQ(c.PileCapOk, alone) << PileCapRefusal(m, c);
             std::vector<std::pair<double, double>> at;
             for (std::size_t i = 1; i <= c.PileCount(); ++i) at.push_back({c.Piles[i].X / l, c.Piles[i].Y / l});
-            // The cap 1.0 m high within the 1.5 m depth: 2 T/m3 over 1.5 m.
+            // The cap 1.0 m high within the 1.5 m depth: 2 T/m3 over 1.5 m,
+            // the sideways forces on the 1.5 m below the support at +0.0
+            // (on the cap's 1.0 m height before).
             const std::vector<double> r =
-                HandReactions(at, lx * ly * 1.5 * 2, 1.0, ld, eccentric ? cx : 0, eccentric ? cy : 0);
+                HandReactions(at, lx * ly * 1.5 * 2, 1.5, ld, eccentric ? cx : 0, eccentric ? cy : 0);
             bool over = false;
             for (std::size_t i = 0; i < at.size(); ++i) {
               over = over || r[i] > 60 + 1e-6 || r[i] < -15 - 1e-6;
@@ -347,7 +350,8 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
 // m/T, m/kN and cm/kG in turn; piles of 0.35 m carrying 60 T pressed and
 // 15 T pulled. Wherever the run makes the cap good at a height within the
 // 1.5 m depth, every pile carries the hand statics about its group's
-// centroid with V = FZ + Lx Ly x 1.5 x 2 and the lever h, within 60 and
+// centroid with V = FZ + Lx Ly x 1.5 x 2 and the lever the 1.5 m depth
+// below the support (the cap's height h before), within 60 and
 // -15 T; the bottom steel each way is the hand moment at the column's
 // faces on 0.9 (h - 0.04) x 28000 T/m2, or the 0.01 % minimum of h L when
 // larger; the top steel carries the hand hogging (none where no pile
@@ -401,7 +405,7 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           EXPECT_NEAR(f.ColumnOffsetY / l, sy * (ly / 2 - 0.225), 1e-4);
           std::vector<std::pair<double, double>> at;
           for (std::size_t i = 1; i <= f.PileCount(); ++i) at.push_back({f.Piles[i].X / l, f.Piles[i].Y / l});
-          const std::vector<double> r = HandReactions(at, lx * ly * 1.5 * 2, h, ld, ex, ey);
+          const std::vector<double> r = HandReactions(at, lx * ly * 1.5 * 2, 1.5, ld, ex, ey);
           for (std::size_t i = 0; i < at.size(); ++i) {
             EXPECT_NEAR(f.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
             EXPECT_LE(r[i], 60 + 0.01);
@@ -421,6 +425,65 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
   EXPECT_GT(checked, n / 2);
   EXPECT_GT(good, n * 3 / 4);
   EXPECT_GT(pulled, 10);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A cap of 9 piles of 0.35 m at 1.05 m (2.8 m square) typed 1,5 m deep
+// below +0.0, where the column's support stands, and 1.0 m high: the
+// column's FX of 8 T turns the pile group over the whole depth below the
+// support, not over the cap's height. By hand (m, T): V = 100 + 2.8 x 2.8
+// x 1.5 x 2 = 123.52, V / 9 = 13.7244; my = -FX x 1.5 = -/+12 T.m; sum x^2
+// = 6 x 1.05^2 = 6.615; each outer pile 12 x 1.05 / 6.615 = 1.9048 from
+// V / 9: 15.6292 on the side FX pushes towards (the column acts with -FX)
+// and 11.8196 on the other, 13.7244 in the middle row. The cap's height as
+// the lever gave 8 x 1.05 / 6.615 = 1.2698, 0.635 T too little on each
+// outer pile. The design's reactions and those of a check of the cap it
+// made agree, in every unit system, FX of each sign.
+TEST(CapLever, TheCapTakesTheSidewaysForceOverTheDepthBelowItsSupport) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  for (const UnitSystem& u : kUnits) {
+    for (double sign : {1.0, -1.0}) {
+      SCOPED_TRACE(std::string(u.name) + (sign > 0 ? " +" : " -"));
+      const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+      Model m = ModelIn(u);
+      KMong c = test::PileCapData();
+      c.ColumnSizeX = c.ColumnSizeY = float(0.45 * l);
+      test::SetAllRows(c, float(8 * sign * t), 0, float(100 * t), 0, 0);
+      PileCapForm form = PileCapFormDefaults(m);
+      form.depth = u.length == kLengthM ? "1,5" : "150";
+      form.initialHeight = u.length == kLengthM ? "1" : "100";
+      form.minPileCount = "9";
+      form.spacing = "3";
+      form.edgeDistance = "1";
+      form.bottomCentroid = form.topCentroid = u.length == kLengthM ? "0,04" : "4";
+      ASSERT_TRUE(ReadPileCapForm(form, c).ok());
+      ASSERT_NEAR(c.Depth / l, 1.5, 1e-6);
+      m.Foundations = {KMong{}, c};
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      DesignFoundations(m, 1);
+      for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "design" : "check");
+        const KMong& f = m.Foundations[1];
+        ASSERT_EQ(f.PileCapOk, 1);
+        ASSERT_EQ(f.PileCount(), 9u);
+        ASSERT_NEAR(f.FootingHeight / l, 1.0, 1e-4);
+        ASSERT_NEAR(f.PlanSizeX / l, 2.8, 1e-4);
+        for (std::size_t i = 1; i <= 9; ++i) {
+          const double x = f.Piles[i].X / l;
+          const double hand = std::fabs(x) < 1e-4 ? 13.7244 : (x * sign < 0 ? 15.6292 : 11.8196);
+          for (int k : {1, 12}) EXPECT_NEAR(f.Piles[i].Reactions[k] / t, hand, 2e-3) << "pile " << i << " x " << x;
+        }
+        m.Foundations[1].DesignMode = 0;
+        DesignFoundations(m, 1);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -71,9 +71,10 @@ class EdgeAndLineFoundations : public ::testing::Test {
 
 // ---------------------------------------------------------------- one line
 
-// Two piles along Y (0.9 m apart) under FZ 80, FX -10 at a cap 1.55 high:
-// the column's sideways force acts 1.55 above the pile heads, a moment
-// 10 x 1.55 = 15.5 T.m about the Y axis, the line of the piles, which no
+// Two piles along Y (0.9 m apart) under FZ 80, FX -10 at a cap 1.55 high,
+// 1.5 deep: the column's sideways force acts at its support at +0.0, 1.5
+// above the pile heads, a moment 10 x 1.5 = 15.0 T.m (10 x 1.55 = 15.5 with
+// the cap's height as the lever before) about the Y axis, the line of the piles, which no
 // pile force can balance (every pile stands at x = 0). The run names the
 // cap with that moment, left to its tie beams.
 TEST_F(EdgeAndLineFoundations, TheRunNamesACapOnOneLineWithTheMomentItLeavesToTieBeams) {
@@ -91,14 +92,15 @@ TEST_F(EdgeAndLineFoundations, TheRunNamesACapOnOneLineWithTheMomentItLeavesToTi
   ASSERT_FLOAT_EQ(f.FootingHeight, 1.55f);
   EXPECT_EQ(NoticeStarting(notices, kTiedTitle),
             kTiedTitle + "\nMóng 1 (nút 1): tổ hợp 1: các cọc nằm trên một đường thẳng, mô men quanh đường đó M = "
-                         "15.50 T.m do giằng móng chịu.");
+                         "15.00 T.m do giằng móng chịu.");
 }
 
 // Caps on one line of piles, laid out along X and along Y, under sideways
 // forces and moments of every sign, in every unit system: the run names a
 // cap exactly when the moment about its line, worked here from the column's
-// loads at the cap's height (about a line along X: MX - FY h; along Y:
-// -MY - FX h), is more than a millimetre's lean of the load, and names that
+// loads at their support at +0.0, the depth D = 1.5 m above the pile heads
+// (about a line along X: MX - FY D; along Y: -MY - FX D; the cap's height h
+// in place of D before), is more than a millimetre's lean of the load, and names that
 // moment; the report window's check of the same cap says it too.
 TEST_F(EdgeAndLineFoundations, SweepEveryCapOnOneLineIsNamedWithTheMomentAcrossIt) {
   int named = 0, silent = 0;
@@ -122,7 +124,7 @@ TEST_F(EdgeAndLineFoundations, SweepEveryCapOnOneLineIsNamedWithTheMomentAcrossI
               const KMong& f = model.Foundations[1];
               ASSERT_EQ(f.PileCount(), 2u);
               const double h = f.FootingHeight / u.l();
-              const double across = direction == 0 ? mx - fy * h : -my - fx * h;
+              const double across = direction == 0 ? mx - fy * 1.5 : -my - fx * 1.5;
               const double load = 70 + f.PlanSizeX / u.l() * f.PlanSizeY / u.l() * std::max(1.5, h) * 2;
               const std::string notice = NoticeStarting(notices, kTiedTitle);
               if (std::fabs(across) <= 0.001 * load) {

@@ -658,13 +658,15 @@ TEST(ReportCheckTest, EveryNumberTakesADecimalComma) {
 }
 
 // The report window checks a cap as its design's final check does, with the
-// cap height as the lever of the sideways forces. A cap designed for FZ 200 T
-// on four 0.3 m piles (s 0.9, e 0.3: 1.5 x 1.5 m, piles at +-0.45 m) then
-// carries FX 40 T: each pile (200 + W)/4 + 40 h 0.45 / (4 x 0.45^2), W =
-// 1.5 x 1.5 x max(1.5, h) x 2 = 6.75 T; at the designed h the far piles
-// exceed 60 T, and the check says so. The unchanged cap under every sign of
+// depth below the support at +0.0, D = 1.5 m, as the lever of the sideways
+// forces. A cap designed for FZ 200 T on four 0.3 m piles (s 0.9, e 0.3:
+// 1.5 x 1.5 m, piles at +-0.45 m) then carries FX 40 T: each far pile
+// (200 + W)/4 + 40 x 1.5 x 0.45 / (4 x 0.45^2) = 51.6875 + 33.3333 =
+// 85.0208 T, W = 1.5 x 1.5 x max(1.5, h) x 2 = 6.75 T (with the cap's
+// height h as the lever it was 51.6875 + 22.22 h, 63.91 at h 0.55); the far
+// piles exceed 60 T, and the check says so. The unchanged cap under every sign of
 // FX, FY, MX, MY passes its own check with the forces of its design.
-TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheCapHeightAsLever) {
+TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheDepthBelowTheSupportAsLever) {
   const Model model = test::SmallModel();
   KMong f = test::PileCapData();
   f.MinPileCount = 4;
@@ -673,8 +675,8 @@ TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheCapHeightAsLever) {
   ASSERT_EQ(f.PileCapOk, 1);
   ASSERT_EQ(f.PileCount(), 4u);
   const double h = f.FootingHeight;
-  const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45);
-  ASSERT_GT(far, 60);  // 51.69 + 22.2 h
+  const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * 1.5 * 0.45 / (4 * 0.45 * 0.45);
+  ASSERT_NEAR(far, 85.0208, 1e-4);
   KMong g = f;
   test::SetAllRows(g, 40, 0, 200, 0, 0);
   ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(g), g).ok());
@@ -705,7 +707,8 @@ TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheCapHeightAsLever) {
 
 // The check says when the cap fails, rather than only redrawing it: the
 // 4-pile cap designed for FZ 200 T takes FX 40 T with its far piles at
-// (200 + W)/4 + 40 h 0.45 / (4 x 0.45^2) > 60 T; unchanged it passes and
+// (200 + W)/4 + 40 x 1.5 x 0.45 / (4 x 0.45^2) = 85.02 > 60 T, the lever
+// the 1.5 m depth below the support (the cap's height before); unchanged it passes and
 // nothing is said.
 TEST(ReportCheckTest, ACheckThatFailsIsTold) {
   const Model model = test::SmallModel();
@@ -715,7 +718,7 @@ TEST(ReportCheckTest, ACheckThatFailsIsTold) {
   ASSERT_TRUE(DesignPileCap(model, f));
   ASSERT_EQ(f.PileCapOk, 1);
   const double h = f.FootingHeight;
-  ASSERT_GT((200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45), 60);
+  ASSERT_GT((200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * 1.5 * 0.45 / (4 * 0.45 * 0.45), 60);
   for (float fx : {40.0f, 0.0f}) {
     SCOPED_TRACE(fx);
     KMong g = f;
@@ -728,7 +731,7 @@ TEST(ReportCheckTest, ACheckThatFailsIsTold) {
       // worked above against its 60 T.
       ASSERT_EQ(notices.notices.size(), 1u);
       EXPECT_EQ(notices.notices[0].rfind(std::string(kReportCheckFails) + "\nCọc ", 0), 0u) << notices.notices[0];
-      const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45);
+      const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * 1.5 * 0.45 / (4 * 0.45 * 0.45);
       EXPECT_NE(notices.notices[0].find(" chịu nén " + FloatToField(2, far) + " T lớn hơn sức chịu nén 60.00 T"),
                 std::string::npos)
           << notices.notices[0];

@@ -179,7 +179,7 @@ TEST_F(PadFootingTest, SidewaysForceTurnsTheBaseOverItsDepth) {
   EXPECT_NEAR(f_.PlanSizeX, 3.5, 1e-5);
   EXPECT_NEAR(f_.PlanSizeY, 3.5, 1e-5);
   EXPECT_NEAR(f_.FootingHeight, 0.55, 1e-5);
-  const BaseContact c = RowContact(f_, 1, 3.5, 3.5, PadLever(f_), 3.5 * 3.5 * 3);
+  const BaseContact c = RowContact(f_, 1, 3.5, 3.5, FootingLever(f_), 3.5 * 3.5 * 3);
   EXPECT_NEAR(c.MaxPressure, 23.856, 1e-3);
   EXPECT_NEAR(c.Share, 3 * 1.0919 / 3.5, 1e-4);
   EXPECT_NEAR(f_.MaxCentrePressure, 100 / 12.25 + 3, 1e-3);

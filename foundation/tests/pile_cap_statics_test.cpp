@@ -181,7 +181,7 @@ TEST_F(PileCapStatics, EveryPatternAndADrawnLayoutBalanceTheirLoads) {
   for (Layout& layout : layouts) {
     KMong& f = layout.f;
     f.DesignMode = 0;  // a check: the column where it was given
-    f.FootingHeight = 1.2f;  // the lever of a check
+    f.FootingHeight = 1.2f;  // under the 1.5 m depth: the lever is the depth
     f.EccentricMoments = 1;
     const double drawn_ex = f.ColumnOffsetX, drawn_ey = f.ColumnOffsetY;
     for (const Load& load : loads) {
@@ -193,8 +193,10 @@ TEST_F(PileCapStatics, EveryPatternAndADrawnLayoutBalanceTheirLoads) {
       // The load on the pile heads: FZ with the weight at the cap centre;
       // the column's action is the opposite of the support's reaction,
       // its moments MX - FY lever + FZ ey about X and -MY - FX lever +
-      // FZ ex about Y.
-      const double lever = 1.2, w = double(f.PlanSizeX) * f.PlanSizeY * 1.5 * 2;
+      // FZ ex about Y, the lever the 1.5 m from the support at +0.0 down to
+      // the base (the cap's height, 1.2, before: 8 x 0.3 = 2.4 T.m more now
+      // under FX 8).
+      const double lever = 1.5, w = double(f.PlanSizeX) * f.PlanSizeY * 1.5 * 2;
       const double v = load.fz + w;
       const double mx = load.mx - load.fy * lever + load.fz * double(f.ColumnOffsetY);
       const double my = -load.my - load.fx * lever + load.fz * double(f.ColumnOffsetX);

@@ -118,12 +118,13 @@ TEST_F(PileCapTest, ReactionsByHand) {
   EXPECT_NEAR(f_.Piles[2].Reactions[7], 26.6875 + (8.5 - 23) * 0.45 / 0.81, 1e-4);  // 18.632
   Pile().CompressionCapacity = 44.1f;
   EXPECT_FALSE(CheckPileReactions(f_, Pile(), false, units_));
-  // Final step: lever = height 1.0, weight still over the depth: Sum Y P = 9,
-  // Sum X P = -22, 26.6875 + 31 x 0.45 / 0.81 = 43.9097.
+  // Final step, the cap 1.0 high: the lever is still the depth 1.5 below
+  // the support at +0.0, the weight over the depth: the same 44.1875 (with
+  // the height as the lever it was 26.6875 + 31 x 0.45 / 0.81 = 43.9097).
   f_.FootingHeight = 1.0f;
   Pile().CompressionCapacity = 44.2f;
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), true, units_));
-  EXPECT_NEAR(f_.Piles[1].Reactions[1], 26.6875 + 31 * 0.45 / 0.81, 1e-4);
+  EXPECT_NEAR(f_.Piles[1].Reactions[1], 44.1875, 1e-4);
   // Tension beyond the uplift capacity fails.
   test::SetAllRows(f_, 0, 0, 100, 0, 200);
   EXPECT_FALSE(CheckPileReactions(f_, Pile(), true, units_));
@@ -439,7 +440,9 @@ std::vector<double> HandRigidCap(const KMong& f, const ForceRow& r, double lever
 }
 
 // A designed cap passes punching and shear under the reactions of its final
-// check (lever the cap height), not only those of the layout step: under
+// check (the cap and fill over the larger of the depth and the height, the
+// lever the 1.5 m depth below the support at +0.0, whatever the height; it
+// was the height before), not only those of the layout step: under
 // every sign of FX, FY, MX, MY the rigid-cap forces by statics at the
 // designed height pass every row.
 TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
@@ -466,8 +469,8 @@ TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
             const double shallow = double(f.PlanSizeX) * f.PlanSizeY * 1.5 * 2;
             KMong hand = f;
             for (int k = 1; k <= kFoundationSlots; ++k) {
-              std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], h, weight);
-              const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], h, shallow);
+              std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], 1.5, weight);
+              const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], 1.5, shallow);
               for (std::size_t i = 0; i < r.size(); ++i)
                 if (pulled[i] < 0) r[i] = std::min(r[i], pulled[i]);
               for (std::size_t i = 1; i <= f.PileCount(); ++i) {

@@ -603,22 +603,26 @@ TEST(AnalysisRun, TwoPilesOnNoSoilStandOnTheirHeads) {
   EXPECT_NEAR(SpringSum(j.f(), 1), 105.76, 1e-3);
 }
 
-// The four-pile cap of 2 x 2 x 1 pushed sideways: the support holds the
-// column with FX = 20 T, so the column pushes the cap's top 20 T towards
-// -X, and the restraint under the column holds it at the cap's bottom:
-// the couple 20 x 1 m presses the -X piles. Piles equal, cap stiff:
-//   R = 112 / 4 -+ 20 x 0.6 / (4 x 0.36) = 28 -+ 8.3333: 36.3333 at x = -0.6,
-//   19.6667 at x = +0.6.
+// The four-pile cap of 2 x 2 x 1, 1.5 deep, pushed sideways: the support
+// at +0.0 holds the column with FX = 20 T, so the column pushes the cap 20
+// T towards -X 1.5 m above its bottom (at the top, 1.0, and by the couple
+// 20 x 0.5 = 10 T.m of the rise from the top to the support), and the
+// restraint under the column holds it at the cap's bottom: the couple 20 x
+// 1.5 m presses the -X piles. Piles equal, cap stiff:
+//   R = 112 / 4 -+ 20 x 1.5 x 0.6 / (4 x 0.36) = 28 -+ 12.5: 40.5 at x =
+//   -0.6, 15.5 at x = +0.6 (36.3333 and 19.6667 with the push at the top).
 // The 12 T of cap and fill press its top uniformly, 3 T/m2. Beyond the
 // column's face x = +0.2 lie the two +X piles, 0.4 beyond it, and 0.8 x 2
-// of the cap's weight, 4.8 T at 0.4: M = 2 x 19.6667 x 0.4 - 4.8 x 0.4 =
-// 15.7333 - 1.92 = 13.8133 T.m (the weight taken at the column gave
-// 15.73); at the face x = -0.2, 2 x 36.3333 x 0.4 - 1.92 = 27.1467. Along
-// the axis x = 0, with the foot's lines at -0.2, 0, 0.2: the half x > 0
-// holds the +X piles, 2 x 19.6667 x 0.6 = 23.6, the column's foot line at
-// 0.2 with a quarter of its 100 T (-25 x 0.2 = -5) and of its push (5 T
-// towards -X at the top, 0.5 above mid-depth: +2.5), and 6 T of weight at
-// 0.5 (-3): 18.1 T.m (20.5 with the weight at the column). Free edges 0.
+// of the cap's weight, 4.8 T at 0.4: M = 2 x 15.5 x 0.4 - 4.8 x 0.4 =
+// 12.4 - 1.92 = 10.48 T.m (13.8133 before); at the face x = -0.2, 2 x
+// 40.5 x 0.4 - 1.92 = 30.48 (27.1467 before). Along the axis x = 0, with
+// the foot's lines at -0.2, 0, 0.2 (a quarter, a half and a quarter of the
+// foot): the half x > 0 holds the +X piles, 2 x 15.5 x 0.6 = 18.6, the
+// column's foot line at 0.2 with a quarter of its 100 T less the rise's
+// couple there, 25 - 10 x 0.25 x 0.2 / (0.5 x 0.2^2) = 0 (nothing at 0.2),
+// a quarter of its push (5 T towards -X at the top, 0.5 above mid-depth:
+// +2.5), and 6 T of weight at 0.5 (-3): 18.1 T.m, as before (23.6 - 5 +
+// 2.5 - 3). Free edges 0.
 TEST(AnalysisRun, AFourPileCapPushedSidewaysMeetsItsStatics) {
   Job j;
   Place(j);
@@ -631,10 +635,9 @@ TEST(AnalysisRun, AFourPileCapPushedSidewaysMeetsItsStatics) {
   const KMong& cap = j.f();
   for (float line : cap.MeshX) EXPECT_FALSE(line > 0.0001f && line < 0.1999f) << line;  // the foot's lines
   const std::vector<double> piles = PileForces(cap);
-  for (std::size_t p = 1; p <= 4; ++p)
-    EXPECT_NEAR(piles[p], cap.Piles[p].X < 0 ? 36.3333 : 19.6667, 0.02 * 28) << p;
-  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0.2), 13.8133, 0.02 * 13.8133);
-  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -0.2), 27.1467, 0.02 * 27.1467);
+  for (std::size_t p = 1; p <= 4; ++p) EXPECT_NEAR(piles[p], cap.Piles[p].X < 0 ? 40.5 : 15.5, 0.02 * 28) << p;
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0.2), 10.48, 0.02 * 10.48);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -0.2), 30.48, 0.02 * 30.48);
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0), 18.1, 0.02 * 18.1);
   for (double edge : {-1.0, 1.0}) {
     EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, edge), 0, 1e-3);
@@ -645,7 +648,8 @@ TEST(AnalysisRun, AFourPileCapPushedSidewaysMeetsItsStatics) {
 // Caps on four piles (+-0.6, +-0.6) and on two (+-0.75 on y = 0) pushed
 // sideways both ways along both axes, their columns centred and off the
 // centre: the piles take the reactions of a rigid cap (equal springs, a
-// cap 1 m deep), and each column face's moment is that of the part of the
+// cap 1 m high, 1.5 m deep, the push acting at the support at +0.0, 1.5 m
+// above the cap's bottom; at its top, 1 m, before), and each column face's moment is that of the part of the
 // cap beyond it, which holds piles and the cap's weight (3 T/m2 on the
 // top) only: M = Sum R |t - c| - q w l^2 / 2 over the piles and the length
 // l of the cap beyond the face; a free edge carries nothing. (The two-pile
@@ -675,9 +679,9 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
     ScopedProgressRecorder progress;
     ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
     const KMong& cap = j.f();
-    const double lx = cap.PlanSizeX, ly = cap.PlanSizeY, h = cap.FootingHeight;
+    const double lx = cap.PlanSizeX, ly = cap.PlanSizeY, h = 1.5;  // the depth below the support
     const double w = lx * ly * 1.5 * 2, q = w / (lx * ly);
-    // The column pushes the cap with -FX, -FY at its top, held at its
+    // The column pushes the cap with -FX, -FY at its support, held at its
     // bottom: my = -FX h + FZ ex, mx = -FY h + FZ ey about the cap centre.
     std::vector<std::pair<double, double>> at;
     for (std::size_t p = 1; p <= cap.PileCount(); ++p) at.emplace_back(cap.Piles[p].X, cap.Piles[p].Y);

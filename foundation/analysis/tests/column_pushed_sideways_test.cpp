@@ -194,11 +194,6 @@ TEST_F(ColumnPushedSideways, ThePadFootingPressesHardestOnItsLeewardEdge) {
   }
 }
 
-// The soil-foundation analysis loads the top of a 2 x 2 x 1 cap at the foot
-// of the column block: the column pushes the cap with the wind, 30 T along
-// it, and turns it by 3 x 30 = 90 T.m towards its leeward side, which the
-// foot loads carry as a couple of vertical forces pressing that side; down
-// they sum to 100 + 2 x 2 x 1.5 x 2 = 112.
 // What the foot loads of foundation f (2 x 2 x 1, a 0.4 m block under the
 // column of `wind`) put on it in slot 1: the push along the wind, the sum
 // down and the downward forces times their distance downwind.
@@ -228,13 +223,24 @@ FootLoads FootLoadsOf(KMong f, Wind wind, const Model& columns) {
   return out;
 }
 
+
+// The soil-foundation analysis loads the top of a 2 x 2 x 1 cap at the foot
+// of the column block: the column pushes the cap with the wind, 30 T along
+// it, and turns it by 3 x 30 = 90 T.m towards its leeward side, and by 30 x
+// (1.5 - 1.0) = 15 T.m more, its support standing at +0.0, 1.5 m above the
+// cap's base and so 0.5 m above the cap's top (105 T.m), which the foot
+// loads carry as a couple of vertical forces pressing that side; with the
+// push at the top, 30 x 1.0, the base turns by 30 x 4.5 = 135 T.m as the
+// cap's design takes it. Down they sum to 100 + 2 x 2 x 1.5 x 2 = 112.
 TEST_F(ColumnPushedSideways, TheAnalysisLoadsPushAndPressTheLeewardSide) {
   for (Wind wind : {kPlusX, kPlusY, kMinusY}) {
     SCOPED_TRACE(wind);
-    const FootLoads loads = FootLoadsOf(foundationtest::Cap(2, 2, 1), wind, *model_);
+    KMong f = foundationtest::Cap(2, 2, 1);
+    f.FoundationKind = kFoundationPileCap;
+    const FootLoads loads = FootLoadsOf(f, wind, *model_);
     EXPECT_NEAR(loads.push, 30, 1e-3);
     EXPECT_NEAR(loads.down, 112, 1e-3);
-    EXPECT_NEAR(loads.turn, 90, 1e-3);
+    EXPECT_NEAR(loads.turn, 105, 1e-3);  // was 90 with the column's foot on the cap's top
   }
 }
 

@@ -422,8 +422,9 @@ bool ReadPushedColumn(Model& model, const fs::path& dir, const UnitSystem& u, co
 // column's reactions as the reader and the combination give them. In the
 // model's axes (X STAAD's x, Y STAAD's z) the support gives F = (-fx,
 // -fz, 200), M = (3 fz, -3 fx, 0); the push turns the cap over the column's
-// 3 m and the cap's 1 m, and the column's load stands where it is: about
-// the pile heads mx = fz (3 + 1) + 200 ey and my = fx (3 + 1) + 200 ex, the
+// 3 m and the 1.5 m depth below its support at +0.0 (the cap's 1 m height
+// before), and the column's load stands where it is: about the pile heads
+// mx = fz (3 + 1.5) + 200 ey and my = fx (3 + 1.5) + 200 ex, the
 // base pressing where they point, each pile V / 4 + mx y / (4 0.45^2) +
 // my x / (4 0.45^2). Without its ties every pile carries at least that;
 // what leaves the piles is the column's load and those moments (Mx = mx,
@@ -472,7 +473,7 @@ TEST(TieBeamShare, SweepAColumnPushedSidewaysTurnsTheCapOverItsHeightAndTheCap) 
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
       const KMong& f = j.f();
-      const double mx = p.fz * 4 + 200 * p.ey, my = p.fx * 4 + 200 * p.ex, tolerance = 0.002 * LoadWithCap(200);
+      const double mx = p.fz * 4.5 + 200 * p.ey, my = p.fx * 4.5 + 200 * p.ex, tolerance = 0.002 * LoadWithCap(200);
       const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
       const CapSums cap = SumsUnderTheCap(f, u, 1);
       const std::map<int, double> run = PileForces(f, 1);
@@ -508,9 +509,10 @@ TEST(TieBeamShare, SweepAColumnPushedSidewaysTurnsTheCapOverItsHeightAndTheCap) 
 // 5 T in uplift, four ties on the dialog's soil, under a column of 60 T
 // pushed 10 T at its 3 m head along Y either way, read from STAAD's output,
 // in m/T, cm/kG and mm/kN. About the pile heads the push turns the cap by
-// 10 x (3 + 1) = 40 T.m; by statics the piles on the far side from the
-// push's lean carry (60 + 6.75) / 4 - 40 x 0.45 / (4 x 0.45^2) = 16.69 -
-// 22.22 = -5.53 T, a pull beyond 5 T, while the ties' soil takes enough of
+// 10 x (3 + 1.5) = 45 T.m, over the column and the 1.5 m depth below its
+// support at +0.0; by statics the piles on the far side from the push's
+// lean carry (60 + 6.75) / 4 - 45 x 0.45 / (4 x 0.45^2) = 16.69 - 25.00 =
+// -8.31 T (with the cap's 1 m height, 40 T.m: -5.53 T), a pull beyond 5 T, while the ties' soil takes enough of
 // the moment that the run presses them. The run names each such pile with
 // its force in the run as it is (pressed, not pulled) and its pull without
 // the ties.
@@ -522,8 +524,8 @@ TEST(TieBeamShare, APileHeldInPullByItsTiesIsToldWithItsForceInTheRunAsItIs) {
   } systems[] = {{kMetresTonnes, "METER MTON", "MTON METE"},
                  {kUnitSystems[2], "CM KG", "KG   CM  "},
                  {kUnitSystems[3], "MMS KN", "KN   MMS "}};
-  const double statics = (60 + 1.5 * 1.5 * 1.5 * 2) / 4 - 40 * 0.45 / (4 * 0.45 * 0.45);
-  ASSERT_NEAR(statics, -5.53, 0.005);
+  const double statics = (60 + 1.5 * 1.5 * 1.5 * 2) / 4 - 45 * 0.45 / (4 * 0.45 * 0.45);
+  ASSERT_NEAR(statics, -8.31, 0.005);
   int told = 0;
   for (const auto& s : systems)
     for (double fz : {10.0, -10.0}) {

@@ -193,13 +193,15 @@ void OpenAndDesign(Job& j, const WallUnits& u) {
 }
 
 // The cap's statics, in T and T.m about the piles' centroid (xc, yc) at the
-// cap's base, h below its top: the wall pushes the cap at its top (the
-// joint, plan origin) with the opposite of the reaction, and the cap and its
-// fill (2 T/m3 over plan x depth) weigh at the cap's centre:
+// cap's base, D (its depth) below the support at +0.0: the wall pushes the
+// cap at its support (the joint, plan origin) with the opposite of the
+// reaction, and the cap and its fill (2 T/m3 over plan x depth) weigh at
+// the cap's centre:
 //   N  = 284.71 + W
-//   My = 5 - 30 h + 284.71 (0 - xc) + W (cx - xc)   (the reaction's -MY,
-//        its -FX 30 acting h above the base, the loads' offsets)
-//   Mx = -3 + 20 h - 284.71 (0 - yc) - W (cy - yc)
+//   My = 5 - 30 D + 284.71 (0 - xc) + W (cx - xc)   (the reaction's -MY,
+//        its -FX 30 acting D above the base, the loads' offsets)
+//   Mx = -3 + 20 D - 284.71 (0 - yc) - W (cy - yc)
+// (the cap's height h in place of D before).
 struct CapStatics {
   double n, mx, my, xc, yc, sxx, syy;
   std::size_t piles;
@@ -214,7 +216,7 @@ CapStatics Statics(const KMong& f, const WallUnits& u) {
   s.piles = f.PileCount();
   for (std::size_t p = 1; p <= s.piles; ++p)
     s.xc += f.Piles[p].X / u.l / s.piles, s.yc += f.Piles[p].Y / u.l / s.piles;
-  const double h = f.FootingHeight / u.l;
+  const double h = f.Depth / u.l;  // the lever: the depth below the support
   const double w = f.PlanSizeX / u.l * f.PlanSizeY / u.l * f.Depth / u.l * 2;
   const double cx = -f.ColumnOffsetX / u.l, cy = -f.ColumnOffsetY / u.l;
   const double fz = kR[2];
