@@ -313,6 +313,8 @@ struct Model {
   // KeptResult), and the model file as it was read: see kept_results.h.
   std::uint32_t StaleResults = 0;
   FileStamp OpenedModelFile;
+  // What the project file read or last saved says of those marks.
+  KeptMarksSaved KeptMarks = KeptMarksSaved::Unsaid;
   bool WizardMode = false;
   std::uint8_t ColumnDirection = 0;  // 1 along Z, 2 any direction
   std::uint8_t WallDirection = 0;    // 1 along Z, 2 any direction

@@ -394,6 +394,10 @@ std::string DesignDataFileText(const Model& m) {
 
 bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   if (!MayReplace(m, path)) return false;
+  // The kept results older than the data now saved stay so at a reopening:
+  // the marks go first, and the project file says whether they could.
+  if (path.lexically_normal() == std::filesystem::path(m.ProjectFilePath).lexically_normal())
+    m.KeptMarks = SaveKeptMarks(m) ? KeptMarksSaved::Written : KeptMarksSaved::Unwritten;
   const std::string text = DesignDataFileText(m);
   if (!WriteFileReplacing(path, text)) {
     ShowNotice("Không ghi được tệp tin " + path.string());
@@ -404,8 +408,6 @@ bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   m.ProjectFileAsRead.CombinationNumbersBad = false;
   m.ProjectFileAsRead.DesignNumbersBad = false;
   m.ModelLinesLeftOut = false;  // the user agreed to the thinner project
-  // The kept results older than the data now saved stay so at a reopening.
-  if (path.lexically_normal() == std::filesystem::path(m.ProjectFilePath).lexically_normal()) SaveKeptMarks(m);
   return true;
 }
 

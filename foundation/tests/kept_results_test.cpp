@@ -348,9 +348,8 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
 // The model saved (project file) and opened again through the opening the
 // menu runs, its project file read back; with `other` given, that model is
 // opened in between, as File > Open of another model does.
-void SaveAndReopen(Building& b, const Building* other) {
-  b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
-  ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+// The opening File > Open runs, reading the model's project file.
+ModelOpeningSteps ProjectOpeningSteps() {
   ModelOpeningSteps steps;
   steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
   steps.readProjectBlocks = [](Model& m) {
@@ -358,6 +357,13 @@ void SaveAndReopen(Building& b, const Building* other) {
     ReadDesignBlocks(m, m.ProjectFilePath);
   };
   steps.writeHandOver = false;
+  return steps;
+}
+
+void SaveAndReopen(Building& b, const Building* other) {
+  b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+  ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+  const ModelOpeningSteps steps = ProjectOpeningSteps();
   if (other != nullptr) {
     ASSERT_TRUE(Moteptin(b.m, other->model.string(), kSourceSap2000Text, steps).opened());
   }
@@ -501,16 +507,32 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
     const std::vector<std::string> answer = notices.notices;
     // Saved and opened again, alone and with another model opened between:
-    // the same answer, the same words.
+    // the same answer, the same words. With the marks file deleted after
+    // the save that wrote it, nothing kept can be told current.
     if (c.change != Reopen) {
-      for (const bool otherBetween : {false, true}) {
-        SCOPED_TRACE(otherBetween ? "saved, another model opened, reopened" : "saved and reopened");
+      enum Way { Alone, OtherBetween, MarksDeleted };
+      for (const Way way : {Alone, OtherBetween, MarksDeleted}) {
+        SCOPED_TRACE(way == OtherBetween   ? "saved, another model opened, reopened"
+                     : way == MarksDeleted ? "saved, marks deleted, reopened"
+                                           : "saved and reopened");
         Building other(50, 5, 1);
         const Model held = b.m;
-        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, otherBetween ? &other : nullptr));
+        if (way == MarksDeleted) {
+          b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+          ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+          fs::remove(KeptMarksPath(b.m.ModelPath));
+          ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+        } else {
+          ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, way == OtherBetween ? &other : nullptr));
+        }
         notices.notices.clear();
-        EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
-        EXPECT_EQ(notices.notices, answer);
+        if (way == MarksDeleted) {
+          EXPECT_FALSE(KeptResultCurrent(b.m, c.result));
+          EXPECT_EQ(notices.notices.size(), 1u) << Said(notices);
+        } else {
+          EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+          EXPECT_EQ(notices.notices, answer);
+        }
         b.m = held;
       }
     }
@@ -963,11 +985,19 @@ TEST(KeptResults, ARedesignRemovesTheSoilReportOfTheDesignBefore) {
 // design tables, the drawing data, the soil report). Reopened (saved first
 // or not) they are stale, not current;
 // opened again with the same file they stay current. A marks file that
-// cannot be read or is damaged errs on the stale side and the model opens.
+// cannot be read or is damaged errs on the stale side and the model opens;
+// so does a marks file deleted after a save that wrote one, and a save that
+// could not write one (its folder gone from under a link, read-only), since
+// whatever marks stay beside the model are then older than the data saved.
+// A project saved before there were marks (its file names none) opens as it
+// always did.
 TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignStale) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
-  enum Between { Nothing, AnalysedAgain, AnalysedAgainUnsaved, MarksDamaged, MarksUnreadable };
+  enum Between {
+    Nothing, AnalysedAgain, AnalysedAgainUnsaved, MarksDamaged, MarksUnreadable, MarksDeleted, MarksUnwritable,
+    SavedBeforeMarks
+  };
   const struct {
     const char* name;
     Between between;
@@ -976,7 +1006,10 @@ TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignSta
                {"analysed again, saved, reopened", AnalysedAgain, true},
                {"analysed again, reopened unsaved", AnalysedAgainUnsaved, true},
                {"marks damaged", MarksDamaged, true},
-               {"marks unreadable", MarksUnreadable, true}};
+               {"marks unreadable", MarksUnreadable, true},
+               {"marks deleted after the save", MarksDeleted, true},
+               {"marks not writable at the save", MarksUnwritable, true},
+               {"saved before there were marks", SavedBeforeMarks, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Building b(100, 10, 1);
@@ -987,7 +1020,33 @@ TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignSta
     ResultBuilt(b.m, K::FrameDrawingData);
     ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
     b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+    if (c.between == MarksUnwritable) {
+      // The marks' place a link into a folder that is not there: nothing
+      // can be written through it, and it reads as no file.
+      fs::remove(KeptMarksPath(b.m.ModelPath));
+      fs::create_symlink(b.dir.path() / "gone" / "COT.kqc", KeptMarksPath(b.m.ModelPath));
+      notices.notices.clear();
+    }
     ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+    if (c.between == MarksUnwritable) {
+      EXPECT_TRUE(Told(notices, "Không ghi được tệp tin " + KeptMarksPath(b.m.ModelPath).string())) << Said(notices);
+    }
+    if (c.between == MarksDeleted) fs::remove(KeptMarksPath(b.m.ModelPath));
+    if (c.between == SavedBeforeMarks) {
+      // As an earlier program wrote it: the project file names no marks
+      // and none lie beside the model.
+      std::string text;
+      {
+        std::ifstream in(b.m.ProjectFilePath, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      const std::size_t key = text.find(" DAUKETQUA=");
+      ASSERT_NE(key, std::string::npos);
+      text.erase(key, text.find_first_of(" \r", key + 1) - key);
+      ASSERT_EQ(text.find("DAUKETQUA"), std::string::npos);
+      Write(b.m.ProjectFilePath, text);
+      fs::remove(KeptMarksPath(b.m.ModelPath));
+    }
     if (c.between == AnalysedAgain || c.between == AnalysedAgainUnsaved) {
       WriteModel(b.model, 0.25);
       WriteOutput(b.output, 250, 25);
@@ -998,14 +1057,7 @@ TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignSta
       fs::create_directory(KeptMarksPath(b.m.ModelPath));
     }
     if (c.between != AnalysedAgain && c.between != Nothing) {  // opened again as the disk holds it
-      ModelOpeningSteps steps;
-      steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
-      steps.readProjectBlocks = [](Model& m) {
-        ReadCombinationBlock(m, m.ProjectFilePath);
-        ReadDesignBlocks(m, m.ProjectFilePath);
-      };
-      steps.writeHandOver = false;
-      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, steps).opened());
+      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
     } else {
       ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, nullptr));
     }
