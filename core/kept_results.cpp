@@ -25,6 +25,10 @@ constexpr const char* kResultNames[kResultCount] = {
 constexpr const char* kMarksTitle = "ZEB - ket qua cu hon so lieu";
 // The model file the kept results were built from.
 constexpr std::string_view kModelKey = "MODEL=";
+// A result built from inputs edited and not saved: current in the session
+// and to the programs that read the kept files, stale to a reopening, which
+// reads the earlier inputs back from the project file.
+constexpr std::string_view kUnsavedKey = "CHUALUU=";
 
 
 // What each kept result is built from. The reactions are combined over the
@@ -162,6 +166,9 @@ bool IsStale(const Model& model, KeptResult result) {
 }
 
 void ResultChanged(Model& model, KeptResult changed) {
+  // An input (not a result, nor the model file that the opening reads):
+  // held in the project file only from its next save.
+  if (BuiltFrom(changed).empty() && changed != KeptResult::ModelFile) model.UnsavedInputs |= Bit(changed);
   const std::uint32_t stale = BuiltOn(changed);
   model.StaleResults |= stale;
   if (stale & Bit(KeptResult::CombinedForces)) model.ForcesCombined = false;
@@ -304,8 +311,11 @@ std::string ModelFileSum(const std::string& modelPath) {
 // are kept against.
 // `isModel` tells whether the model file is still the one a MODEL= line
 // names.
+// `reopening` tells whether the marks of results built over unsaved edits
+// count (a reopening of the model) or not (a program reading the kept files
+// as the main program left them).
 std::uint32_t ReadKeptMarksFile(const std::filesystem::path& path, KeptMarksSaved saved,
-                                const std::function<bool(const std::string&)>& isModel) {
+                                const std::function<bool(const std::string&)>& isModel, bool reopening) {
   if (saved == KeptMarksSaved::Unwritten) return AllResults();
   std::error_code error;
   if (!std::filesystem::exists(path, error) && !error) return saved == KeptMarksSaved::Written ? AllResults() : 0;
@@ -330,9 +340,14 @@ std::uint32_t ReadKeptMarksFile(const std::filesystem::path& path, KeptMarksSave
       if (!isModel(line.substr(kModelKey.size()))) marks |= BuiltOn(KeptResult::ModelFile);
       continue;
     }
+    const bool unsaved = line.starts_with(kUnsavedKey);
+    if (unsaved) line.erase(0, kUnsavedKey.size());
     bool known = false;
     for (std::size_t i = 0; i < kResultCount; ++i)
-      if (line == kResultNames[i]) marks |= 1u << i, known = true;
+      if (line == kResultNames[i]) {
+        if (!unsaved || reopening) marks |= 1u << i;
+        known = true;
+      }
     if (!known) return AllResults();
   }
   return modelSeen ? marks : AllResults();
@@ -341,7 +356,8 @@ std::uint32_t ReadKeptMarksFile(const std::filesystem::path& path, KeptMarksSave
 std::uint32_t ReadKeptMarks(const std::string& modelPath, KeptMarksSaved saved) {
   if (modelPath.empty()) return 0;
   return ReadKeptMarksFile(KeptMarksPath(modelPath), saved,
-                           [&modelPath](const std::string& named) { return named == ModelFileSum(modelPath); });
+                           [&modelPath](const std::string& named) { return named == ModelFileSum(modelPath); },
+                           true);
 }
 
 }  // namespace
@@ -351,6 +367,7 @@ void ModelOpened(Model& model, const FileStamp& stamp) {
   // opening reads back: it waits for this model's own soil run.
   model.StaleResults = Bit(KeptResult::SoilAnalysis) | ReadKeptMarks(model.ModelPath, model.KeptMarks);
   model.OpenedModelFile = stamp;
+  model.UnsavedInputs = 0;
 }
 
 std::filesystem::path KeptMarksPath(const std::string& modelPath) {
@@ -367,8 +384,15 @@ bool SaveKeptMarks(const Model& model) {
   std::uint32_t marks = model.StaleResults;
   if (ModelFileChanged(model)) marks |= BuiltOn(KeptResult::ModelFile);
   std::string text = std::string(kMarksTitle) + "\r\n" + std::string(kModelKey) + ModelFileSum(model.ModelPath) + "\r\n";
+  std::uint32_t unsaved = 0;
   for (std::size_t i = 0; i < kResultCount; ++i)
-    if (marks & (1u << i)) text += std::string(kResultNames[i]) + "\r\n";
+    if (model.UnsavedInputs & (1u << i)) unsaved |= BuiltOn(static_cast<KeptResult>(i));
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    if (marks & (1u << i))
+      text += std::string(kResultNames[i]) + "\r\n";
+    else if (unsaved & (1u << i))
+      text += std::string(kUnsavedKey) + kResultNames[i] + "\r\n";
+  }
   if (WriteFileReplacing(path, text)) return true;
   ShowNotice("Không ghi được tệp tin " + path.string());
   return false;
@@ -397,7 +421,7 @@ std::string KeptFileStaleText(const std::filesystem::path& modelBase, KeptResult
     }
     return false;
   };
-  return StaleMarkText(ReadKeptMarksFile(marks, KeptMarksSaved::Unsaid, isModel), result);
+  return StaleMarkText(ReadKeptMarksFile(marks, KeptMarksSaved::Unsaid, isModel, false), result);
 }
 
 std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot) {

@@ -109,8 +109,10 @@ enum class KeptMarksSaved : std::uint8_t {
 };
 
 // Writes the marks of `model` beside it, so that a reopening finds the kept
-// files as old as they are. The project file's save and every result built
-// call it. False, the user told, when the file cannot be written; a model
+// files as old as they are: a result built over inputs edited since the
+// project file's save (Model::UnsavedInputs) is written stale to a
+// reopening, which reads the earlier inputs back. The project file's save
+// (its inputs saved first) and every result built call it. False, the user told, when the file cannot be written; a model
 // with no folder on disk passes.
 bool SaveKeptMarks(const Model& model);
 

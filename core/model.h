@@ -315,6 +315,9 @@ struct Model {
   FileStamp OpenedModelFile;
   // What the project file read or last saved says of those marks.
   KeptMarksSaved KeptMarks = KeptMarksSaved::Unsaid;
+  // The inputs (a bit a KeptResult) edited since the project file was
+  // last saved or read: a reopening without a save gives back the earlier.
+  std::uint32_t UnsavedInputs = 0;
   bool WizardMode = false;
   std::uint8_t ColumnDirection = 0;  // 1 along Z, 2 any direction
   std::uint8_t WallDirection = 0;    // 1 along Z, 2 any direction
