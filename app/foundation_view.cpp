@@ -9,6 +9,7 @@
 #include "app/result_views.h"
 #include "cad/draw.h"
 #include "core/column_axes.h"
+#include "core/kept_results.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -115,6 +116,8 @@ void DrawReactions(CadDocument& doc, const Model& model, int h, double f, const 
   const std::vector<int>* shown = model.ProblemKind == kProblemPlane || model.ProblemKind == kProblemTruss ? &plane
                                   : model.ProblemKind == kProblemSpace                                     ? &space
                                                                                                            : nullptr;
+  // Reactions older than the groups in force: the joints without numbers.
+  if (!KeptResultStaleText(model, KeptResult::Reactions).empty()) shown = nullptr;
   for (std::size_t i = 1; i <= count; ++i) {
     const KMong& fd = model.Foundations[i];
     const CadPoint at = JointPlan(model, fd, f);
@@ -225,9 +228,12 @@ void DrawFoundationResults(CadDocument& doc, Model& model, int colour, int heigh
   model.ElementEntityCount = 0;
   DrawColumnBlocks(doc, model, f, progress);
   DrawTieBeams(doc, model, colour, f, progress);
+  // Reactions or designs older than what they were built from are drawn
+  // without their numbers; the command that shows the plan says why.
   if (mode == 1) DrawReactions(doc, model, height, f, progress);
   DrawBoreholes(doc, model, height, f);
-  if (mode == 2) DrawFoundationDesigns(doc, model, height, f, progress);
+  if (mode == 2 && KeptResultStaleText(model, KeptResult::FoundationDesign).empty())
+    DrawFoundationDesigns(doc, model, height, f, progress);
 }
 
 void RegisterResultDrawings() {

@@ -25,6 +25,10 @@ constexpr const char* kResultNames[kResultCount] = {
 constexpr const char* kMarksTitle = "ZEB - ket qua cu hon so lieu";
 // The model file the kept results were built from.
 constexpr std::string_view kModelKey = "MODEL=";
+// A result built from inputs edited and not saved: current in the session
+// and to the programs that read the kept files, stale to a reopening, which
+// reads the earlier inputs back from the project file.
+constexpr std::string_view kUnsavedKey = "CHUALUU=";
 
 
 // What each kept result is built from. The reactions are combined over the
@@ -162,6 +166,9 @@ bool IsStale(const Model& model, KeptResult result) {
 }
 
 void ResultChanged(Model& model, KeptResult changed) {
+  // An input (not a result, nor the model file that the opening reads):
+  // held in the project file only from its next save.
+  if (BuiltFrom(changed).empty() && changed != KeptResult::ModelFile) model.UnsavedInputs |= Bit(changed);
   const std::uint32_t stale = BuiltOn(changed);
   model.StaleResults |= stale;
   if (stale & Bit(KeptResult::CombinedForces)) model.ForcesCombined = false;
@@ -188,15 +195,15 @@ void ResultBuilt(Model& model, KeptResult built) {
 
 namespace {
 
-std::string StaleMarkText(const Model& model, KeptResult result) {
+std::string StaleMarkText(std::uint32_t marks, KeptResult result) {
   // The first stale step on the way tells what to run: a drawing made over a
   // stale design asks for the design, not for the drawing data again.
   for (KeptResult from : BuiltFrom(result)) {
-    if (!MadeOf(result, from) || (model.StaleResults & Bit(from)) == 0) continue;
-    const std::string before = StaleMarkText(model, from);
+    if (!MadeOf(result, from) || (marks & Bit(from)) == 0) continue;
+    const std::string before = StaleMarkText(marks, from);
     if (!before.empty()) return before;
   }
-  if ((model.StaleResults & Bit(result)) == 0) return {};
+  if ((marks & Bit(result)) == 0) return {};
   switch (result) {
     case KeptResult::CombinedForces:
       return kCombinedForcesOlderText;
@@ -225,7 +232,7 @@ bool ModelFileChanged(const Model& model) {
 
 std::string KeptResultStaleText(const Model& model, KeptResult result) {
   if (ModelFileChanged(model)) return ModelFileChangedText(model.ModelPath);
-  return StaleMarkText(model, result);
+  return StaleMarkText(model.StaleResults, result);
 }
 
 bool KeptResultCurrent(const Model& model, KeptResult result) {
@@ -297,15 +304,21 @@ std::string ModelFileSum(const std::string& modelPath) {
 
 // The marks the file beside the model names, and every result built from the
 // model file when that file is not the one they were built from. No file, no
-// marks (a model never given a result, or saved before there were marks); a
-// file that cannot be read, or holds a line this program does not write,
-// marks every result: a stale result taken as current is the one fault the
-// marks are kept against.
-std::uint32_t ReadKeptMarks(const std::string& modelPath) {
-  if (modelPath.empty()) return 0;
-  const std::filesystem::path path = KeptMarksPath(modelPath);
+// marks, unless the project file says its save wrote one (then it was
+// deleted since); a file that cannot be read, or holds a line this program
+// does not write, or marks the project file's save could not replace, mark
+// every result: a stale result taken as current is the one fault the marks
+// are kept against.
+// `isModel` tells whether the model file is still the one a MODEL= line
+// names.
+// `reopening` tells whether the marks of results built over unsaved edits
+// count (a reopening of the model) or not (a program reading the kept files
+// as the main program left them).
+std::uint32_t ReadKeptMarksFile(const std::filesystem::path& path, KeptMarksSaved saved,
+                                const std::function<bool(const std::string&)>& isModel, bool reopening) {
+  if (saved == KeptMarksSaved::Unwritten) return AllResults();
   std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) return 0;
+  if (!std::filesystem::exists(path, error) && !error) return saved == KeptMarksSaved::Written ? AllResults() : 0;
   std::string text;
   if (!ReadFileText(path, text)) return AllResults();
   std::uint32_t marks = 0;
@@ -324,15 +337,27 @@ std::uint32_t ReadKeptMarks(const std::string& modelPath) {
     }
     if (line.starts_with(kModelKey)) {
       modelSeen = true;
-      if (line.substr(kModelKey.size()) != ModelFileSum(modelPath)) marks |= BuiltOn(KeptResult::ModelFile);
+      if (!isModel(line.substr(kModelKey.size()))) marks |= BuiltOn(KeptResult::ModelFile);
       continue;
     }
+    const bool unsaved = line.starts_with(kUnsavedKey);
+    if (unsaved) line.erase(0, kUnsavedKey.size());
     bool known = false;
     for (std::size_t i = 0; i < kResultCount; ++i)
-      if (line == kResultNames[i]) marks |= 1u << i, known = true;
+      if (line == kResultNames[i]) {
+        if (!unsaved || reopening) marks |= 1u << i;
+        known = true;
+      }
     if (!known) return AllResults();
   }
   return modelSeen ? marks : AllResults();
+}
+
+std::uint32_t ReadKeptMarks(const std::string& modelPath, KeptMarksSaved saved) {
+  if (modelPath.empty()) return 0;
+  return ReadKeptMarksFile(KeptMarksPath(modelPath), saved,
+                           [&modelPath](const std::string& named) { return named == ModelFileSum(modelPath); },
+                           true);
 }
 
 }  // namespace
@@ -340,8 +365,9 @@ std::uint32_t ReadKeptMarks(const std::string& modelPath) {
 void ModelOpened(Model& model, const FileStamp& stamp) {
   // The soil report on disk was written for foundation designs that no
   // opening reads back: it waits for this model's own soil run.
-  model.StaleResults = Bit(KeptResult::SoilAnalysis) | ReadKeptMarks(model.ModelPath);
+  model.StaleResults = Bit(KeptResult::SoilAnalysis) | ReadKeptMarks(model.ModelPath, model.KeptMarks);
   model.OpenedModelFile = stamp;
+  model.UnsavedInputs = 0;
 }
 
 std::filesystem::path KeptMarksPath(const std::string& modelPath) {
@@ -358,11 +384,44 @@ bool SaveKeptMarks(const Model& model) {
   std::uint32_t marks = model.StaleResults;
   if (ModelFileChanged(model)) marks |= BuiltOn(KeptResult::ModelFile);
   std::string text = std::string(kMarksTitle) + "\r\n" + std::string(kModelKey) + ModelFileSum(model.ModelPath) + "\r\n";
+  std::uint32_t unsaved = 0;
   for (std::size_t i = 0; i < kResultCount; ++i)
-    if (marks & (1u << i)) text += std::string(kResultNames[i]) + "\r\n";
+    if (model.UnsavedInputs & (1u << i)) unsaved |= BuiltOn(static_cast<KeptResult>(i));
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    if (marks & (1u << i))
+      text += std::string(kResultNames[i]) + "\r\n";
+    else if (unsaved & (1u << i))
+      text += std::string(kUnsavedKey) + kResultNames[i] + "\r\n";
+  }
   if (WriteFileReplacing(path, text)) return true;
   ShowNotice("Không ghi được tệp tin " + path.string());
   return false;
+}
+
+std::string KeptFileStaleText(const std::filesystem::path& modelBase, KeptResult result) {
+  std::filesystem::path marks = modelBase;
+  marks += ".kqc";
+  // Any file of the model's name whose size and bytes the marks name is the
+  // model file they were built from (its extension is not known here); its
+  // size is compared first, so that a large output beside it is not read.
+  const auto isModel = [&modelBase, &marks](const std::string& named) {
+    // Written while no model file could be read: nothing to compare, as
+    // the main program finds nothing either.
+    if (named.empty()) return true;
+    const std::string size = named.substr(0, named.find(' '));
+    std::error_code error;
+    const std::filesystem::path folder = modelBase.parent_path().empty() ? "." : modelBase.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      const std::filesystem::path& file = entry.path();
+      if (file.stem() != modelBase.filename() || file.filename() == marks.filename()) continue;
+      std::error_code sizeError;
+      const auto bytes = std::filesystem::file_size(file, sizeError);
+      if (sizeError || std::to_string(bytes) != size) continue;
+      if (ModelFileSum(file.string()) == named) return true;
+    }
+    return false;
+  };
+  return StaleMarkText(ReadKeptMarksFile(marks, KeptMarksSaved::Unsaid, isModel, false), result);
 }
 
 std::optional<std::string> FrameDesignReportToShow(const Model& model, std::size_t slot) {

@@ -91,16 +91,42 @@ void ModelOpened(Model& model, const FileStamp& stamp);
 // The marks of the results kept beside a model that are older than what
 // they were built from: a title line, the model file they were built from
 // (its size and a sum of its bytes) and one name a line. A model without
-// the file has none (so had every model saved before there were marks); a
-// file damaged or unreadable, or a model file that is not the one named,
-// makes the results stale.
+// the file has none when its project file was saved before there were
+// marks (KeptMarksSaved::Unsaid); a file missing where the project file
+// says it was written, damaged or unreadable, marks the project file says
+// could not be written, or a model file that is not the one named, make
+// the results stale.
 std::filesystem::path KeptMarksPath(const std::string& modelPath);
 
+// What the project file says of the marks beside its model at its save
+// (Model::KeptMarks): a reopening without them cannot tell a deleted file
+// from a project saved before there were marks, nor marks left behind by a
+// save that could not replace them from current ones.
+enum class KeptMarksSaved : std::uint8_t {
+  Unsaid,     // saved before there were marks (or never saved)
+  Written,    // written beside the model at the save
+  Unwritten,  // could not be written then: any beside it are older
+};
+
 // Writes the marks of `model` beside it, so that a reopening finds the kept
-// files as old as they are. The project file's save and every result built
-// call it. False, the user told, when the file cannot be written; a model
+// files as old as they are: a result built over inputs edited since the
+// project file's save (Model::UnsavedInputs) is written stale to a
+// reopening, which reads the earlier inputs back. The project file's save
+// (its inputs saved first) and every result built call it. False, the user told, when the file cannot be written; a model
 // with no folder on disk passes.
 bool SaveKeptMarks(const Model& model);
+
+// Whether a file kept beside a model may be read by a program that has not
+// opened the model (the drawing programs read the drawing data and member
+// files): `modelBase` is the model's path without its extension, as the
+// kept files beside it are named. The marks beside the model are read as a
+// reopening reads them, the model file being the file of that name whose
+// size and bytes they name (marks written while the model file could not
+// be read name none). "" when `result` is current, or the model has
+// no marks (a project of before there were marks: the project file that
+// would tell a deleted marks file is not read here); else what to run first,
+// in the words KeptResultStaleText gives after a reopening.
+std::string KeptFileStaleText(const std::filesystem::path& modelBase, KeptResult result);
 
 // Whether the model file is no longer the one read at opening (analysed
 // again outside, say); tells the user to reopen it when so and returns true.

@@ -313,6 +313,11 @@ struct Model {
   // KeptResult), and the model file as it was read: see kept_results.h.
   std::uint32_t StaleResults = 0;
   FileStamp OpenedModelFile;
+  // What the project file read or last saved says of those marks.
+  KeptMarksSaved KeptMarks = KeptMarksSaved::Unsaid;
+  // The inputs (a bit a KeptResult) edited since the project file was
+  // last saved or read: a reopening without a save gives back the earlier.
+  std::uint32_t UnsavedInputs = 0;
   bool WizardMode = false;
   std::uint8_t ColumnDirection = 0;  // 1 along Z, 2 any direction
   std::uint8_t WallDirection = 0;    // 1 along Z, 2 any direction

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/materials.h"
+#include "core/model.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "core/text.h"
@@ -266,6 +268,11 @@ std::vector<RefusedCell> ExportTableForStaad(EngineeringTables& t, TableEditorKi
 std::vector<RefusedCell> ApplyOnFinish(EngineeringTables& t, TableEditorKind kind, const GridTexts& texts) {
   const TableEditorSpec& spec = EditorSpec(kind);
   return Apply(t, kind, texts, spec.sections ? 0 : 1, spec.finishColumns);
+}
+
+void MaterialTablesChanged(Model& model) {
+  ResultChanged(model, KeptResult::DesignData);
+  ResultChanged(model, KeptResult::ShellData);
 }
 
 GridRange RestoreTableDefaults(EngineeringTables& t, TableEditorKind kind) {

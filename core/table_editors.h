@@ -23,6 +23,8 @@
 
 namespace zeb {
 
+struct Model;
+
 enum class TableEditorKind {
   kRebar,
   kConcrete5574,
@@ -92,6 +94,12 @@ std::vector<RefusedCell> ExportTableForStaad(EngineeringTables& t, TableEditorKi
 // or the whole grid of a section editor; writes nothing. Returns the refused
 // cells (named in a notice).
 std::vector<RefusedCell> ApplyOnFinish(EngineeringTables& t, TableEditorKind kind, const GridTexts& texts);
+
+// A material or section table the designs read (the concrete grades or
+// classes, the bars, the rolled steel sections) was given again in its
+// editor: the frame, slab and wall designs worked with the earlier values
+// are stale until designed again.
+void MaterialTablesChanged(Model& model);
 
 // The part of the grid "&Mặc định" refills: rows 1..rows, columns 0..columns.
 struct GridRange {

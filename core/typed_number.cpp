@@ -56,6 +56,32 @@ bool ReadTypedSingle(std::string_view text, float& value) {
   return true;
 }
 
+bool ReadTypedPair(std::string_view text, float& first, float& second) {
+  const std::string_view t = Trimmed(text);
+  constexpr std::string_view kBlanks = " \t\r\n";
+  std::string_view a, b;
+  if (const std::size_t semicolon = t.find(';'); semicolon != std::string_view::npos) {
+    a = t.substr(0, semicolon);
+    b = t.substr(semicolon + 1);
+  } else if (const std::size_t blank = t.find_first_of(kBlanks); blank != std::string_view::npos) {
+    a = t.substr(0, blank);
+    b = t.substr(blank);
+    if (!a.empty() && a.back() == ',') a.remove_suffix(1);
+  } else {
+    const std::size_t comma = t.find(',');
+    if (comma == std::string_view::npos || t.find(',', comma + 1) != std::string_view::npos) return false;
+    a = t.substr(0, comma);
+    b = t.substr(comma + 1);
+  }
+  // Each part one number: a further separator or blank inside is refused by
+  // the number's own reading.
+  float x = 0, y = 0;
+  if (!ReadTypedSingle(a, x) || !ReadTypedSingle(b, y)) return false;
+  first = x;
+  second = y;
+  return true;
+}
+
 bool ReadTypedWhole(std::string_view text, int& value) {
   int v = 0;
   if (!ParseInt(Trimmed(text), v)) return false;

@@ -22,6 +22,15 @@ bool ReadTypedNumber(std::string_view text, double& value);
 // a number a single cannot hold.
 bool ReadTypedSingle(std::string_view text, float& value);
 
+// Two numbers typed in one cell (a plan position "x ; y"), each read as
+// ReadTypedSingle reads it. Between them a ";" ("3,5 ; 4,2" is 3.5 and 4.2),
+// else blanks ("3,5 4,2"; a comma ending the first is dropped: "3, 5" is 3
+// and 5), else one comma between two numbers without one of their own
+// ("12.00,5.00", the form a cell shows and older rows hold). False, values
+// unchanged, for one number, more than two, or a text such as "3,5,4,2"
+// that could be cut more than one way.
+bool ReadTypedPair(std::string_view text, float& first, float& second);
+
 // A whole number typed in a field (a count): blanks around it ignored. False
 // for an empty text or anything that is not a whole decimal number.
 bool ReadTypedWhole(std::string_view text, int& value);

@@ -3,17 +3,37 @@
 
 #include "drawingdata/frame_drawing_files.h"
 
+#include <cctype>
 #include <optional>
 
 #include "core/files.h"
 #include "core/kept_results.h"
 #include "core/notice.h"
+#include "core/text.h"
 
 namespace zeb {
 
 std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std::size_t frame) {
   const std::string base = StripExtension(modelPath) + std::to_string(frame);
   return {base + ".slv", base + ".tkt", base + ".tsv"};
+}
+
+std::filesystem::path ModelBaseOfFrameFiles(const std::filesystem::path& frameBase) {
+  const std::string name = frameBase.filename().string();
+  std::size_t digits = name.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  if (digits == name.size()) return {};
+  std::size_t model = digits;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(frameBase.parent_path(), ec)) {
+    const std::string stem = e.path().stem().string();
+    std::string kind = e.path().extension().string();
+    UpperText(kind);
+    if (kind == ".SLV" || kind == ".TKT" || kind == ".TSV" || kind == ".DXF") continue;
+    if (stem.size() > model && stem.size() < name.size() && name.starts_with(stem) && e.is_regular_file(ec))
+      model = stem.size();
+  }
+  return frameBase.parent_path() / name.substr(0, model);
 }
 
 FrameDrawingFilesResult WriteFrameDrawingFiles(Model& model, std::size_t frame) {

@@ -40,6 +40,15 @@ namespace zeb {
 // ".tkt", ".tsv", in that order (the order of Model::FrameDataPaths).
 std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std::size_t frame);
 
+// The model's path without its extension, from the base `<model>N` of a
+// frame's files (the path without the extension). The model's name may end
+// in digits too ("K4" names the files of its frame 1 "K41"): the longest
+// name before the digits that a file beside them bears, other than a
+// frame's own files (.slv, .tkt, .tsv, .dxf), is the model's; without one
+// N is all the digits the name ends in. Empty when the name ends in no digit
+// (files not named by a model).
+std::filesystem::path ModelBaseOfFrameFiles(const std::filesystem::path& frameBase);
+
 // ---------------------------------------------------- `.slv`: drawing data
 
 // Empty when the data file can describe every section: each beam's (that of

@@ -197,10 +197,7 @@ bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5
     badRow = static_cast<int>(r + 1);
     const std::string name = Trimmed(row[1]);
     p.Name = name.empty() ? "MK-" + std::to_string(r + 1) : name;
-    const std::size_t comma = row[3].find(',');
-    const std::string x = Trimmed(row[3].substr(0, comma));
-    const std::string y = comma == std::string::npos ? std::string() : Trimmed(row[3].substr(comma + 1));
-    if (!ReadEditFloat(x, p.PlanX) || !ReadEditFloat(y, p.PlanY)) {
+    if (!ReadTypedPair(row[3], p.PlanX, p.PlanY)) {
       message = "Sai kiểu dữ liệu toạ độ MB.";
       if (badColumn) *badColumn = 3;
       return false;

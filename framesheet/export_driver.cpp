@@ -10,10 +10,12 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/readable_text.h"
 #include "core/text.h"
+#include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/export_progress.h"
@@ -157,6 +159,14 @@ int D1Click(FrameSheetRun& run, const fs::path& folder, const std::vector<FrameE
   if (!IsFile(run.BaseName + ".slv")) {
     ShowNotice("Không thấy file số liệu " + StripExtension(run.ParameterFileName) + ".slv");
     return 1;
+  }
+  // Drawing data left beside a model whose design or data changed after
+  // them would be drawn as its design: the model's kept marks say so.
+  if (const std::filesystem::path model = ModelBaseOfFrameFiles(run.BaseName); !model.empty()) {
+    if (const std::string stale = KeptFileStaleText(model, KeptResult::FrameDrawingData); !stale.empty()) {
+      ShowNotice(stale);
+      return 1;
+    }
   }
 
   const OwnWorkFolder workFolder(run);

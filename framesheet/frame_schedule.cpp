@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "drawingdata/frame_drawing_files.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "framesheet/data_lines.h"
@@ -243,25 +244,10 @@ std::optional<FrameLabel> ReadFrameLabel(const std::filesystem::path& modelFile)
 
 FrameLabel FrameLabelOf(const FrameSheetRun& run) {
   const std::filesystem::path base(run.BaseName);
-  const std::string name = base.filename().string();
-  std::size_t digits = name.size();
-  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  const std::filesystem::path model = ModelBaseOfFrameFiles(base);
   FrameLabel label;
-  if (digits == name.size()) return label;
-  // The model's name may end in digits too ("K4" gives the files of its
-  // frame 1 the name "K41"): the model file beside them tells where its name
-  // ends, the longest name before the digits that a file other than a
-  // frame's own files bears.
-  std::size_t model = digits;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(base.parent_path(), ec)) {
-    const std::string stem = e.path().stem().string();
-    const std::string kind = TrimmedUpper(e.path().extension().string());
-    if (kind == ".SLV" || kind == ".TKT" || kind == ".TSV" || kind == ".DXF") continue;
-    if (stem.size() > model && stem.size() < name.size() && name.starts_with(stem) && e.is_regular_file(ec))
-      model = stem.size();
-  }
-  label.Name = "K" + name.substr(model);
+  if (model.empty()) return label;
+  label.Name = "K" + base.filename().string().substr(model.filename().string().size());
   return label;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "membersheet/column_geometry.h"
@@ -152,6 +153,13 @@ int Chay(MemberSheetRun& run, const fs::path& folder) {
   if (member.is_relative() && !member.empty()) member = folder / member;
   run.MemberFilePath = member.string();
   run.SettingsFilePath = SettingsFilePathFor(run.MemberFilePath);
+  // Member files left beside a model whose design or data changed after
+  // them would be drawn as its design: the model's kept marks say so.
+  if (const std::string stale = KeptFileStaleText(StripExtension(run.MemberFilePath), KeptResult::FrameDrawingData);
+      !stale.empty()) {
+    ShowNotice(stale);
+    return 1;
+  }
   if (!ReadMemberFileHeader(run)) return 1;
   return WriteMemberDrawings(run) ? 0 : 1;
 }

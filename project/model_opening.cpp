@@ -64,6 +64,7 @@ void StartFromDefaultProjectData(Model& model) {
   model.GradeCodeUnderSteel = defaults.GradeCodeUnderSteel;
   model.ColumnDirection = defaults.ColumnDirection;
   model.WallDirection = defaults.WallDirection;
+  model.KeptMarks = defaults.KeptMarks;
 }
 
 // What was built on the model open before (its frame drawing data, its

@@ -394,9 +394,23 @@ std::string DesignDataFileText(const Model& m) {
 
 bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   if (!MayReplace(m, path)) return false;
+  // The kept results older than the data now saved stay so at a reopening:
+  // the marks go first, written as of the inputs this file holds, and the
+  // project file says whether they could.
+  const bool project = path.lexically_normal() == std::filesystem::path(m.ProjectFilePath).lexically_normal();
+  const std::uint32_t unsaved = m.UnsavedInputs;
+  if (project) {
+    m.UnsavedInputs = 0;
+    m.KeptMarks = SaveKeptMarks(m) ? KeptMarksSaved::Written : KeptMarksSaved::Unwritten;
+  }
   const std::string text = DesignDataFileText(m);
   if (!WriteFileReplacing(path, text)) {
     ShowNotice("Không ghi được tệp tin " + path.string());
+    // The earlier file stays: the edits are still unsaved to a reopening.
+    if (project) {
+      m.UnsavedInputs = unsaved;
+      SaveKeptMarks(m);
+    }
     return false;
   }
   NoteFileBytes(m, path, true, text);
@@ -404,8 +418,6 @@ bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   m.ProjectFileAsRead.CombinationNumbersBad = false;
   m.ProjectFileAsRead.DesignNumbersBad = false;
   m.ModelLinesLeftOut = false;  // the user agreed to the thinner project
-  // The kept results older than the data now saved stay so at a reopening.
-  if (path.lexically_normal() == std::filesystem::path(m.ProjectFilePath).lexically_normal()) SaveKeptMarks(m);
   return true;
 }
 

@@ -46,6 +46,9 @@ constexpr std::array<const char*, 5> kLengthTexts = {"", ",M", ",CM", ",MM", ",I
 // (an older one) leaves the dialog's own choice.
 constexpr std::array<const char*, 3> kColumnTexts = {"", " PHUONGCOT=Z", " PHUONGCOT=BATKY"};
 constexpr std::array<const char*, 3> kWallTexts = {"", " PHUONGVACH=Z", " PHUONGVACH=BATKY"};
+// Whether the save wrote the marks of the kept results beside the model
+// (kept_results.h); a file without the key was saved before there were any.
+constexpr std::array<const char*, 3> kMarksTexts = {"", " DAUKETQUA=CO", " DAUKETQUA=KHONG"};
 
 template <std::size_t N>
 const char* Pick(const std::array<const char*, N>& table, int code) {
@@ -64,6 +67,7 @@ std::string ProjectInfoText(const Model& m) {
   out += Pick(kLengthTexts, m.LengthUnit);
   out += Pick(kColumnTexts, m.ColumnDirection);
   out += Pick(kWallTexts, m.WallDirection);
+  out += Pick(kMarksTexts, static_cast<int>(m.KeptMarks));
   out += kEol;  // always: the names keep their own lines
   out += "TENCT=" + OneLine(m.ProjectName) + kEol;
   out += "TENCQ=" + OneLine(m.OrganisationName) + kEol;
@@ -84,7 +88,8 @@ void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int model
   // A key that is there with a word the file never writes is told; a
   // missing key (an older file) keeps what the model holds.
   const auto given = [&](const char* key) { return KeyValueIfGiven(info, key); };
-  NoteStrangeKeys(info, 0, {{"BAITOAN="}, {"CHUONGTRINH="}, {"DONVI=", 2, 1}, {"PHUONGCOT="}, {"PHUONGVACH="}},
+  NoteStrangeKeys(info, 0, {{"BAITOAN="}, {"CHUONGTRINH="}, {"DONVI=", 2, 1}, {"PHUONGCOT="}, {"PHUONGVACH="},
+                                {"DAUKETQUA="}},
                   "THONGTIN", faults);
   if (const auto problem = given("BAITOAN=")) {
     static constexpr std::array<const char*, 4> kProblems = {"", "PHANG", "KHONGGIAN", "DAN"};
@@ -131,6 +136,13 @@ void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int model
       if (const int k = WordIndex(kDirections, *word)) *direction = static_cast<std::uint8_t>(k);
       else faults.Note(*word, key);
     }
+  }
+  if (const auto word = given("DAUKETQUA=")) {
+    static constexpr std::array<const char*, 3> kMarks = {"", "CO", "KHONG"};
+    const int k = WordIndex(kMarks, *word);
+    if (k == 0) faults.Note(*word, "DAUKETQUA=");
+    // A word this program never writes vouches for no marks.
+    m.KeptMarks = k == 1 ? KeptMarksSaved::Written : KeptMarksSaved::Unwritten;
   }
   std::string* names[] = {&m.ProjectName, &m.OrganisationName, &m.EngineerName};
   for (std::size_t k = 0; k < 3; ++k) {

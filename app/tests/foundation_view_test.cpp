@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/result_views.h"
+#include "core/kept_results.h"
 #include "model_fixture.h"
 
 namespace zeb {
@@ -266,6 +267,40 @@ TEST(FoundationView, PileLabelsBySelector) {
     EXPECT_MM(round[0]->radius, 200);
     EXPECT_EQ(round[0]->xprops[1].name, "DAICOC");
     EXPECT_TRUE(Tagged(p.doc, "MONGDON").empty()) << "no plan sizes: no outline";
+  }
+}
+
+// The plan of the foundation designs and of the reactions reads kept
+// results: once the load groups are given again (the groups dialog tells
+// the kept results), the 2-pile design and its pile forces (35.3 T) and the
+// reactions combined under the earlier groups are of no group in force, so
+// neither piles nor their numbers nor the reactions' numbers are drawn; the
+// model's own column block, its joint number and the boreholes stay.
+TEST(FoundationView, AStaleDesignOrStaleReactionsDrawNoNumbers) {
+  for (const bool stale : {false, true}) {
+    SCOPED_TRACE(stale);
+    Plan p;
+    p.b.model.ResultSelector = 2;
+    p.b.model.PileTypes.resize(2);
+    p.b.model.PileTypes[1].Size = 0.4f;
+    KMong& fd = p.Foundation(0, 0);
+    Plan::Block(fd, kShapeRectangle, 0.3f, 0.5f);
+    fd.FoundationKind = kFoundationPileCap;
+    fd.PileTypeIndex = 1;
+    fd.Piles.resize(3);
+    fd.Piles[1].Number = 7, fd.Piles[2].Number = 8;
+    fd.Piles[1].Reactions.fill(35.25f);
+    fd.Piles[2].Reactions.fill(-2);
+    fd.ReactionRows[1][2] = 102.7f;  // FZ of the one group
+    if (stale) ResultChanged(p.b.model, KeptResult::LoadGroups);
+    p.Draw(2);
+    EXPECT_EQ(Tagged(p.doc, "DAICOC").size(), stale ? 0u : 4u);  // two piles, two forces
+    p.doc = CadDocument{};
+    p.Draw(1);
+    std::vector<std::string> texts;
+    for (const CadEntity* t : Texts(p.doc)) texts.push_back(t->text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "102.7"), stale ? 0 : 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1"), 1) << "the joint's number";
   }
 }
 

@@ -140,7 +140,7 @@ void mnXemKQTH_banghsthClick(TfrmMain& main) {
 // seen from above so that the labels of neighbouring supports lie flat.
 void mnTHopPLNutClick(TfrmMain& main) {
   CombineSupportReactions(GlobalModel());
-  ShowFoundationPlan(main, 5, 0);
+  ShowFoundationPlan(main, 5, 0, false);  // the run said why it refused
 }
 
 }  // namespace

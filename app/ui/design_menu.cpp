@@ -180,7 +180,12 @@ void MnThKe_ThkeThanhClick(TfrmMain& main) {
   if (!CombinedFirst(main)) return;
   SaveProjectFile(main);
   if (steel) {
-    CheckSteelMembers(model, GlobalEngineeringTables());
+    // A check refused for stale forces or a changed model file has told
+    // why; the view of the earlier check would tell it again. One made (its
+    // files perhaps not all written, as told) is shown.
+    if (!CheckSteelMembers(model, GlobalEngineeringTables()) &&
+        !KeptResultStaleText(model, KeptResult::FrameDesign).empty())
+      return;
     ShowResults(main, 2, 1);
     return;
   }

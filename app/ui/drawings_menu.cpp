@@ -9,6 +9,7 @@
 #include "app/ui/main_window.h"
 #include "cad/ui/drawing_view.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
@@ -67,6 +68,9 @@ void RunAndShowDrawing(TfrmMain& main, const char* program, const std::filesyste
 void MemberDrawing(TfrmMain& main, const char* kind) {
   const Model& model = GlobalModel();
   if (model.ModelPath.empty()) return;
+  // The member file was written from the drawing data: of a design older
+  // than its data, it would be drawn as this one's.
+  if (!KeptResultCurrent(model, KeptResult::FrameDrawingData)) return;
   const std::filesystem::path member = MemberFilePath(model.ModelPath, (std::string(".") + kind).c_str());
   if (!WriteHandOverFile(main.WorkingDir().toStdString(), kMemberHandOverFile, member.string())) return;
   RunAndShowDrawing(main, "membersheet", MemberDrawingPath(member, ("_" + std::string(kind) + ".dxf").c_str()));

@@ -7,6 +7,7 @@
 #include "app/ui/copy_to_selected.h"
 #include "app/ui/main_window.h"
 #include "cad/ui/drawing_view.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "foundation/analysis/analysis_report.h"
@@ -102,7 +103,7 @@ void mnMong_CotMongClick(TfrmMain& main) {
 // then shows the foundation sizes on the whole plan.
 void mnMong_TinhtoanTKClick(TfrmMain& main) {
   DesignFoundations(GlobalModel(), 1);
-  ShowFoundationPlan(main, kFoundationDesignView, 1);
+  ShowFoundationPlan(main, kFoundationDesignView, 1, false);  // the run said why it refused
 }
 
 // The simultaneous analysis of the foundations with the soil, alone or with
@@ -129,8 +130,10 @@ void mnMong_Ketqua_baocao_TKDTClick(TfrmMain& main) {
 
 }  // namespace
 
-void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result) {
+void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result, bool tellStale) {
   Model& model = GlobalModel();
+  if (tellStale)
+    KeptResultCurrent(model, viewKind == kReactionView ? KeptResult::Reactions : KeptResult::FoundationDesign);
   model.ViewKind = viewKind;
   if (result != 0) model.ResultSelector = result;
   main.Ve();

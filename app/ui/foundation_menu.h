@@ -26,8 +26,10 @@ inline constexpr const char* kFoundationUnpickHint = "Huỷ chọn móng, nhấn
 
 // The foundation plan of the view kind and result (0 keeps the result),
 // redrawn, seen from above through the XY plane view (whose caption names
-// that plane) and zoomed to its extents.
-void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result);
+// that plane) and zoomed to its extents. Reactions or designs older than
+// what they were built from are drawn without their numbers, and the user
+// is told why when `tellStale` (a command that ran them has told already).
+void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result, bool tellStale = true);
 
 // What the pad-footing design and check, tie-beam and column-block
 // commands do once their dialog was accepted (it filled CurrentFoundation,

@@ -2,16 +2,21 @@
 
 #include "app/ui/main_window.h"
 #include "core/model.h"
+#include "core/table_editors.h"
 #include "core/ui/table_editor_windows.h"
 
 namespace zeb {
 namespace {
 
 // Each editor is made when its command runs, shown modally and released.
+// Values given again there are not those the kept designs were worked with.
 template <typename Editor>
 void RunEditor(TfrmMain& main) {
-  Editor editor(GlobalEngineeringTables(), &main);
+  EngineeringTables& tables = GlobalEngineeringTables();
+  Editor editor(tables, &main);
+  const GridTexts before = TableGridTexts(tables, editor.kind());
   editor.exec();
+  if (TableGridTexts(tables, editor.kind()) != before) MaterialTablesChanged(GlobalModel());
 }
 
 void mntsBetongClick(TfrmMain& main) {

@@ -28,6 +28,7 @@ class TableEditorWindow : public QDialog {
   Q_OBJECT
  public:
   TableEditorWindow(TableEditorKind kind, EngineeringTables& tables, QWidget* parent);
+  TableEditorKind kind() const { return kind_; }
 
   // Shows the printed text's pages; tests replace it.
   std::function<void(QWidget*, const QString&, const PlainTextPage&)> preview;

@@ -188,6 +188,22 @@ void CombineAndDesignCap(Model& m, const ScopedNoticeRecorder& notices, std::uin
   DesignFoundations(m, 1);
 }
 
+// Column 1's cover a typed in the concrete column design data dialog.
+void GiveColumnCover(Model& m, float cover) {
+  m.Elements[1].Selected = 1;
+  m.ElementBuffer = m.Elements[1];
+  m.ElementBuffer.CoverA1 = cover;
+  ASSERT_EQ(ApplyElementDesignData(m, kMemberColumn, kDesignConcrete, kConcreteColumnFields), 1u);
+}
+
+// Combined, the cap designed, then the frame designed and its drawing data
+// taken.
+void CombineAndDesignCapAndFrame(Model& m, const ScopedNoticeRecorder& notices) {
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(m, notices));
+  ResultBuilt(m, KeptResult::FrameDesign);
+  ResultBuilt(m, KeptResult::FrameDrawingData);
+}
+
 // A design after the groups are edited: 10 x DEAD with P = -10 T gives
 // N = 100 T; the group confirmed as 13 x DEAD must give 13 x 10 = 130 T, as
 // a fresh model combined with 13 gives. Design combines first only while
@@ -348,9 +364,8 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
 // The model saved (project file) and opened again through the opening the
 // menu runs, its project file read back; with `other` given, that model is
 // opened in between, as File > Open of another model does.
-void SaveAndReopen(Building& b, const Building* other) {
-  b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
-  ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+// The opening File > Open runs, reading the model's project file.
+ModelOpeningSteps ProjectOpeningSteps() {
   ModelOpeningSteps steps;
   steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
   steps.readProjectBlocks = [](Model& m) {
@@ -358,6 +373,13 @@ void SaveAndReopen(Building& b, const Building* other) {
     ReadDesignBlocks(m, m.ProjectFilePath);
   };
   steps.writeHandOver = false;
+  return steps;
+}
+
+void SaveAndReopen(Building& b, const Building* other) {
+  b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+  ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+  const ModelOpeningSteps steps = ProjectOpeningSteps();
   if (other != nullptr) {
     ASSERT_TRUE(Moteptin(b.m, other->model.string(), kSourceSap2000Text, steps).opened());
   }
@@ -468,10 +490,7 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
         ASSERT_TRUE(ChangeBorehole(b.m, 1, b.m.Boreholes[1]));
         break;
       case EditDesignData:
-        b.m.Elements[1].Selected = 1;
-        b.m.ElementBuffer = b.m.Elements[1];
-        b.m.ElementBuffer.CoverA1 = 0.06f;
-        ASSERT_EQ(ApplyElementDesignData(b.m, kMemberColumn, kDesignConcrete, kConcreteColumnFields), 1u);
+        ASSERT_NO_FATAL_FAILURE(GiveColumnCover(b.m, 0.06f));
         break;
       case ChangeCode:
         ChooseDesignCode(b.m, kCode356, GlobalEngineeringTables());
@@ -501,16 +520,32 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
     const std::vector<std::string> answer = notices.notices;
     // Saved and opened again, alone and with another model opened between:
-    // the same answer, the same words.
+    // the same answer, the same words. With the marks file deleted after
+    // the save that wrote it, nothing kept can be told current.
     if (c.change != Reopen) {
-      for (const bool otherBetween : {false, true}) {
-        SCOPED_TRACE(otherBetween ? "saved, another model opened, reopened" : "saved and reopened");
+      enum Way { Alone, OtherBetween, MarksDeleted };
+      for (const Way way : {Alone, OtherBetween, MarksDeleted}) {
+        SCOPED_TRACE(way == OtherBetween   ? "saved, another model opened, reopened"
+                     : way == MarksDeleted ? "saved, marks deleted, reopened"
+                                           : "saved and reopened");
         Building other(50, 5, 1);
         const Model held = b.m;
-        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, otherBetween ? &other : nullptr));
+        if (way == MarksDeleted) {
+          b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+          ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+          fs::remove(KeptMarksPath(b.m.ModelPath));
+          ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+        } else {
+          ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, way == OtherBetween ? &other : nullptr));
+        }
         notices.notices.clear();
-        EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
-        EXPECT_EQ(notices.notices, answer);
+        if (way == MarksDeleted) {
+          EXPECT_FALSE(KeptResultCurrent(b.m, c.result));
+          EXPECT_EQ(notices.notices.size(), 1u) << Said(notices);
+        } else {
+          EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+          EXPECT_EQ(notices.notices, answer);
+        }
         b.m = held;
       }
     }
@@ -963,11 +998,19 @@ TEST(KeptResults, ARedesignRemovesTheSoilReportOfTheDesignBefore) {
 // design tables, the drawing data, the soil report). Reopened (saved first
 // or not) they are stale, not current;
 // opened again with the same file they stay current. A marks file that
-// cannot be read or is damaged errs on the stale side and the model opens.
+// cannot be read or is damaged errs on the stale side and the model opens;
+// so does a marks file deleted after a save that wrote one, and a save that
+// could not write one (its folder gone from under a link, read-only), since
+// whatever marks stay beside the model are then older than the data saved.
+// A project saved before there were marks (its file names none) opens as it
+// always did.
 TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignStale) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
-  enum Between { Nothing, AnalysedAgain, AnalysedAgainUnsaved, MarksDamaged, MarksUnreadable };
+  enum Between {
+    Nothing, AnalysedAgain, AnalysedAgainUnsaved, MarksDamaged, MarksUnreadable, MarksDeleted, MarksUnwritable,
+    SavedBeforeMarks
+  };
   const struct {
     const char* name;
     Between between;
@@ -976,18 +1019,45 @@ TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignSta
                {"analysed again, saved, reopened", AnalysedAgain, true},
                {"analysed again, reopened unsaved", AnalysedAgainUnsaved, true},
                {"marks damaged", MarksDamaged, true},
-               {"marks unreadable", MarksUnreadable, true}};
+               {"marks unreadable", MarksUnreadable, true},
+               {"marks deleted after the save", MarksDeleted, true},
+               {"marks not writable at the save", MarksUnwritable, true},
+               {"saved before there were marks", SavedBeforeMarks, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Building b(100, 10, 1);
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
-    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
-    ResultBuilt(b.m, K::FrameDesign);
-    ResultBuilt(b.m, K::FrameDrawingData);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCapAndFrame(b.m, notices));
     ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
     b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+    if (c.between == MarksUnwritable) {
+      // The marks' place a link into a folder that is not there: nothing
+      // can be written through it, and it reads as no file.
+      fs::remove(KeptMarksPath(b.m.ModelPath));
+      fs::create_symlink(b.dir.path() / "gone" / "COT.kqc", KeptMarksPath(b.m.ModelPath));
+      notices.notices.clear();
+    }
     ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+    if (c.between == MarksUnwritable) {
+      EXPECT_TRUE(Told(notices, "Không ghi được tệp tin " + KeptMarksPath(b.m.ModelPath).string())) << Said(notices);
+    }
+    if (c.between == MarksDeleted) fs::remove(KeptMarksPath(b.m.ModelPath));
+    if (c.between == SavedBeforeMarks) {
+      // As an earlier program wrote it: the project file names no marks
+      // and none lie beside the model.
+      std::string text;
+      {
+        std::ifstream in(b.m.ProjectFilePath, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      const std::size_t key = text.find(" DAUKETQUA=");
+      ASSERT_NE(key, std::string::npos);
+      text.erase(key, text.find_first_of(" \r", key + 1) - key);
+      ASSERT_EQ(text.find("DAUKETQUA"), std::string::npos);
+      Write(b.m.ProjectFilePath, text);
+      fs::remove(KeptMarksPath(b.m.ModelPath));
+    }
     if (c.between == AnalysedAgain || c.between == AnalysedAgainUnsaved) {
       WriteModel(b.model, 0.25);
       WriteOutput(b.output, 250, 25);
@@ -998,14 +1068,7 @@ TEST(KeptResults, AReopeningOfAModelAnalysedAgainOutsideKeepsTheEarlierDesignSta
       fs::create_directory(KeptMarksPath(b.m.ModelPath));
     }
     if (c.between != AnalysedAgain && c.between != Nothing) {  // opened again as the disk holds it
-      ModelOpeningSteps steps;
-      steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
-      steps.readProjectBlocks = [](Model& m) {
-        ReadCombinationBlock(m, m.ProjectFilePath);
-        ReadDesignBlocks(m, m.ProjectFilePath);
-      };
-      steps.writeHandOver = false;
-      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, steps).opened());
+      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
     } else {
       ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, nullptr));
     }
@@ -1049,6 +1112,87 @@ TEST(KeptResults, TheCapDrawingsOfAStaleDesignDrawNothing) {
     EXPECT_FALSE(
         DrawFoundationDetail(doc, b.m, b.m.Foundations[1], true, 0, 0, mode, GlobalEngineeringTables(), schedule));
     EXPECT_TRUE(doc.Entities().empty());
+  }
+}
+
+// Results built again over an edit that was never saved, the model then
+// reopened without saving: the project file gives back the earlier data, so
+// what was built from the edited data is older (other) than what the
+// reopened model holds and must not be read as current. The same steps with
+// a save before the reopening leave it current. A drawing program run on its
+// own reads the same files as the main program did before the reopening:
+// built from the data then in force, they are not refused.
+// Column 1 designed at cover a = 0.06 m while the saved file holds the cover
+// it was opened with: reopened unsaved, the design is of a = 0.06 m against
+// the saved cover, so it is stale; saved first, both say 0.06 m, current.
+TEST(KeptResults, ResultsBuiltOverUnsavedEditsAreStaleAtAReopeningWithoutASave) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  using K = KeptResult;
+  enum Edit { DesignData, Groups, Code };
+  struct Case {
+    const char* name;
+    Edit edit;
+    bool savedAfter;  // saved after the rebuild, before the reopening
+    K result;
+    bool stale;       // stale after the reopening
+  };
+  const Case cases[] = {
+      {"design data, frame designed again, not saved", DesignData, false, K::FrameDesign, true},
+      {"design data, drawing data again, not saved", DesignData, false, K::FrameDrawingData, true},
+      {"design data, frame designed again, saved", DesignData, true, K::FrameDesign, false},
+      {"groups, combined and designed again, not saved", Groups, false, K::FrameDesign, true},
+      {"groups, reactions and foundations again, not saved", Groups, false, K::FoundationDesign, true},
+      {"groups, combined and designed again, saved", Groups, true, K::FrameDesign, false},
+      {"code, frame designed again, not saved", Code, false, K::FrameDesign, true},
+      {"code, frame designed again, saved", Code, true, K::FrameDrawingData, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCapAndFrame(b.m, notices));
+    b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+    ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+    switch (c.edit) {
+      case DesignData:
+        ASSERT_NO_FATAL_FAILURE(GiveColumnCover(b.m, 0.06f));
+        break;
+      case Groups:
+        ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.2f)}, "1"), DirectConfirm::Applied);
+        ASSERT_TRUE(CombineElementForces(b.m));
+        ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+        GivePileCapData(b.m);
+        DesignFoundations(b.m, 1);
+        break;
+      case Code:
+        ChooseDesignCode(b.m, b.m.DesignCode == kCode5574 ? kCode356 : kCode5574, GlobalEngineeringTables());
+        break;
+    }
+    ResultBuilt(b.m, K::FrameDesign);
+    ResultBuilt(b.m, K::FrameDrawingData);
+    notices.notices.clear();
+    ASSERT_TRUE(KeptResultCurrent(b.m, c.result)) << Said(notices);
+    // A drawing program run now reads the files as current.
+    const fs::path base = b.model.parent_path() / b.model.stem();
+    EXPECT_EQ(KeptFileStaleText(base, K::FrameDrawingData), "");
+    if (c.savedAfter) {
+      ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+    }
+    // Reopened, alone and with another model opened between.
+    for (const bool otherBetween : {false, true}) {
+      SCOPED_TRACE(otherBetween ? "another model opened between" : "reopened");
+      Building other(50, 5, 1);
+      if (otherBetween) {
+        ASSERT_TRUE(Moteptin(b.m, other.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+      }
+      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+      notices.notices.clear();
+      EXPECT_EQ(KeptResultCurrent(b.m, c.result), !c.stale);
+      EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
+      // The drawing programs read the marks as the session left them.
+      EXPECT_EQ(KeptFileStaleText(base, K::FrameDrawingData), "");
+    }
   }
 }
 

@@ -230,6 +230,40 @@ TEST(SoilAndPileWindows, EveryNumberFieldTakesADecimalComma) {
   ASSERT_TRUE(AcceptProfileRows(m, {{"1", "MK-1", "2", "0,0", "-1,5"}}, bad, message)) << message;
   EXPECT_FLOAT_EQ(m.Boreholes[1].GroundWaterLevel, -1.5f);
 
+  // The borehole's plan position, two numbers in one cell. Between them a
+  // ";" or blanks, and then each number takes a decimal comma as every
+  // field does; a lone "," between two plain numbers is the form the window
+  // shows and earlier rows hold ("12.00,5.00"). A text that could be read
+  // two ways ("3,5,4,2": 3.5 and 4.2, or 3 and 5.4?) or holds one number
+  // is refused, nothing stored.
+  struct Plan {
+    const char* typed;
+    bool read;
+    float x, y;
+  };
+  const Plan plans[] = {{"3,5 ; 4,2", true, 3.5f, 4.2f},   {"3,5;4,2", true, 3.5f, 4.2f},
+                        {"3,5 4,2", true, 3.5f, 4.2f},     {"-12,25\t7,5", true, -12.25f, 7.5f},
+                        {"3.5 ; 4.2", true, 3.5f, 4.2f},   {"12.00,5.00", true, 12.0f, 5.0f},
+                        {"12.5,3", true, 12.5f, 3.0f},     {" 3, 5 ", true, 3.0f, 5.0f},
+                        {"3,5, 4,2", true, 3.5f, 4.2f},    {"3,5,4,2", false, 0, 0},
+                        {"3,5", true, 3.0f, 5.0f},         {"3,5 ;", false, 0, 0},
+                        {"3,5 ; 4,2 ; 1", false, 0, 0},    {"3,5 4,2 1", false, 0, 0},
+                        {"7", false, 0, 0},                {"1.000,5 ; 2", false, 0, 0}};
+  for (const Plan& plan : plans) {
+    SCOPED_TRACE(plan.typed);
+    Model held;
+    held.Boreholes.resize(2);
+    held.Boreholes[1].PlanX = 99;
+    held.Boreholes[1].PlanY = 98;
+    const bool read = AcceptProfileRows(held, {{"1", "MK-1", "2", plan.typed, "0"}}, bad, message);
+    EXPECT_EQ(read, plan.read) << message;
+    EXPECT_FLOAT_EQ(held.Boreholes[1].PlanX, plan.read ? plan.x : 99.0f);
+    EXPECT_FLOAT_EQ(held.Boreholes[1].PlanY, plan.read ? plan.y : 98.0f);
+    if (!plan.read) {
+      EXPECT_EQ(message, "Sai kiểu dữ liệu toạ độ MB.");
+    }
+  }
+
   // The pile type: size 0,35 m, length 12,5 m, bars Ø 16,0, capacities
   // 42,5 T and 12,5 T.
   PileTypeForm pile;

@@ -21,6 +21,7 @@
 
 #include "core/design_quantities.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "design/rc/tests/rc_test_support.h"
@@ -402,6 +403,67 @@ bool Covered(const std::vector<std::array<double, 4>>& lines, double y, double f
 // edges run whole from 0 to 315 (they stopped at the faces, x 15 and 300,
 // leaving the beam open under each column); the beam at 3.3 m, which the
 // columns run up through, keeps its edges between their faces: 15 to 300.
+// The drawing data of a designed portal written by the frame parameters
+// beside the model, then the design data given again (a grade, a cover)
+// and the project saved, or the model analysed again outside: the marks
+// the main program keeps beside the model call the frame design and the
+// drawing built on it stale. The frame drawing program, run on its own from
+// the working folder, refuses the drawing data with the main program's
+// words and draws nothing. A model named with digits ("k4", whose frame 1's
+// files are "k41") finds its marks too; unchanged, both are drawn.
+TEST(DesignedFrames, TheDrawingProgramRefusesTheDrawingDataOfAStaleDesign) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  ScopedProgressRecorder progress;
+  enum Change { None, DesignData, AnalysedOutside };
+  const struct {
+    const char* model;
+    Change change;
+    std::string told;  // "" when drawn
+  } cases[] = {{"khung", None, ""},
+               {"khung", DesignData, kFrameDesignOlderText},
+               {"khung", AnalysedOutside, kCombinedForcesOlderText},
+               {"k4", None, ""},
+               {"k4", DesignData, kFrameDesignOlderText}};
+  int row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.change));
+    FrameFixture f;
+    f.Column(0, 0, 3.3f);
+    f.Column(6, 0, 3.3f);
+    const std::uint32_t top = f.Beam(0, 6, 3.3f);
+    f.SetFrame(0);
+    Model& m = f.model;
+    m.ForceUnit = kForceT;
+    m.DesignCode = kCode5574;
+    m.CombinedColumnCount = 6;
+    const fs::path folder = FrameTestFolder("stale_marks_" + std::to_string(++row));
+    const fs::path model = folder / (std::string(c.model) + ".S2K");
+    WriteLines(model, {"SYSTEM", "LENGTH=M FORCE=TON", "END"});
+    m.ModelPath = model.string();
+    ScopedNoticeRecorder notices;
+    ModelOpened(m, StampOf(model));
+    ResultBuilt(m, KeptResult::CombinedForces);
+    bool named = false;
+    ASSERT_EQ(testing::DesignFixtureBeam(m, top, kCode5574, 2, named), FrameWorkerOutcome::kDesigned);
+    ResultBuilt(m, KeptResult::FrameDesign);  // as the design run marks it
+    PrepareFrameDrawingData(m);
+    ASSERT_TRUE(WriteFrameDrawingFiles(m, 1).written) << ::testing::PrintToString(notices.notices);
+    const std::string frame = std::string(c.model) + "1";
+    WriteLines(folder / "qixin.sys", {frame + ".tsv"});
+    if (c.change == DesignData) {
+      ResultChanged(m, KeptResult::DesignData);
+      ASSERT_TRUE(SaveKeptMarks(m));  // as the project file's save writes them
+      EXPECT_EQ(KeptResultStaleText(m, KeptResult::FrameDrawingData), c.told);
+    }
+    if (c.change == AnalysedOutside) WriteLines(model, {"SYSTEM", "LENGTH=M FORCE=TON", "; again", "END"});
+    notices.notices.clear();
+    FrameSheetRun run;
+    EXPECT_EQ(D1Click(run, folder), c.told.empty() ? 0 : 1);
+    EXPECT_EQ(notices.notices, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+    EXPECT_EQ(fs::exists(folder / (frame + ".dxf")), c.told.empty());
+  }
+}
+
 TEST(DesignedFrames, ABeamAtTheFeetIsOutlinedWholeUnderTheColumnsStandingOnIt) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   ScopedProgressRecorder progress;

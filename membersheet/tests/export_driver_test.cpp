@@ -9,6 +9,8 @@
 #include "cad/scene.h"
 #include "cad/tests/dxf_audit.h"
 #include "core/files.h"
+#include "core/kept_results.h"
+#include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/tests/golden.h"
@@ -83,6 +85,53 @@ TEST(MemberExportDriver, OutputNamesOfEveryCase) {
     EXPECT_EQ(progress.finished, 1) << c.what;
     EXPECT_EQ(progress.caption, "Xuất ra bản vẽ thiết kế kỹ thuật");
     EXPECT_EQ(progress.lines[1], "Tạo tệp tin bản vẽ dưới dạng *.dxf");
+  }
+}
+
+// The member files the beam and column editors wrote beside the model
+// "house.S2K", then the groups changed and the forces combined again: the
+// marks the main program keeps beside the model call the frame design and
+// every drawing built on it stale. The member drawing program, run on its
+// own from the working folder, refuses the member file with the main
+// program's words and draws nothing; so it does after the model file was
+// analysed again outside. A current design is drawn, and a member file
+// beside a model that keeps no marks is drawn as it always was.
+TEST(MemberExportDriver, MemberFilesOfAStaleDesignAreRefusedWithTheMainProgramsWords) {
+  enum Change { None, Combined, AnalysedOutside, NoMarks };
+  const struct {
+    const char* what;
+    Change change;
+    std::string told;  // "" when drawn
+  } cases[] = {{"current", None, ""},
+               {"groups changed and combined again", Combined, kFrameDesignOlderText},
+               {"analysed again outside", AnalysedOutside, kCombinedForcesOlderText},
+               {"no marks", NoMarks, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = MemberTestFolder("stale");
+    WriteCrLfLines(folder / "house.S2K", {"SYSTEM", "LENGTH=M FORCE=TON", "END"});
+    Model m;
+    m.ModelPath = (folder / "house.S2K").string();
+    ScopedNoticeRecorder notices;
+    ModelOpened(m, StampOf(m.ModelPath));
+    ResultBuilt(m, KeptResult::CombinedForces);
+    ResultBuilt(m, KeptResult::FrameDesign);
+    ResultBuilt(m, KeptResult::FrameDrawingData);  // the editors' member files
+    WriteMemberFile(folder / "house.dam", "1 1 0", 1, 1);
+    WriteCrLfLines(folder / "zeb.sys", {"house.dam"});
+    if (c.change == Combined) {
+      ResultChanged(m, KeptResult::LoadGroups);
+      ResultBuilt(m, KeptResult::CombinedForces);
+      EXPECT_EQ(KeptResultStaleText(m, KeptResult::FrameDrawingData), c.told);
+    }
+    if (c.change == AnalysedOutside)
+      WriteCrLfLines(folder / "house.S2K", {"SYSTEM", "LENGTH=M FORCE=TON", "; analysed again", "END"});
+    if (c.change == NoMarks) fs::remove(KeptMarksPath(m.ModelPath));
+    notices.notices.clear();
+    MemberSheetRun run;
+    EXPECT_EQ(Chay(run, folder), c.told.empty() ? 0 : 1);
+    EXPECT_EQ(notices.notices, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+    EXPECT_EQ(fs::exists(folder / "house_dam.dxf"), c.told.empty());
   }
 }
 

@@ -693,6 +693,33 @@ TEST(DesignRun, StopsWhenCombineStops) {
   }
 }
 
+// The steel check refused because the model file was analysed again
+// outside after the forces were combined: Design > Design says so once
+// (the refusal), not a second time when it would show the check's results,
+// which are the earlier file's and stay undrawn.
+TEST(DesignRun, AStaleSteelCheckIsToldOnce) {
+  DesignRunFixture w;
+  const fs::path folder = fs::path(FreshFolder("design_run_stale_steel").toStdString());
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  fs::copy_file(source / "FRAMES.S2K", folder / "STEEL.S2K");
+  fs::copy_file(source / "FRAMES.OUT", folder / "STEEL.OUT");
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "STEEL.S2K").string()), kSourceSap2000Text));
+  Model& m = GlobalModel();
+  m.LoadCases[1].TypeCode = 1;
+  m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+  m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  m.DesignCode = kCodeSteel;
+  w.ConfirmCombination();
+  w.main.action("MnThKe_ThkeThanh")->trigger();
+  ASSERT_TRUE(m.ForcesCombined);
+  // Analysed again outside: the file grows by a comment line.
+  std::ofstream(folder / "STEEL.S2K", std::ios::app | std::ios::binary) << "; analysed again\r\n";
+  w.notices.notices.clear();
+  w.main.action("MnThKe_ThkeThanh")->trigger();
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{ModelFileChangedText((folder / "STEEL.S2K").string())});
+}
+
 // The step-by-step mode after an opening: the load-case types, then column
 // data for the upright bars, beam data for the others and the design run,
 // which combines first.

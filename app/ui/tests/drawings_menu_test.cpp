@@ -16,6 +16,7 @@
 #include "cad/draw.h"
 #include "cad/ui/drawing_view.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "drawingdata/frame_drawing_data.h"
@@ -106,6 +107,24 @@ TEST_F(DrawingCommands, TheBeamDrawingHandsOverTheBeamFile) {
   EXPECT_EQ(Text(work / "zeb.sys"), (models / "house.dam").string() + "\r\n");
   EXPECT_TRUE(fs::exists(models / "house_dam.dxf"));
   EXPECT_FALSE(ViewUnchanged());
+}
+
+// The member files on disk were written from the drawing data of the design
+// before the groups were given again: the column and beam drawings refuse
+// them with the kept results' words and hand nothing over to the member
+// drawing program.
+TEST_F(DrawingCommands, TheMemberDrawingsOfAStaleDesignAreRefused) {
+  ResultChanged(GlobalModel(), KeptResult::LoadGroups);
+  const std::string told = KeptResultStaleText(GlobalModel(), KeptResult::FrameDrawingData);
+  ASSERT_EQ(told, kCombinedForcesOlderText);
+  for (const char* command : {"mnDXF_Cot", "mnDXF_Dam"}) {
+    SCOPED_TRACE(command);
+    notices.notices.clear();
+    main.action(command)->trigger();
+    EXPECT_EQ(notices.notices, std::vector<std::string>{told});
+    EXPECT_FALSE(fs::exists(work / "zeb.sys"));
+    EXPECT_TRUE(ViewUnchanged());
+  }
 }
 
 TEST_F(DrawingCommands, AFailedRunOrNoNewDrawingLeavesTheViewAsItWas) {

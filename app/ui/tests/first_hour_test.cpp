@@ -52,6 +52,7 @@
 #include "combination/ui/options_dialog.h"
 #include "core/engineering_tables.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/materials.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -651,6 +652,42 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   for (bool row = reactions->First(); row; row = reactions->Next())
     if (reactions->Text("Kind").value_or("") == "MAX") fz += reactions->Real("FZ").value_or(0);
   EXPECT_GT(fz, kDeadLoad + kLiveLoad - 1);
+}
+
+// Open, combine, design under the project file's TCVN 5574-91, then the
+// code changed to TCXDVN 356:2005 and the frame designed again, and the model
+// opened again from File > Mở tệp with no save asked for. Design saves the
+// project file before it designs, so the reopened model holds the code the
+// kept design was worked under: the design is current and nothing is told;
+// the slabs, not designed again under the new code, stay stale.
+TEST(FirstHour, ADesignRunSavesTheCodeItWorksUnderSoAReopeningKeepsItCurrent) {
+  FirstHour w;
+  const fs::path model = OpenExample(w, "design_reopen");
+  Model& m = GlobalModel();
+  w.Combine();
+  w.Design();
+  EXPECT_EQ(KeptResultStaleText(m, KeptResult::FrameDesign), "");
+  w.Menu({"Tiêu chuẩn", "Bê tông cốt thép", "TCXDVN 356:2005"});
+  ASSERT_EQ(m.DesignCode, kCode356);
+  EXPECT_EQ(KeptResultStaleText(m, KeptResult::FrameDesign), kFrameDesignOlderText);
+  w.Design();
+  EXPECT_EQ(KeptResultStaleText(m, KeptResult::FrameDesign), "");
+  // File > Mở tệp, the same model.
+  WhenModalShown<TfrmHTMoGhi>([&model](TfrmHTMoGhi* d) {
+    d->setFolder(QString::fromStdString(model.parent_path().string()));
+    auto* type = d->findChild<QComboBox*>("cbFileType");
+    type->setCurrentIndex(type->findText("Tệp tin SL SAP2000 ver7.42", Qt::MatchContains));
+    d->fileNameBox()->setText("NHA3TANG.S2K");
+    Click(d, "Mở");
+  });
+  w.notices.notices.clear();
+  w.Menu({"Tệp tin", "Mở tệp"});
+  ASSERT_EQ(m.ModelPath, model.string());
+  EXPECT_EQ(m.DesignCode, kCode356);
+  EXPECT_EQ(KeptResultStaleText(m, KeptResult::FrameDesign), "");
+  // The slabs were not designed again under the new code: still stale.
+  EXPECT_EQ(KeptResultStaleText(m, KeptResult::ShellDesign), kShellDesignOlderText);
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "app/ui/materials_menu.h"
 #include "app_environment.h"
 #include "core/engineering_tables.h"
+#include "core/kept_results.h"
 #include "core/model.h"
+#include "core/ui/table_editor_windows.h"
 
 namespace zeb {
 namespace {
@@ -59,6 +62,40 @@ TEST(MaterialsMenu, EachCommandOpensItsEditorAndConcreteFollowsTheCode) {
     GlobalModel().DesignCode = static_cast<std::uint8_t>(c.code);
     EXPECT_TRUE(main.action(c.item)->isEnabled());
     EXPECT_EQ(TitleOpenedBy(main, c.item), c.title);
+  }
+  GlobalModel() = Model{};
+}
+
+// The concrete table given again under a kept design: the steel of the
+// frame, slabs and walls was worked with the first grade's strength as it
+// stood, so those designs are stale until designed again; the editor
+// closed with nothing changed leaves them current.
+TEST(MaterialsMenu, AConcreteTableGivenAgainMakesTheDesignsWorkedWithItStale) {
+  LoadEngineeringTables(testing_support::FreshFolder("zeb_materials_stale").toStdString());
+  TfrmMain main;
+  InstallMaterialsMenu(main);
+  for (const bool edited : {false, true}) {
+    SCOPED_TRACE(edited);
+    GlobalModel() = Model{};
+    GlobalModel().DesignCode = kCode5574;
+    QTimer::singleShot(0, [edited] {
+      for (int attempt = 0; attempt < 50; ++attempt) {
+        if (auto* editor = qobject_cast<TableEditorWindow*>(QApplication::activeModalWidget())) {
+          if (edited) {
+            QTableWidgetItem* cell = editor->grid->item(0, 1);
+            cell->setText(cell->text() == "77" ? "78" : "77");
+          }
+          editor->btKetthucClick();
+          return;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+      }
+    });
+    main.action("mntsBetong")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(IsStale(GlobalModel(), KeptResult::FrameDesign), edited);
+    EXPECT_EQ(IsStale(GlobalModel(), KeptResult::ShellDesign), edited);
+    EXPECT_FALSE(IsStale(GlobalModel(), KeptResult::Reactions));
   }
   GlobalModel() = Model{};
 }
