@@ -4,6 +4,7 @@
 #include "design/rc/shell_design.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "design/rc/beam_sections.h"
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/column_sections.h"
+#include "design/rc/column_strain_check.h"
 #include "design/rc/design_run.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
@@ -113,8 +115,8 @@ double StoreyOf(const Model& model, const KShell& shell, const ShellDesignWorksp
 // bars taking the compression. kNoEffectiveDepth when the covers leave no
 // lever; kSectionTooSmall above the largest steel ratio, measured as for a
 // compressed edge.
-RcStatus FreeEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double ct,
-                       double cl, const BiaxialForces& f, double minTotal, double& area) {
+RcStatus ElasticEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double ct,
+                          double cl, const BiaxialForces& f, double minTotal, double& area) {
   DesignMaterials m;
   LookUpRcMaterials(standard, choice, m);
   const RcUnits u = RcUnitsOf(choice);
@@ -125,6 +127,90 @@ RcStatus FreeEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choic
   area = std::max(needed, minTotal);
   const double ratioArea = BiaxialRatioArea({t, L, ct, cl, 0}) * u.length * u.length;
   return AboveLargestSteelRatio(area / ratioArea) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
+}
+
+// The most steel a wall edge t x L holds within the largest ratio, measured
+// as for a compressed edge, in cm2.
+double LargestEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl) {
+  const RcUnits u = RcUnitsOf(choice);
+  return kColumnMaxSteelRatio * BiaxialRatioArea({t, L, ct, cl, 0}) * u.length * u.length;
+}
+
+// The least total, at least minTotal, of bars laid as a wall edge's are
+// (half on each face, ct in from it, evenly along the length from cl to L -
+// cl) that carries N (F22's sum, tension positive) with M22 across the wall
+// (Mb) and Me in its plane (Mh) at once by the strain check of the section
+// t x L (ColumnStrainCapacityRatio), in cm2; kSectionTooSmall when the
+// largest ratio's total does not carry them.
+RcStatus EdgeSteelByStrain(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L,
+                           double ct, double cl, const BiaxialForces& f, double minTotal, double& area) {
+  DesignMaterials m;
+  LookUpRcMaterials(standard, choice, m);
+  const RcUnits u = RcUnitsOf(choice);
+  const double tCm = t * u.length, lCm = L * u.length, ctCm = ct * u.length, clCm = cl * u.length;
+  const double largest = LargestEdgeSteel(choice, t, L, ct, cl);
+  area = 0;
+  if (tCm - 2 * ctCm <= 0 || lCm - 2 * clCm <= 0 || largest < minTotal) return RcStatus::kSectionTooSmall;
+  // The rows of a wall repeat their forces (one combination gives every
+  // row the same, and an edge's corner metres ask for its edge again): the
+  // last few answers are kept, keyed by all the search depends on.
+  using Key = std::array<double, 11>;
+  struct Kept {
+    Key key;
+    RcStatus status;
+    double area;
+  };
+  thread_local std::array<Kept, 8> kept{};
+  thread_local std::size_t next = 0;
+  const Key key{tCm,  lCm, ctCm, clCm, -f.N * u.force, std::abs(f.Mh) * u.Moment(), std::abs(f.Mb) * u.Moment(),
+                minTotal, m.Rn, m.Ra, m.Ea};
+  for (const Kept& k : kept)
+    if (k.key == key && k.key[1] > 0) {
+      area = k.area;
+      return k.status;
+    }
+  const auto keep = [&](RcStatus status, double total) {
+    kept[next++ % kept.size()] = {key, status, total};
+    area = total;
+    return status;
+  };
+  // The length between the end bars in equal slices (15 cm or shorter, 20
+  // at most), each holding its share at its middle: a shade nearer the
+  // middle than an even spread, so on the safe side.
+  const int places = std::clamp(static_cast<int>(std::ceil((lCm - 2 * clCm) / 15)), 1, 20);
+  StrainColumnSection section{lCm, tCm, {}, m};
+  const auto carries = [&](double total) {
+    section.bars.clear();
+    for (int i = 0; i < places; ++i) {
+      const double along = -lCm / 2 + clCm + (lCm - 2 * clCm) * (i + 0.5) / places;
+      for (const double across : {tCm / 2 - ctCm, -(tCm / 2 - ctCm)})
+        section.bars.push_back({along, across, total / (2 * places)});
+    }
+    return ColumnStrainCapacityRatio(section, -f.N * u.force, std::abs(f.Mh) * u.Moment(),
+                                     std::abs(f.Mb) * u.Moment()) >= 1;
+  };
+  if (!carries(largest)) return keep(RcStatus::kSectionTooSmall, 0);
+  if (carries(minTotal)) return keep(RcStatus::kDone, minTotal);
+  double low = minTotal, high = largest;
+  while (high - low > 1e-3 * high) {
+    const double mid = (low + high) / 2;
+    (carries(mid) ? high : low) = mid;
+  }
+  return keep(RcStatus::kDone, high);
+}
+
+// A pulled edge's steel, or one without axial force: the elastic total
+// (ElasticEdgeSteel), and where that passes the largest ratio the least
+// total that the strain check carries (EdgeSteelByStrain): there the
+// elastic lever undersells the section, whose bars near the pressed end of
+// an edge bent hard in its plane stay below Ra while those beyond carry at
+// Ra with the concrete's block. kSectionTooSmall when neither finds steel
+// within the largest ratio.
+RcStatus FreeEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double ct,
+                       double cl, const BiaxialForces& f, double minTotal, double& area) {
+  const RcStatus elastic = ElasticEdgeSteel(standard, choice, t, L, ct, cl, f, minTotal, area);
+  if (elastic != RcStatus::kSectionTooSmall) return elastic;
+  return EdgeSteelByStrain(standard, choice, t, L, ct, cl, f, minTotal, area);
 }
 
 // A compressed wall edge bends out of its plane by M22 and by its
@@ -343,7 +429,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
         double faces = 0, inPlane = 0;
         if (OutOfPlaneSteel(work.Standard, choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, faces) ==
                 RcStatus::kDone &&
-            FreeEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {0, 0, Me}, 0, inPlane) ==
+            ElasticEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {0, 0, Me}, 0, inPlane) ==
                 RcStatus::kDone) {
           const RcUnits units = RcUnitsOf(choice);
           const double ratioArea = BiaxialRatioArea({t, L, shell.CoverA2, shell.CoverA1, 0}) * units.length * units.length;
@@ -360,8 +446,17 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     // Each corner's metre carries its own F22 and M22 with the edge's bars,
     // which lie evenly along it: a metre pulled or lightly pressed at the
     // end of an edge compressed as a whole (a girder at the other end) asks
-    // more per metre than the edge's section.
+    // more per metre than the edge's section. On an edge not pressed as a
+    // whole, where a metre's steel, laid along the whole edge, would pass
+    // the edge's largest ratio (or no steel lets the metre carry its
+    // forces), its F22 is the elastic share of forces the edge's section
+    // carries as a whole: the whole edge then takes the least steel that
+    // carries its N, M22 and Me at once by the strain check. (A pressed
+    // edge keeps the section formulas' word.)
     const double metre = LengthUnitFactor(kLengthM, work.LengthUnit);
+    const double edgeArea = area;
+    const double largestArea = LargestEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1);
+    const bool edgePressed = Pressed(work.Standard, choice, t, L, P22);
     for (const ShellComponents* F : {&Fp, &Fq}) {
       if (status != RcStatus::kDone) break;
       const double N = double((*F)[kF22]) * metre, M = edges.faceSense * double((*F)[kPlateM22]) * metre;
@@ -369,9 +464,22 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
       if (pressed && !LightlyPressed(work.Standard, choice, t, metre, std::max(shell.CoverA1, shell.CoverA2), N))
         continue;
       double need = 0;
-      status = !pressed ? FreeEdgeSteel(work.Standard, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
-                      : OutOfPlaneSteel(work.Standard, choice, t, metre, height, shell.CoverA1, shell.CoverA2, N, M, need);
-      area = std::max(area, need * L / metre);
+      const RcStatus metreStatus =
+          !pressed ? ElasticEdgeSteel(work.Standard, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
+                   : OutOfPlaneSteel(work.Standard, choice, t, metre, height, shell.CoverA1, shell.CoverA2, N, M, need);
+      if (metreStatus == RcStatus::kDone && (edgePressed || need * L / metre <= largestArea)) {
+        area = std::max(area, need * L / metre);
+        continue;
+      }
+      if (edgePressed) {
+        status = metreStatus;
+        break;
+      }
+      double whole = 0;
+      status = EdgeSteelByStrain(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal,
+                                 whole);
+      area = std::max(edgeArea, whole);
+      break;
     }
     const bool designed = status == RcStatus::kDone;
     if (!designed) area = 0;

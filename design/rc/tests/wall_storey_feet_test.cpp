@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/design_quantities.h"
+#include "core/text.h"
 #include "design/rc/shell_result_files.h"
 #include "design/rc/tests/shell_engine_fixture.h"
 
@@ -498,6 +499,67 @@ TEST(WallStoreyFeet, AWallLoadedAtItsEndCarriesThatEndAtItsFoot) {
       EXPECT_GE(endM22, 0.9 * c.fineEnd) << what;
       const double l = w.B / c.nx, hand = 2 * 0.9 * c.fineEnd * 1e5 * l / ((w.t * 100 - 2 * kCover) * kRa);
       EXPECT_GE(end.CornerResults[1].AsBot1, hand * (1 - 1e-3)) << what;
+    }
+}
+
+// A 3 x 0.2 m wall of six 3.3 m storeys, one shell a storey, clamped, W T
+// along it at each floor, either way. 4 T: the foot carries M = 4 x 3.3 x
+// (1 + 2 + ... + 6) = 277.2 T.m, N = 0. The elastic edge, 6 M / ((L - 2 a)
+// Ra) = 6 x 277.2e5 / (295 x 2800) = 201.4 cm2, passes the largest ratio,
+// 3 % of min(300 x 17.5, 20 x 297.5) = 157.5 cm2, and the end metres' F22 =
+// 6 M / L2 = 184.8 T/m ask 66.0 cm2 a metre (60 the largest): it was
+// refused. By the standard's strain method (250#: Rn 110, Rb 11 MPa,
+// omega = 0.85 - 0.008 x 11 = 0.762; sigma = 400 MPa / (1 - omega / 1.1)
+// (omega d / x - 1) = 13,340 kG/cm2 (0.762 d / x - 1) within +-2800; block
+// x deep at Rn over b = 20 cm): the bars, a cm2 a cm evenly from d = 2.5 to
+// 297.5 cm, press at Ra up to d = 1.028 x, pull at Ra beyond 1.591 x, and
+// in between vary linearly about 1.309 x (their force nets nothing, their
+// moment a Ra 2 h2 / 3, h = 0.2815 x). N = 0: 2200 x = 2800 a (300 -
+// 2.619 x). x = 56.0 cm: a = 123,200 / (2800 x 153.3) = 0.2870 cm2/cm,
+// As = 0.287 x 295 = 84.7 cm2; moments about the middle (a Ra = 803.6
+// kG/cm): concrete 123,200 x (150 - 28) = 15.03e6, pressed bars 803.6 x
+// 55.07 x 119.96 = 5.31e6, pulled bars 803.6 x 208.4 x 43.3 = 7.25e6,
+// between 803.6 x 2 x 15.76^2 / 3 = 0.13e6: 27.72e6 kG.cm = 277.2 T.m.
+// Leaving out the bars within 1.6 x (the safe side) gives 2200 x (0.3 x +
+// 148.75) = 277.2e5, x = 73.7 cm, pull 162.2 T on 297.5 - 117.9 = 179.6
+// cm: 95.2 cm2. The foot is designed with 84.7 to 1.25 x 84.7 = 105.9
+// cm2, and the wall file prints it; storey 2's foot (4 x 3.3 x 15 = 198
+// T.m: 6 x 198e5 / (295 x 2800) = 143.8 cm2, within the ratio) keeps the
+// elastic steel. 8 T: 554.4 T.m; the largest total, 157.5 cm2 (a = 0.5339,
+// 2200 x = 1495 (300 - 2.619 x), x = 73.3 cm), carries 161.3e3 x 113.3 +
+// 1495 x 72.9 x 111.05 + 1495 x 180.9 x 57.05 + 1495 x 2 x 20.63^2 / 3 =
+// 46.2e6 kG.cm = 462 T.m < 554.4: refused.
+TEST(WallStoreyFeet, AWallBentHardInItsPlaneIsDesignedByTheStrainOfItsSection) {
+  for (const Units& u : kUnits)
+    for (const double W : {4.0, -4.0, 8.0, -8.0}) {
+      StoreyWall w;
+      w.storeys = 6;
+      w.W = W;
+      const std::string what = std::string(u.length) + " W " + std::to_string(W);
+      Designed d;
+      AnalyseAndDesign(w.Text(), u, kShellWall, d);
+      ASSERT_TRUE(d.ok) << what;
+      const KShell& foot = d.model.Shells[1];
+      EXPECT_NEAR(std::abs(foot.CornerResults[1].MomentBot1) / (u.T() * u.m()), w.FootMoment(std::abs(W), 1),
+                  5e-3 * w.FootMoment(std::abs(W), 1))
+          << what;
+      const bool refused = (foot.RefusedStrips[1] & kRefusedDirection1) != 0;
+      if (std::abs(W) == 8) {
+        EXPECT_TRUE(refused) << what;
+        continue;
+      }
+      EXPECT_FALSE(refused) << what;
+      const double As = foot.CornerResults[1].AsBot1;
+      EXPECT_GE(As, 84.7 * 0.995) << what;
+      EXPECT_LE(As, 84.7 * 1.25) << what;
+      const KShell& second = d.model.Shells[2];
+      EXPECT_EQ(second.RefusedStrips[1], 0) << what;
+      EXPECT_NEAR(second.CornerResults[1].AsBot1, 143.8, 0.005 * 143.8) << what;
+      readertest::TempFolder folder;
+      ASSERT_TRUE(WriteWallDesignResults(d.model, folder.path() / "W.tvc"));
+      std::ifstream in(folder.path() / "W.tvc", std::ios::binary);
+      const std::string tvc{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      EXPECT_NE(tvc.find(FloatToField(2, As)), std::string::npos) << what;
     }
 }
 
