@@ -404,9 +404,19 @@ void PhatSinhLuoiZ(KMong& f, const FoundationRun& run) {
   f.BaseLevels = {0, 0.0f};
 }
 
+double SupportRise(const KMong& f) {
+  return f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap
+             ? FootingLever(f) - f.FootingHeight
+             : 0.0;
+}
+
+bool SupportOnFootingTop(const KMong& f, const FoundationRun& run) {
+  return !run.WithFrame || std::abs(SupportRise(f)) <= kEdge;
+}
+
 void GenerateFoundationNodes(const Model& model, KMong& f, FoundationRun& run) {
   std::int32_t joint_number = 0;
-  bool has_joint = f.Joint >= 1 && std::size_t(f.Joint) <= model.NodeCount();
+  bool has_joint = SupportOnFootingTop(f, run) && f.Joint >= 1 && std::size_t(f.Joint) <= model.NodeCount();
   if (has_joint) joint_number = static_cast<std::int32_t>(model.Nodes[f.Joint].Number);
   const double h = f.FootingHeight;
   ResetTable(f.NodeLayers);
@@ -527,12 +537,10 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
   };
   bool loaded = false;  // some block's foot takes the column
   // A footing's column, pad or cap, stands on its support at +0.0, the
-  // footing's top lying FootingLever less its height below it: the sideways
-  // forces there turn the footing over that rise as well as over its
-  // height, as its design takes them.
-  const double rise = f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap
-                          ? FootingLever(f) - f.FootingHeight
-                          : 0.0;
+  // footing's top lying SupportRise below it: the sideways forces there
+  // turn the footing over that rise as well as over its height, as its
+  // design takes them.
+  const double rise = SupportRise(f);
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (block.LayerCount() < 1) continue;

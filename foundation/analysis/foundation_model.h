@@ -39,6 +39,20 @@ void BuildTieBeamModels(const Model& model, KMong& foundation);
 // foundation names no pile type.
 double PileHeadSide(const Model& model, const KMong& foundation);
 
+// How far a pad's or pile cap's top lies below the support its column
+// stands on at +0.0: FootingLever (the depth from the support to the base,
+// over which the design turns the footing by the column's sideways forces)
+// less the footing's height; negative where the footing rises above the
+// support, 0 for any other foundation.
+double SupportRise(const KMong& foundation);
+
+// Whether the column stands on the footing's top in the model of the run:
+// alone, the column block's foot is loaded there (its loads raised by the
+// rise); with the frame, only where the top lies at the support, else the
+// support joint stands the rise above it on a stub of the column and the
+// top's node on the column's axis is one of the foundation's own.
+bool SupportOnFootingTop(const KMong& foundation, const FoundationRun& run);
+
 // Mesh lines along X, Y and Z; X and Y use run.MeshSpacing as the target
 // size, which the caller sets for each direction, and run.PileHeadSide to
 // lay the edges of every pile head.
@@ -48,7 +62,8 @@ void PhatSinhLuoiZ(KMong& foundation, const FoundationRun& run);
 
 // One node at every crossing of the mesh lines, numbered on from
 // run.NextNodeNumber; the node of the column axis on the cap top takes
-// the support joint's number.
+// the support joint's number where the support stands there
+// (SupportOnFootingTop).
 void GenerateFoundationNodes(const Model& model, KMong& foundation,
                              FoundationRun& run);
 

@@ -261,28 +261,46 @@ void LinkPlan(const KMong& f, float& sx, float& sy) {
   if (f.ColumnBlockCount() > 0) ColumnBlockPlanSizes(f.ColumnBlocks[1], sx, sy);
 }
 
-// The cap-top nodes that the links reach: for each face of the column block
-// the top node nearest to the face's middle, the support joint itself
-// excepted, each once.
-std::vector<std::int32_t> CapLinkNodes(const KMong& f, std::int64_t support) {
+// The cap-top node nearest to (x, y), `except` excepted; none (nullptr)
+// without a meshed top.
+const MeshNode* NearestTopNode(const KMong& f, double x, double y, std::int64_t except) {
+  const MeshNode* best = nullptr;
+  double best_d = std::numeric_limits<double>::max();
+  for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
+    for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
+      const MeshNode& node = f.NodeLayers[l].LayerNodes[n];
+      if (node.Number == except || std::abs(node.Z - f.FootingHeight) > kInsideCap) continue;
+      const double d = std::hypot(node.X - x, node.Y - y);
+      if (d < best_d) {
+        best_d = d;
+        best = &node;
+      }
+    }
+  return best;
+}
+
+// Where the column meets the cap's top: the support joint itself where it
+// stands there, else the top's node on the column's axis, which a stub of
+// the column joins to the support SupportRise above it (0: no meshed top).
+std::int64_t CapAxisNode(const KMong& f, std::int64_t support) {
+  for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
+    for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n)
+      if (f.NodeLayers[l].LayerNodes[n].Number == support) return support;
+  const MeshNode* axis = NearestTopNode(f, f.ColumnOffsetX, f.ColumnOffsetY, 0);
+  return axis != nullptr ? axis->Number : 0;
+}
+
+// The cap-top nodes that the links from the axis node reach: for each face
+// of the column block the top node nearest to the face's middle, the axis
+// node itself excepted, each once.
+std::vector<std::int32_t> CapLinkNodes(const KMong& f, std::int64_t axis) {
   float sx = 0, sy = 0;
   LinkPlan(f, sx, sy);
-  const double cx = f.ColumnOffsetX, cy = f.ColumnOffsetY, h = f.FootingHeight;
+  const double cx = f.ColumnOffsetX, cy = f.ColumnOffsetY;
   const double faces[4][2] = {{cx - sx / 2.0, cy}, {cx + sx / 2.0, cy}, {cx, cy - sy / 2.0}, {cx, cy + sy / 2.0}};
   std::vector<std::int32_t> links;
   for (const auto& p : faces) {
-    const MeshNode* best = nullptr;
-    double best_d = std::numeric_limits<double>::max();
-    for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
-      for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
-        const MeshNode& node = f.NodeLayers[l].LayerNodes[n];
-        if (node.Number == support || std::abs(node.Z - h) > kInsideCap) continue;
-        const double d = std::hypot(node.X - p[0], node.Y - p[1]);
-        if (d < best_d) {
-          best_d = d;
-          best = &node;
-        }
-      }
+    const MeshNode* best = NearestTopNode(f, p[0], p[1], axis);
     if (best && std::find(links.begin(), links.end(), best->Number) == links.end())
       links.push_back(best->Number);
   }
@@ -554,7 +572,9 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     }
     const auto [jx, jy, jz] = joint->second;
     placed[i] = true;
-    const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight;
+    // The base lies h + SupportRise (a footing's FootingLever) below the
+    // support, where the design turns it.
+    const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight, top = h + SupportRise(f);
     for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
       for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
         const MeshNode& node = f.NodeLayers[l].LayerNodes[n];
@@ -563,9 +583,9 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
             node.Y > hy + kInsideCap || node.Z > h + kInsideCap)
           continue;
         // Placed from the support joint where the file puts it, so the cap
-        // top holds the joint.
+        // top holds the joint, or lies the rise below (above) it.
         out.Add(std::to_string(node.Number) + "   X=" + Num(jx + (node.X - f.ColumnOffsetX) * lf) +
-                "   Y=" + Num(jy + (node.Y - f.ColumnOffsetY) * lf) + "   Z=" + Num(jz + (node.Z - h) * lf));
+                "   Y=" + Num(jy + (node.Y - f.ColumnOffsetY) * lf) + "   Z=" + Num(jz + (node.Z - top) * lf));
       }
   }
 
@@ -605,30 +625,34 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
 
   out.Add(Trimmed(lines[sections]));
   block = "FRAME SECTION";
-  // One link section per cap: the column block's plan in the cap's concrete.
+  // One link section per cap: the column block's plan in the cap's concrete;
+  // the stub of the column from the support to a top below (above) it is
+  // of the same section.
   struct Link {
     std::size_t foundation;
-    std::uint32_t support;
-    std::int32_t node;
+    std::int64_t from;
+    std::int64_t node;
   };
   std::vector<Link> links;
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     const KMong& f = model.Foundations[i];
     const std::uint32_t support = SupportNumber(model, f);
     if (support == 0 || ecap[i] == 0) continue;
-    const std::vector<std::int32_t> nodes = CapLinkNodes(f, support);
-    if (nodes.empty()) continue;
+    const std::int64_t axis = CapAxisNode(f, support);
+    const std::vector<std::int32_t> nodes = CapLinkNodes(f, axis);
+    if (axis == 0 || nodes.empty()) continue;
     float sx = 0, sy = 0;
     LinkPlan(f, sx, sy);
     out.Add("NAME=LKMONG" + std::to_string(i) + "  MAT=BTDAI" + std::to_string(i) + "  SH=R  T=" +
             Num(sx * lf) + "," + Num(sy * lf));
-    for (std::int32_t n : nodes) links.push_back({i, support, n});
+    if (axis != support) links.push_back({i, support, axis});
+    for (std::int32_t n : nodes) links.push_back({i, axis, n});
   }
   std::int64_t next_frame = LastFrameNumber(lines);
   bool links_written = links.empty();
   auto write_links = [&]() {
     for (const Link& l : links)
-      out.Add(std::to_string(++next_frame) + "  J=" + std::to_string(l.support) + "," + std::to_string(l.node) +
+      out.Add(std::to_string(++next_frame) + "  J=" + std::to_string(l.from) + "," + std::to_string(l.node) +
               "  SEC=LKMONG" + std::to_string(l.foundation));
     links_written = true;
   };

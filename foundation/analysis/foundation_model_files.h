@@ -49,8 +49,10 @@ bool WriteFoundationModel(const Model& model, const KMong& foundation, const Fou
 // (ModelPath) in one forward pass over its blocks RESTRAINT, PATTERN,
 // MATERIAL, FRAME SECTION and LOAD: the foundations' nodes join the joints,
 // their base springs replace the supports, each cap gets its concrete
-// BTDAIi (its mass, no weight), its solids and four frame links from the
-// support joint to the cap top; the weight of every placed cap with its fill
+// BTDAIi (its mass, no weight), its solids and four frame links over the
+// cap top from the column's axis, the base FootingLever below the support
+// joint (a pad's or cap's top lying SupportRise below it, the joint joined
+// to the axis by a stub of the column); the weight of every placed cap with its fill
 // (CapWeightOnTop) is a load case of its own, BlockWeightCaseName, followed
 // by the caps' concrete at 2.5 T/m3 on the same nodes, the last two of the
 // LOAD block, and the output requests ask for the displacements and

@@ -405,8 +405,8 @@ TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
 // the joints are as the file writes them, in its units, and so is the frame
 // the engine gets. Each footing's nodes lie under its own joint there: the
 // portal's joints 1 and 3 at x = 0 and 4 m, each footing 1.6 x 1.6 x 0.6 m
-// hanging below its joint (in the file's units, as the file's factor gives
-// them), and the springs carry the 47.96 T of metres and tonnes (the
+// 1.5 m deep below its joint, its top 1.5 - 0.6 = 0.9 m below it (in the
+// file's units, as the file's factor gives them), and the springs carry the 47.96 T of metres and tonnes (the
 // frame's 32.6 T and the footings with their fill, 15.36 T), in the
 // project's units.
 TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjectGives) {
@@ -440,7 +440,7 @@ TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjec
     EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
     // The nodes the frame model adds: each within a footing, hanging from
     // joint 1 at x = 0 or joint 3 at x = 4 m, in the file's units.
-    const double half = 0.8 * c.fileLf, depth = 0.6 * c.fileLf, tol = 1e-6 * c.fileLf;
+    const double half = 0.8 * c.fileLf, depth = 1.5 * c.fileLf, top = 0.9 * c.fileLf, tol = 1e-6 * c.fileLf;
     std::vector<std::string> lines = FileLines(FrameFoundationModelPath(j.model));
     const auto joint = std::find(lines.begin(), lines.end(), "JOINT");
     ASSERT_NE(joint, lines.end());
@@ -456,7 +456,7 @@ TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjec
       const double centre = x < 2 * c.fileLf ? 0 : 4 * c.fileLf;
       EXPECT_LE(std::fabs(x - centre), half + tol) << *it;
       EXPECT_LE(std::fabs(y), half + tol) << *it;
-      EXPECT_TRUE(z <= tol && z >= -depth - tol) << *it;
+      EXPECT_TRUE(z <= -top + tol && z >= -depth - tol) << *it;
       reach = std::max(reach, std::fabs(x - centre));
       ++added;
     }

@@ -28,12 +28,14 @@ using namespace foundationtest;
 // Footings 1.6 x 1.6 x 0.6 (250#) under joints 1 and 3, built for the run
 // with the frame: nodes and cap solids, 2000 T/m under every base node;
 // each with a column block, 0.3 x 0.3 unless given.
-void AddFootings(Model& model, FoundationRun& run, const Kcotmong& block) {
+// `depth` (m) below the support: 1.5 unless given.
+void AddFootings(Model& model, FoundationRun& run, const Kcotmong& block, float depth = 1.5f) {
   run.WithFrame = true;
   run.NextNodeNumber = 4;  // the model's largest joint
   model.Foundations.assign(1, KMong{});
   for (std::int32_t joint : {1, 3}) {
     KMong f = Cap(1.6f, 1.6f, 0.6f);
+    f.Depth = depth;
     f.Joint = joint;
     f.ConcreteGrade = 3;
     f.FoundationKind = kFoundationPad;
@@ -68,14 +70,14 @@ struct Portal {
 
 // The portal opened as the program opens it, with its footings.
 void OpenPortal(Portal& p, const char* length, const char* force, double lf, double ff,
-                const Kcotmong& block = Block(0, 0, 0.3f, 0.3f, 0)) {
+                const Kcotmong& block = Block(0, 0, 0.3f, 0.3f, 0), float depth = 1.5f) {
   const fs::path path = p.dir.Write("FRAMES.S2K", PortalText(length, force, lf, ff));
   p.model.ModelPath = path.string();
   p.model.WorkingDir = p.dir.path().string();
   ReadSap2000TextChain(p.model, p.model.ModelPath);
   ASSERT_TRUE(p.model.ReaderOk);
   ASSERT_EQ(p.model.NodeCount(), 4u);
-  AddFootings(p.model, p.run, block);
+  AddFootings(p.model, p.run, block, depth);
 }
 
 EngineeringTables Tables() {
@@ -96,9 +98,13 @@ std::vector<std::string> BlockLines(const std::vector<std::string>& lines, const
   return block;
 }
 
+// The footings 0.6 high stand 1.5 deep (their tops 0.9 below the support,
+// where the column's stub joins them) and 0.6 deep (their tops at it).
 TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
+  for (const bool level : {false, true}) {
+  SCOPED_TRACE(level ? "0.6 deep" : "1.5 deep");
   Portal p;
-  OpenPortal(p, "M", "TON", 1, 1);
+  OpenPortal(p, "M", "TON", 1, 1, Block(0, 0, 0.3f, 0.3f, 0), level ? 0.6f : 1.5f);
   EngineUnits units{9, 9};
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(WriteFrameFoundationModel(p.model, units, Tables()));
@@ -107,9 +113,12 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   EXPECT_EQ(units.Force, kForceT);
   const std::vector<std::string> lines = FileLines(FrameFoundationModelPath(p.model));
 
-  // The joints: the model's four, then the footings' nodes without the
-  // support joints 1 and 3, each footing top at its joint's level (Z 0) and
-  // its base 0.6 below (0.6f as a single).
+  // The joints: the model's four, then the footings' nodes. 0.6 deep, each
+  // footing top at its joint's level (Z 0) without the support joints 1
+  // and 3, its base 0.6 below (0.6f as a single); 1.5 deep, its base 1.5
+  // below the joint and its top, every node of it, 1.5 - 0.6f below.
+  const std::string top = level ? "   Z=0" : "   Z=-0.899999976158142";
+  const std::string base = level ? "   Z=-0.600000023841858" : "   Z=-1.5";
   const std::vector<std::string> joints = BlockLines(lines, "JOINT");
   ASSERT_GT(joints.size(), 5u);
   EXPECT_EQ(joints[0], "1  X=0  Y=0  Z=0");
@@ -117,18 +126,18 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   for (const std::string& j : joints) {
     ones += j.rfind("1 ", 0) == 0;
     threes += j.rfind("3 ", 0) == 0;
-    tops += j.ends_with("   Z=0");
-    bases += j.ends_with("   Z=-0.600000023841858");
+    tops += j.ends_with(top);
+    bases += j.ends_with(base);
   }
   EXPECT_EQ(ones, 1);
   EXPECT_EQ(threes, 1);
   const KMong& f1 = p.model.Foundations[1];
   const std::size_t per_layer = f1.MeshXCount() * f1.MeshYCount();
-  EXPECT_EQ(tops, int(2 * (per_layer - 1)));  // the support joint is not repeated
+  EXPECT_EQ(tops, int(2 * (level ? per_layer - 1 : per_layer)));  // the support joint is not repeated
   EXPECT_EQ(bases, int(2 * per_layer));
   // The second footing's corner at (+0.8, +0.8) of joint 3 (4, 0, 0).
   EXPECT_NE(std::find_if(joints.begin(), joints.end(),
-                         [](const std::string& j) { return j.ends_with("   X=4.80000001192093   Y=0.800000011920929   Z=0"); }),
+                         [&](const std::string& j) { return j.ends_with("   X=4.80000001192093   Y=0.800000011920929" + top); }),
             joints.end());
 
   // The model's own restraints are gone: only the base nodes are held in
@@ -155,16 +164,27 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   EXPECT_EQ(materials, want_materials);
 
   // One link section per footing (the 0.3 x 0.3 block, single-precision)
-  // and four links each from the support joint, after the model's frames.
+  // and four links each from the column's axis on the footing's top, after
+  // the model's frames: the support joint itself 0.6 deep; 1.5 deep, the
+  // top's own node at (0, 0), joined to the support by a stub first.
   const std::vector<std::string> sections = BlockLines(lines, "FRAME SECTION");
   EXPECT_EQ(sections[0], "NAME=LKMONG1  MAT=BTDAI1  SH=R  T=0.300000011920929,0.300000011920929");
   EXPECT_EQ(sections[1], "NAME=LKMONG2  MAT=BTDAI2  SH=R  T=0.300000011920929,0.300000011920929");
   const std::vector<std::string> frames = BlockLines(lines, "FRAME");
-  ASSERT_EQ(frames.size(), 3u + 1u + 8u);  // the model's three, its empty line, the links
-  for (int k = 0; k < 8; ++k) {
-    const std::string& link = frames[4 + std::size_t(k)];
-    EXPECT_EQ(link.rfind(std::to_string(4 + k) + "  J=" + (k < 4 ? "1," : "3,"), 0), 0u) << link;
-    EXPECT_TRUE(link.ends_with(k < 4 ? "  SEC=LKMONG1" : "  SEC=LKMONG2")) << link;
+  const std::size_t each = level ? 4 : 5;
+  // The model's three, its empty line, the links.
+  ASSERT_EQ(frames.size(), 3u + 1u + 2 * each);
+  for (std::size_t k = 0; k < 2 * each; ++k) {
+    const KMong& f = p.model.Foundations[1 + k / each];
+    const std::string support = k < each ? "1" : "3";
+    std::string axis = support;
+    for (const MeshNode& n : f.NodeLayers.back().LayerNodes)
+      if (n.Number != 0 && std::fabs(n.X) < 1e-6 && std::fabs(n.Y) < 1e-6) axis = std::to_string(n.Number);
+    EXPECT_EQ(axis == support, level);
+    const std::string& link = frames[4 + k];
+    const bool stub = !level && k % each == 0;
+    EXPECT_EQ(link.rfind(std::to_string(4 + k) + "  J=" + (stub ? support + "," + axis : axis + ","), 0), 0u) << link;
+    EXPECT_TRUE(link.ends_with(k < each ? "  SEC=LKMONG1" : "  SEC=LKMONG2")) << link;
   }
 
   // The caps' solids in BTDAIi; the output asks for what the readers read,
@@ -174,7 +194,8 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   EXPECT_TRUE(solids.front().ends_with("   MAT=BTDAI1 I=Y"));
   EXPECT_TRUE(solids.back().ends_with("   MAT=BTDAI2 I=Y"));
   // The LOAD block ends with the footings' weight with their fill: 1.6 x
-  // 1.6 x 1.5 m at 2 T/m3 = 7.68 T each, down on their top nodes.
+  // 1.6 x 1.5 m at 2 T/m3 = 7.68 T each (0.6 deep: 1.6 x 1.6 x 0.6 x 2 =
+  // 3.072 T), down on their top nodes.
   const std::vector<std::string> loads = BlockLines(lines, "LOAD");
   const auto weight = std::find(loads.begin(), loads.end(), "NAME=TLDAIDAT  SW=0  CSYS=0");
   ASSERT_NE(weight, loads.end());
@@ -185,7 +206,7 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
   ASSERT_NE(concrete, loads.end());
   ASSERT_GT(concrete, weight);
   EXPECT_EQ(*(concrete + 1), "TYPE=FORCE");
-  for (const auto& [from, to, want] : {std::tuple{weight, concrete, 2 * 7.68}, {concrete, loads.end(), 2 * 3.84}}) {
+  for (const auto& [from, to, want] : {std::tuple{weight, concrete, 2 * (level ? 3.072 : 7.68)}, {concrete, loads.end(), 2 * 3.84}}) {
     double down = 0;
     int loaded = 0;
     for (auto it = from + 2; it != to; ++it) {
@@ -204,6 +225,7 @@ TEST(FrameFoundationModel, PortalOnTwoFootingsByHand) {
       "ELEM=JOINT  TYPE=DISP  LOAD=TLBTDAI",  "ELEM=JOINT  TYPE=REAC  LOAD=TLBTDAI"};
   EXPECT_EQ(output, want_output);
   EXPECT_EQ(lines.back(), "END");
+  }
 }
 
 // What the readers stored after one engine run of MONGDT.
@@ -247,7 +269,8 @@ TEST(FrameFoundationModel, LinksReachTheFacesOfATurnedColumn) {
   const KMong& f = p.model.Foundations[1];
   std::vector<std::pair<double, double>> ends;
   for (const std::string& link : BlockLines(lines, "FRAME")) {
-    if (!link.ends_with("SEC=LKMONG1")) continue;
+    // The stub from the support joint 1 to the top's node on the axis.
+    if (!link.ends_with("SEC=LKMONG1") || link.find("  J=1,") != std::string::npos) continue;
     const std::size_t comma = link.find(',');
     const std::int32_t node = std::stoi(link.substr(comma + 1));
     for (std::size_t n = 1; n < f.NodeLayers.back().LayerNodes.size(); ++n)

@@ -277,15 +277,19 @@ TEST(WallJointCap, EachPileCarriesTheStaticsOfTheCapInTheDesignAndTheSoilRun) {
 // shells are copied with the rest of the model (only its restraints give
 // way to the foundations, so the feet 42 and 44, which have no foundation,
 // stand on the cap through the wall). The piles' springs then hold the
-// whole wall by statics, about the piles' centroid at the cap's base, h
-// below the joint, with the cap and its fill, W = Lx Ly depth x 2 T/m3 at
+// whole wall by statics, about the piles' centroid at the cap's base, its
+// depth D below the joint (the cap's top D - h below it, joined to the
+// joint by a stub of the wall's column block), with the cap and its fill, W = Lx Ly depth x 2 T/m3 at
 // the cap's centre (cx, cy), as the design weighs it (17.28 T here; DEAD has
 // no self weight, and before the cap weighed nothing: 484.71 for 501.99 T):
 //   N  = 284.71 + 100 + 100 + W = 484.71 + W
-//   My = 284.71 (0 - xc) + 100 (1.5 - xc) + 100 (0 - xc) - 30 (3 + h) + W (cx - xc)
-//   Mx = 284.71 (0 - yc) + 100 (0 - yc) + 100 (1.5 - yc) - 20 (3 + h) + W (cy - yc)
+//   My = 284.71 (0 - xc) + 100 (1.5 - xc) + 100 (0 - xc) - 30 (3 + D) + W (cx - xc)
+//   Mx = 284.71 (0 - yc) + 100 (0 - yc) + 100 (1.5 - yc) - 20 (3 + D) + W (cy - yc)
 // (the 30 and 20 T pushed along -X and -Y at the wall's top, 3 m above the
-// joint); every pile beyond the type's 60 T is told.
+// joint); every pile beyond the type's 60 T is told. Before, the cap's top
+// stood at the joint, and the piles turned by 30 (3 + h) and 20 (3 + h):
+// with D 1.5 and h 1.15 here, 30 x 0.35 = 10.5 and 20 x 0.35 = 7 T.m short
+// (sum R x 15.0 where it is 25.5 - 10.5, sum R y 60.0 where 67.0 - 7).
 TEST(WallJointCap, WithTheFrameThePilesHoldTheWallsStaticsAndBeyondCapacityIsTold) {
   for (const WallUnits& u : kWallUnits) {
     SCOPED_TRACE(u.what);
@@ -305,12 +309,13 @@ TEST(WallJointCap, WithTheFrameThePilesHoldTheWallsStaticsAndBeyondCapacityIsTol
     ASSERT_GE(f.PileForceMax.size(), n + 1);
     double xc = 0, yc = 0;
     for (std::size_t p = 1; p <= n; ++p) xc += f.Piles[p].X / u.l / n, yc += f.Piles[p].Y / u.l / n;
-    const double h = f.FootingHeight / u.l;
-    const double w = f.PlanSizeX / u.l * f.PlanSizeY / u.l * std::max(f.Depth / u.l, h) * 2;
+    const double h = f.FootingHeight / u.l, d = f.Depth / u.l;
+    const double w = f.PlanSizeX / u.l * f.PlanSizeY / u.l * std::max(d, h) * 2;
     const double cx = -f.ColumnOffsetX / u.l, cy = -f.ColumnOffsetY / u.l;
     const double total = 284.71 + 100 + 100 + w;
-    const double my = 284.71 * (0 - xc) + 100 * (1.5 - xc) + 100 * (0 - xc) - 30 * (3 + h) + w * (cx - xc);
-    const double mx = 284.71 * (0 - yc) + 100 * (0 - yc) + 100 * (1.5 - yc) - 20 * (3 + h) + w * (cy - yc);
+    const double my = 284.71 * (0 - xc) + 100 * (1.5 - xc) + 100 * (0 - xc) - 30 * (3 + d) + w * (cx - xc);
+    const double mx = 284.71 * (0 - yc) + 100 * (0 - yc) + 100 * (1.5 - yc) - 20 * (3 + d) + w * (cy - yc);
+    EXPECT_NEAR(d - h, 0.35, 1e-4);
     EXPECT_NEAR(w, 17.28, 0.001);
     double sum = 0, sumX = 0, sumY = 0;
     std::string beyond;
