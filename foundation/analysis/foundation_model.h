@@ -77,8 +77,8 @@ void CompactFoundationNodes(KMong& foundation);
 // What the column puts on the cap in every slot (the opposite of its
 // support reactions, the block's loads) as loads on the nodes of each
 // block's foot, the foot moments as vertical couples (a pad's or cap's with the
-// moments of the sideways forces over the rise from its top to the support
-// at +0.0, FootingLever less its height); and the weight of cap
+// moments of the sideways forces over the SupportRise from its top to the
+// support at +0.0); and the weight of cap
 // and backfill as a uniform pressure on the cap's top, acting at the cap's
 // centre; a cap without a loaded block gets no loads. A load row holds
 // the forces along X and Y and the force down.

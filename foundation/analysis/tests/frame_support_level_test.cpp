@@ -48,6 +48,10 @@ struct Column {
   int piles;
   const char* depth;
   const char* height;
+  // A cap's column at the centre (1) or flush with an edge (2, 3: the
+  // dialog's "LT trái X", "LT phải X"; along Y "LT dưới Y", "LT trên Y"),
+  // its eccentric moment then counted.
+  int alignX = 1, alignY = 1;
 };
 
 constexpr double kStorey = 3;  // m from the support to the column's head
@@ -155,9 +159,9 @@ struct Outcome {
 // on the same springs: the springs and the statics are the same, only the
 // column's foot is modelled apart (the block's solids loaded at their foot
 // alone, a stub and four links to the top's nodes with the frame): a
-// pile's force within 0.2 % of V / n, a pad's node within 1 % of V (the
-// sweep below saw 0.02 % and 0.58 %).
-constexpr double kPileBound = 0.002, kPadBound = 0.01;
+// pile's force within 0.5 % of V / n, a pad's node within 1 % of V (the
+// sweep below saw 0.2 %, under a column at a cap's corner, and 0.58 %).
+constexpr double kPileBound = 0.005, kPadBound = 0.01;
 
 // The building of `columns` in units u through every step to the run with
 // the frame; each step held to the statics, and the run with the frame to
@@ -228,6 +232,9 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
       form.edgeDistance = "1";
       form.maxDiameter = "32";
       form.bottomCentroid = form.topCentroid = Typed(u, "0,04");
+      form.eccentricityX = c.alignX;
+      form.eccentricityY = c.alignY;
+      form.eccentricMoment = c.alignX != 1 || c.alignY != 1;
       EXPECT_TRUE(ReadPileCapForm(form, record).ok());
       model.CurrentFoundation = record;
       ApplyPileCapData(model);
@@ -247,15 +254,20 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
     out.depth.push_back(d);
     out.height.push_back(h);
     out.piles.push_back(f.PileCount());
-    EXPECT_NEAR(f.ColumnOffsetX, 0, 1e-6);
-    EXPECT_NEAR(f.ColumnOffsetY, 0, 1e-6);
-    // The statics: V = P + Lx Ly D x 2 T/m3 of block and fill; the head's
-    // push Hx, 3 + D above the base, presses the base's +X side by
-    // Hx (3 + D) = M + FX D (M = 3 Hx at the support), likewise along Y.
+    // The column where its alignment puts it: at the centre, or towards the
+    // edge named.
+    const double ex = f.ColumnOffsetX / l, ey = f.ColumnOffsetY / l;
+    auto side = [](int align) { return align == 1 ? 0.0 : (align == 2 ? -1.0 : 1.0); };
+    EXPECT_EQ(ex > 1e-4 ? 1.0 : ex < -1e-4 ? -1.0 : 0.0, side(c.alignX));
+    EXPECT_EQ(ey > 1e-4 ? 1.0 : ey < -1e-4 ? -1.0 : 0.0, side(c.alignY));
+    // The statics: V = P + Lx Ly D x 2 T/m3 of block and fill (at the base's
+    // centre); the head's push Hx, 3 + D above the base, presses the base's
+    // +X side by Hx (3 + D) = M + FX D (M = 3 Hx at the support), and P
+    // standing ex from the centre by P ex; likewise along Y.
     BaseResultant hand;
     hand.v = c.p + lx * ly * std::max(d, h) * 2;
-    hand.mx = c.hx * (kStorey + d);
-    hand.my = c.hy * (kStorey + d);
+    hand.mx = c.hx * (kStorey + d) + c.p * ex;
+    hand.my = c.hy * (kStorey + d) + c.p * ey;
     out.hand.push_back(hand);
     if (c.piles == 0) {
       // The pad's edge pressures, the base pressed whole: V / (B L) (1 +-
@@ -272,9 +284,14 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
     // The design's rigid cap holds the same statics.
     std::vector<std::pair<double, double>> at;
     for (std::size_t p = 1; p <= f.PileCount(); ++p) at.emplace_back(f.Piles[p].X / l, f.Piles[p].Y / l);
+    // A pulled pile the design relieves by the lesser weight, Lx Ly D x 2,
+    // where the cap is taller than its depth.
+    const double lighter = c.p + lx * ly * d * 2;
     const std::vector<double> rigid = RigidPiles(at, hand.v, hand.mx, hand.my);
+    const std::vector<double> pulled = RigidPiles(at, lighter, hand.mx, hand.my);
     for (std::size_t p = 1; p <= f.PileCount(); ++p)
-      EXPECT_NEAR(f.Piles[p].Reactions[1] / t, rigid[p - 1], 0.01 + 1e-4 * hand.v) << "design, pile " << p;
+      EXPECT_NEAR(f.Piles[p].Reactions[1] / t, pulled[p - 1] < 0 ? pulled[p - 1] : rigid[p - 1], 0.01 + 1e-4 * hand.v)
+          << "design, pile " << p;
   }
   // The run alone, then the run with the frame: the springs hold the
   // statics exactly (the sideways force itself is held in plan at the base,
@@ -355,14 +372,17 @@ TEST(FrameSupportLevel, APadAndACapTurnOverTheDepthBelowTheSupportWithTheFrameAs
   EXPECT_NEAR(o.height[1], 1.0, 1e-6);
 }
 
-// Pads and caps of 1 to 9 piles, pushed along X and Y both ways, 1,5 m deep
-// and 1,0 or 0,3 m high (the top below the support), or as deep as high
-// (the top at the support; where punching raises a cap above its depth,
-// the top above the support), in three unit systems typed as engineers
-// type them: at every step the springs hold the base's statics, P + Lx Ly
-// D x 2 and H (3 + D) = M + F D each way, the design's piles their rigid
-// statics, and with the frame every pile and node what it held alone
-// within the bounds (the largest seen told).
+// Pads and caps of 1 to 9 piles (of 4 and 6 also at an edge and a corner),
+// pushed along X and Y both ways, 1,5 m deep and 1,0 or 0,3 m high (the top
+// below the support), as deep as high (the top at the support), or 1,0 m
+// deep and 1,2 m high (the top above it), in three unit systems typed as
+// engineers type them: at every step the springs hold the base's statics,
+// P + Lx Ly D x 2 and H (3 + D) + P e = M + F D + P e each way, the design's
+// piles their rigid statics, and with the frame every pile and node what it
+// held alone within the bounds (the largest seen told). Before, with the
+// frame every footing whose top is not at its support turned by F h in
+// place of F D (36 below it, short; 6 above it, over), its piles up to 3.26
+// T (10.8 % of V / n) and a pad's nodes 3.1 % of V off the run alone.
 TEST(FrameSupportLevel, SweepPadsAndCapsOfOneToNinePilesWithTheFrameInThreeUnitSystems) {
   const spaceframe::Units units[] = {{"LENGTH=m  FORCE=Ton", "T,M", kLengthM, kForceT, 1, 1},
                                      {"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000},
@@ -387,6 +407,11 @@ TEST(FrameSupportLevel, SweepPadsAndCapsOfOneToNinePilesWithTheFrameInThreeUnitS
       // 1,0 m deep, its top above the support.
       columns.push_back({-columns[0].hx, -columns[0].hy, 40, 0, columns[0].depth, columns[0].height});
       columns.push_back({columns[4].hy, -columns[4].hx, columns[4].p, 4, "1", "1,2"});
+      // Caps of 4 and 6 piles with their columns at an edge and a corner.
+      columns.push_back({columns[4].hx, columns[4].hy, columns[4].p, 4, columns[4].depth, columns[4].height,
+                         2 + k % 2, 1});
+      columns.push_back({-columns[6].hx, columns[6].hy, 100, 6, columns[6].depth, columns[6].height, 3 - k % 2,
+                         2 + (deeper ? 1 : 0)});
       const Outcome o = RunBuilding(u, columns);
       ASSERT_EQ(o.frame.size(), columns.size());
       for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -399,7 +424,7 @@ TEST(FrameSupportLevel, SweepPadsAndCapsOfOneToNinePilesWithTheFrameInThreeUnitS
       pileGap = std::max(pileGap, o.pileGap);
       padGap = std::max(padGap, o.padGap);
     }
-  EXPECT_EQ(cases, 72);
+  EXPECT_EQ(cases, 84);
   EXPECT_GE(below, 30);
   EXPECT_GE(level, 15);
   EXPECT_GE(above, 6);
