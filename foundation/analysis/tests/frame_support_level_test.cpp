@@ -381,8 +381,9 @@ TEST(FrameSupportLevel, APadAndACapTurnOverTheDepthBelowTheSupportWithTheFrameAs
 // piles their rigid statics, and with the frame every pile and node what it
 // held alone within the bounds (the largest seen told). Before, with the
 // frame every footing whose top is not at its support turned by F h in
-// place of F D (36 below it, short; 6 above it, over), its piles up to 3.26
-// T (10.8 % of V / n) and a pad's nodes 3.1 % of V off the run alone.
+// place of F D (39 below it, short; 6 above it, over; 278 checks failed),
+// its piles up to 11.9 % of V / n and a pad's nodes 3.1 % of V off the run
+// alone.
 TEST(FrameSupportLevel, SweepPadsAndCapsOfOneToNinePilesWithTheFrameInThreeUnitSystems) {
   const spaceframe::Units units[] = {{"LENGTH=m  FORCE=Ton", "T,M", kLengthM, kForceT, 1, 1},
                                      {"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000},
@@ -418,7 +419,9 @@ TEST(FrameSupportLevel, SweepPadsAndCapsOfOneToNinePilesWithTheFrameInThreeUnitS
         ++cases;
         const double rise = o.depth[i] - o.height[i];
         (rise > 1e-6 ? below : rise < -1e-6 ? above : level) += 1;
-        if (columns[i].piles > 0) EXPECT_GE(o.piles[i], std::size_t(columns[i].piles)) << i;
+        if (columns[i].piles > 0) {
+          EXPECT_GE(o.piles[i], std::size_t(columns[i].piles)) << i;
+        }
       }
       pads += o.padPressures;
       pileGap = std::max(pileGap, o.pileGap);
