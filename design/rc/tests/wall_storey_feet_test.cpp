@@ -40,6 +40,9 @@ struct StoreyWall {
   int storeys = 2, nx = 1, nz = 1;
   bool transfer = false;
   double W = 10, H = 0;
+  // 0: quadrilaterals; three-node shells cutting each cell along its rising
+  // diagonal (1), or alternately along the rising and the falling one (2).
+  int cut = 0;
 
   long Node(int i, int k) const { return 1 + i + (nx + 1L) * k; }
   long Shell(int i, int k) const { return 1 + i + static_cast<long>(nx) * k; }
@@ -54,8 +57,20 @@ struct StoreyWall {
         if (k == 0) held = transfer ? (i == 0 || i == nx ? "U1,U2,U3,R1" : nullptr) : "U1,U2,U3,R1,R2,R3";
         m.joints.push_back({Node(i, k), B * i / nx, 0, kStorey * k / nz, held});
       }
+    long number = 0;
     for (int k = 0; k < rows; ++k)
-      for (int i = 0; i < nx; ++i) m.shells.push_back({Shell(i, k), Node(i, k), Node(i + 1, k), Node(i + 1, k + 1), Node(i, k + 1)});
+      for (int i = 0; i < nx; ++i) {
+        const long a = Node(i, k), b = Node(i + 1, k), c = Node(i + 1, k + 1), e = Node(i, k + 1);
+        if (cut == 0) {
+          m.shells.push_back({Shell(i, k), a, b, c, e});
+        } else if (cut == 1 || (i + k) % 2 == 0) {
+          m.triangles.push_back({++number, a, b, c});
+          m.triangles.push_back({++number, a, c, e});
+        } else {
+          m.triangles.push_back({++number, a, b, e});
+          m.triangles.push_back({++number, b, c, e});
+        }
+      }
     if (transfer)
       for (int i = 0; i < nx; ++i) m.frames.push_back({i + 1L, Node(i, 0), Node(i + 1, 0)});
     // A stub of a floor beam leaving the wall at each floor, which holds
@@ -561,6 +576,65 @@ TEST(WallStoreyFeet, AWallBentHardInItsPlaneIsDesignedByTheStrainOfItsSection) {
       const std::string tvc{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       EXPECT_NE(tvc.find(FloatToField(2, As)), std::string::npos) << what;
     }
+}
+
+// A 3.0 x 0.2 m wall of two 3.3 m storeys meshed in three-node shells (one
+// cell a storey cut along its rising diagonal, or 2 x 2 cells a storey cut
+// alternately), 10 T along it at each floor: at storey 2's foot, a line
+// inside the wall, statics gives M = 10 x 3.3 = 33 T.m and F22 = 6 x 33 /
+// 3^2 = +-22.0 T/m at its ends, pulled at X = 0; the sides of the shells
+// above the line, F22 linear along each, carry at least 33 T.m (less 0.5
+// %) and no more than 1.25 times it, and the corners at its ends at least
+// 22.0 of their sign (less 1 %), in three unit systems. A constant-strain
+// membrane read +-2.3 to 3.1 T/m there.
+TEST(WallStoreyFeet, AWallMeshedInTrianglesCarriesItsStoreysMomentAboveItsFoot) {
+  struct Case {
+    int n, cut;
+  } const cases[] = {{1, 1}, {2, 2}, {2, 1}};
+  int k = 0;
+  for (const Case& c : cases) {
+    StoreyWall w;
+    w.nx = w.nz = c.n;
+    w.cut = c.cut;
+    const Units& u = kUnits[static_cast<std::size_t>(k++ % 3)];
+    const std::string what = std::string(u.length) + " mesh " + std::to_string(c.n) + " cut " + std::to_string(c.cut);
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << what;
+    const double M = w.FootMoment(10, 2), end = 6 * M / 9;  // 33 T.m, 22.0 T/m
+    double moment = 0;
+    int ends = 0;
+    for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+      const KShell& s = d.model.Shells[p];
+      const auto z = [&](int q) { return d.model.Nodes[s.Corners[static_cast<std::size_t>(q)]].Z / u.m(); };
+      const auto x = [&](int q) { return d.model.Nodes[s.Corners[static_cast<std::size_t>(q)]].X / u.m(); };
+      double centre = 0;
+      for (int q = 1; q <= s.CornerCount; ++q) centre += z(q) / s.CornerCount;
+      if (centre < kStorey) continue;  // the storey line's shells above it
+      for (int q = 1; q <= s.CornerCount; ++q) {
+        if (std::abs(z(q) - kStorey) > 1e-6) continue;
+        const double f22 = Governing(d.model, s, q, 1, u);
+        if (std::abs(x(q)) < 1e-6) {
+          EXPECT_GE(f22, end * (1 - 0.01)) << what;
+          ++ends;
+        }
+        if (std::abs(x(q) - w.B) < 1e-6) {
+          EXPECT_LE(f22, -end * (1 - 0.01)) << what;
+          ++ends;
+        }
+        const int r = q % s.CornerCount + 1;
+        if (std::abs(z(r) - kStorey) > 1e-6) continue;
+        const double xa = x(q), xb = x(r), fa = f22, fb = Governing(d.model, s, r, 1, u);
+        const double l = std::abs(xb - xa), mid = (xa + xb) / 2 - w.B / 2;
+        const double f1 = xa < xb ? fa : fb, f2 = xa < xb ? fb : fa;
+        // Pulled at X = 0: the moment of the pulls about the middle.
+        moment -= (f1 + f2) * l / 2 * mid + (f2 - f1) * l * l / 12;
+      }
+    }
+    EXPECT_GE(ends, 2) << what;
+    EXPECT_GE(moment, M * (1 - 5e-3)) << what;
+    EXPECT_LE(moment, 1.25 * M) << what;
+  }
 }
 
 }  // namespace
