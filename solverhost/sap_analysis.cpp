@@ -7,6 +7,7 @@
 #include "solverhost/stiffness_assembly.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <chrono>
 #include <cstdint>
@@ -601,14 +602,39 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
     const std::vector<int>& members = bound;
     const Eigen::Vector3d e3 = normalOf(sides[static_cast<size_t>(members[0])].shell);
     const double level = m.joints[sides[static_cast<size_t>(members[0])].ja].z;
+    // The moment across the line at a shell's corner, signed by e3.
+    const auto across = [&](int s, int q, Eigen::Vector2d& local) {
+      const ShellAxes& a = axes[static_cast<size_t>(s)];
+      local = Eigen::Vector2d(up.dot(a.r.row(0).transpose()), up.dot(a.r.row(1).transpose()));
+      const auto& c = forces[static_cast<size_t>(s)][q];
+      const double v = local.x() * local.x() * c[3] + local.y() * local.y() * c[4] + 2 * local.x() * local.y() * c[5];
+      return normalOf(s).dot(e3) >= 0 ? v : -v;
+    };
+    // A floor inside the wall, with shells on both sides of the line: each
+    // metre there carries the storey's moment, as a fine mesh gives it
+    // (0.97 to 1.03 of it across a 6 m wall), so every corner on the line
+    // takes the line's moment, more or less than its own. At its foot or on
+    // a beam the wall's plate peaks where it is held hardest, and its
+    // corners take the line's moment with that peak as its joints spread it.
+    bool inside = true;
+    for (const bool below : {true, false}) {
+      bool any = false;
+      for (int i : members) any = any || (centre[static_cast<size_t>(sides[static_cast<size_t>(i)].shell)].z() < level) == below;
+      inside = inside && any;
+    }
     // Three-node shells' in-plane forces are constant over each, so at a
     // storey line they read their middles (a 3 m wall of two storeys, one
     // cell a storey, 10 T along it a floor: +-2.4 T/m at storey 2's foot,
-    // where its 33 T.m gives +-22.0). On each side of the line, what its
-    // joints exert on the shells of that side normal to the line is that
-    // side's statics; a three-node corner on the line reads at least the
-    // section's linear spread that carries their resultant and moment
-    // about the line's middle (N / L + M s / I), of its sign.
+    // where its 33 T.m gives +-22.0), and a three-node shell with only a
+    // corner on the line has no side there (a 3 m wall, 0.4 T across a
+    // floor, read 0.74 of the metre's moment at storey 3's foot). On each
+    // side of the line, what its joints exert on the shells of that side is
+    // that side's statics: a three-node corner on the line reads at least
+    // the section's linear spread that carries their resultant normal to
+    // the line and its moment about the line's middle (N / L + M s / I),
+    // of its sign, and across the plane their turning about the line over
+    // its length (exactly that inside the wall, as every corner there).
+    std::array<std::optional<double>, 2> trianglesMoment;
     const Eigen::Vector3d along = up.cross(e3).normalized();
     const auto at = [&](int joint) { return Eigen::Vector3d(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z).dot(along); };
     for (const bool below : {true, false}) {
@@ -632,7 +658,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       middle /= length;
       // Toward the line from the side's shells.
       const Eigen::Vector3d toward = below ? up : Eigen::Vector3d(-up);
-      double total = 0, moment = 0, second = 0;
+      double total = 0, moment = 0, second = 0, turned = 0;
       for (const auto& entry : index) {
         const int joint = entry.first;
         // The joints' turning about the wall's normal with their pulls'
@@ -642,6 +668,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           if (onSide(s)) {
             pull += pulls[static_cast<size_t>(s)].segment<3>(6 * q).dot(toward);
             turn += pulls[static_cast<size_t>(s)].segment<3>(6 * q + 3).dot(e3);
+            turned += Eigen::Vector3d(pulls[static_cast<size_t>(s)].segment<3>(6 * q + 3)).cross(e3).dot(toward);
           }
         total += pull;
         moment += pull * (at(joint) - middle) + (below ? turn : -turn);
@@ -652,6 +679,9 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
         const double sa = at(sd.ja) - middle, sb = at(sd.jb) - middle;
         second += sd.length * (sa * sa + sa * sb + sb * sb) / 3;
       }
+      // The joints' turning pulls on -M (signed by e3).
+      const double bent = -turned / length;
+      trianglesMoment[below ? 0 : 1] = bent;
       for (const auto& entry : index) {
         const int joint = entry.first;
         const double statics = total / length + (second > 0 ? moment / second * (at(joint) - middle) : 0);
@@ -660,32 +690,21 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           const ShellAxes& a = axes[static_cast<size_t>(s)];
           const Eigen::Vector2d local(toward.dot(a.r.row(0).transpose()), toward.dot(a.r.row(1).transpose()));
           auto& c = forces[static_cast<size_t>(s)][q];
-          const double own = local.x() * local.x() * c[0] + local.y() * local.y() * c[1] + 2 * local.x() * local.y() * c[2];
-          if (own * statics > 0 && std::abs(own) >= std::abs(statics)) continue;
-          const Eigen::Vector3d f = ShellTensorMeeting(Eigen::Vector3d(c[0], c[1], c[2]), {{local, statics}});
-          for (int k = 0; k < 3; ++k) c[k] = f(k);
+          const auto normal = [&](int k) {
+            return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
+          };
+          const auto shortOf = [](double own, double wanted) { return !(own * wanted > 0 && std::abs(own) >= std::abs(wanted)); };
+          if (shortOf(normal(0), statics)) {
+            const Eigen::Vector3d f = ShellTensorMeeting(Eigen::Vector3d(c[0], c[1], c[2]), {{local, statics}});
+            for (int k = 0; k < 3; ++k) c[k] = f(k);
+          }
+          const double sense = normalOf(s).dot(e3) >= 0 ? 1.0 : -1.0;
+          if (inside || shortOf(sense * normal(3), bent)) {
+            const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * bent}});
+            for (int k = 0; k < 3; ++k) c[3 + k] = b(k);
+          }
         }
       }
-    }
-    // The moment across the line at a shell's corner, signed by e3.
-    const auto across = [&](int s, int q, Eigen::Vector2d& local) {
-      const ShellAxes& a = axes[static_cast<size_t>(s)];
-      local = Eigen::Vector2d(up.dot(a.r.row(0).transpose()), up.dot(a.r.row(1).transpose()));
-      const auto& c = forces[static_cast<size_t>(s)][q];
-      const double v = local.x() * local.x() * c[3] + local.y() * local.y() * c[4] + 2 * local.x() * local.y() * c[5];
-      return normalOf(s).dot(e3) >= 0 ? v : -v;
-    };
-    // A floor inside the wall, with shells on both sides of the line: each
-    // metre there carries the storey's moment, as a fine mesh gives it
-    // (0.97 to 1.03 of it across a 6 m wall), so every corner on the line
-    // takes the line's moment, more or less than its own. At its foot or on
-    // a beam the wall's plate peaks where it is held hardest, and its
-    // corners take the line's moment with that peak as its joints spread it.
-    bool inside = true;
-    for (const bool below : {true, false}) {
-      bool any = false;
-      for (int i : members) any = any || (centre[static_cast<size_t>(sides[static_cast<size_t>(i)].shell)].z() < level) == below;
-      inside = inside && any;
     }
     for (const bool below : {true, false}) {
       double total = 0, length = 0;
@@ -697,7 +716,8 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
         length += sd.length;
       }
       if (!(length > 0)) continue;
-      const double mean = total / length;
+      const auto& byStatics = trianglesMoment[below ? 0 : 1];
+      const double mean = byStatics ? *byStatics : total / length;
       // At the foot or on a beam, how the line's moment spreads along it:
       // the joints' turning about the line over each joint and its
       // neighbours (weights 1, 2, 1) per unit length of the stretch they
