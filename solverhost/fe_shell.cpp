@@ -1,5 +1,6 @@
 #include "solverhost/fe_shell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -160,6 +161,8 @@ struct LocalMatrices {
 };
 
 LocalMatrices LocalStiffness(const Element& el, const ShellProperties& p) {
+  // A triangle bends by its own plate (below); this path is its membrane.
+  const bool plate = el.axes.order[3] != el.axes.order[2];
   const Eigen::Matrix3d dm = PlaneStress(p.e, p.nu) * p.membrane;
   const double tb = p.bending;
   const Eigen::Matrix3d db = PlaneStress(p.e, p.nu) * (tb * tb * tb / 12);
@@ -170,8 +173,10 @@ LocalMatrices LocalStiffness(const Element& el, const ShellProperties& p) {
   m.kii.setZero();
   for (const PointRows& q : el.pts) {
     m.k.noalias() += q.bm.transpose() * dm * q.bm * q.det;
-    m.k.noalias() += q.bb.transpose() * db * q.bb * q.det;
-    m.k.noalias() += q.bs.transpose() * gs * q.bs * q.det;
+    if (plate) {
+      m.k.noalias() += q.bb.transpose() * db * q.bb * q.det;
+      m.k.noalias() += q.bs.transpose() * gs * q.bs * q.det;
+    }
     if (el.incompatible) {
       m.kic.noalias() += q.bi.transpose() * dm * q.bm * q.det;
       m.kii.noalias() += q.bi.transpose() * dm * q.bi * q.det;
@@ -195,6 +200,106 @@ Mat24 ElementToModel(const ShellAxes& a) {
     for (int b = 0; b < 2; ++b) t.block<3, 3>(6 * e + 3 * b, 6 * mc + 3 * b) = a.r;
   }
   return t;
+}
+
+// The three-node shell's plate: the discrete Kirchhoff triangle. The
+// rotations of the normal vary quadratically over the triangle from its
+// corners and edge midpoints, where they are tied to the corners' by the
+// Kirchhoff condition along each edge (w cubic along it, the rotation
+// normal to it linear). A thin plate carries no transverse shear strain, so
+// it cannot lock as the quadrilateral with two corners at one joint does (a
+// 6 m slab clamped round, meshed in 1.5 m triangles, read a fifth of its
+// span moment). Its membrane stays the collapsed quadrilateral's with the
+// drilling tie, which carries a wall's storey in its plane. Element DOFs as
+// the quadrilateral's, the fourth corner's rows and columns empty.
+struct TrianglePlate {
+  std::array<Eigen::Vector2d, 3> grad;  // gradients of the area coordinates
+  Eigen::Matrix<double, 12, 24> beta;   // (bx, by) at the corners and at the midpoints of 0-1, 1-2, 2-0
+};
+
+TrianglePlate PrepareTrianglePlate(const ShellAxes& a) {
+  TrianglePlate t;
+  const auto& p = a.xy;
+  const double twice = (p[1] - p[0]).x() * (p[2] - p[0]).y() - (p[2] - p[0]).x() * (p[1] - p[0]).y();
+  for (int i = 0; i < 3; ++i) {
+    const Eigen::Vector2d& pj = p[(i + 1) % 3];
+    const Eigen::Vector2d& pk = p[(i + 2) % 3];
+    t.grad[i] = Eigen::Vector2d(pj.y() - pk.y(), pk.x() - pj.x()) / twice;
+  }
+  // The rotations (bx, by) = (ry, -rx) that curve the plate: k11 = d bx/dx,
+  // k22 = d by/dy, k12 = d bx/dy + d by/dx; Kirchhoff: b = -grad w.
+  t.beta.setZero();
+  for (int i = 0; i < 3; ++i) {
+    t.beta(2 * i, 6 * i + 4) = 1;
+    t.beta(2 * i + 1, 6 * i + 3) = -1;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    const Eigen::Vector2d d = p[j] - p[i];
+    const double l = d.norm();
+    const Eigen::Vector2d s = d / l, n(s.y(), -s.x());
+    const auto along = [&](int c, const Eigen::Vector2d& v) {
+      return Eigen::Matrix<double, 1, 24>(v.x() * t.beta.row(2 * c) + v.y() * t.beta.row(2 * c + 1));
+    };
+    Eigen::Matrix<double, 1, 24> bs = -0.25 * (along(i, s) + along(j, s));
+    bs(6 * j + 2) -= 1.5 / l;
+    bs(6 * i + 2) += 1.5 / l;
+    const Eigen::Matrix<double, 1, 24> bn = 0.5 * (along(i, n) + along(j, n));
+    t.beta.row(6 + 2 * i) = s.x() * bs + n.x() * bn;
+    t.beta.row(6 + 2 * i + 1) = s.y() * bs + n.y() * bn;
+  }
+  return t;
+}
+
+// Curvature rows k11 k22 k12 at the area coordinates l.
+Eigen::Matrix<double, 3, 24> TriangleCurvature(const TrianglePlate& t, const Eigen::Vector3d& l) {
+  std::array<Eigen::Vector2d, 6> dn;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    dn[i] = (4 * l(i) - 1) * t.grad[i];
+    dn[3 + i] = 4 * (l(j) * t.grad[i] + l(i) * t.grad[j]);
+  }
+  Eigen::Matrix<double, 3, 24> b = Eigen::Matrix<double, 3, 24>::Zero();
+  for (int k = 0; k < 6; ++k) {
+    b.row(0) += dn[k].x() * t.beta.row(2 * k);
+    b.row(1) += dn[k].y() * t.beta.row(2 * k + 1);
+    b.row(2) += dn[k].y() * t.beta.row(2 * k) + dn[k].x() * t.beta.row(2 * k + 1);
+  }
+  return b;
+}
+
+Mat24 TrianglePlateStiffness(const ShellAxes& a, const ShellProperties& p) {
+  const TrianglePlate t = PrepareTrianglePlate(a);
+  const Eigen::Matrix3d db = PlaneStress(p.e, p.nu) * (p.bending * p.bending * p.bending / 12);
+  Mat24 k = Mat24::Zero();
+  // The curvature is linear: the edge midpoints integrate its square exactly.
+  for (int i = 0; i < 3; ++i) {
+    Eigen::Vector3d l = Eigen::Vector3d::Constant(0.5);
+    l(i) = 0;
+    const Eigen::Matrix<double, 3, 24> bb = TriangleCurvature(t, l);
+    k.noalias() += a.area / 3 * bb.transpose() * db * bb;
+  }
+  return k;
+}
+
+// M11 M22 M12 V13 V23 at the triangle's three element corners: the moments
+// of the linear curvature, and the shears that balance the moments'
+// gradient (the plate's equilibrium, V13 = -(dM11/dx + dM12/dy), V23 =
+// -(dM12/dx + dM22/dy) in these signs).
+std::array<std::array<double, 5>, 3> TrianglePlateForces(const ShellAxes& a, const ShellProperties& p, const Vec24& ul) {
+  const TrianglePlate t = PrepareTrianglePlate(a);
+  const Eigen::Matrix3d db = PlaneStress(p.e, p.nu) * (p.bending * p.bending * p.bending / 12);
+  std::array<Eigen::Vector3d, 3> m;
+  for (int c = 0; c < 3; ++c) m[c] = -db * (TriangleCurvature(t, Eigen::Vector3d::Unit(c)) * ul);
+  Eigen::Vector3d dx = Eigen::Vector3d::Zero(), dy = Eigen::Vector3d::Zero();
+  for (int c = 0; c < 3; ++c) {
+    dx += t.grad[c].x() * m[c];
+    dy += t.grad[c].y() * m[c];
+  }
+  const double v1 = -(dx(0) + dy(2)), v2 = -(dx(2) + dy(1));
+  std::array<std::array<double, 5>, 3> out{};
+  for (int c = 0; c < 3; ++c) out[c] = {m[c](0), m[c](1), m[c](2), v1, v2};
+  return out;
 }
 
 // A tensor of resultants per unit length at the four element corners (11,
@@ -403,6 +508,7 @@ bool ShellStiffness(const ShellGeometry& g, const ShellProperties& p, Mat24& k) 
   LocalMatrices m = LocalStiffness(el, p);
   Mat24 kl = m.k;
   if (el.incompatible) kl.noalias() -= m.kic.transpose() * m.kii.ldlt().solve(m.kic);
+  if (g.corners == 3) kl += TrianglePlateStiffness(el.axes, p);
   Mat24 t = ElementToModel(el.axes);
   k = t.transpose() * kl * t;
   k = 0.5 * (k + k.transpose()).eval();
@@ -416,6 +522,22 @@ Vec24 ShellAreaForces(const ShellGeometry& g, const Eigen::Vector3d& b) {
   for (int q = 0; q < 4; ++q) {
     Shape s = ShapeAt(kGauss * kXi[q], kGauss * kEta[q]);
     for (int e = 0; e < 4; ++e) f.segment<3>(6 * el.axes.order[e]) += s.n[e] * el.pts[q].det * b;
+  }
+  return f;
+}
+
+Vec24 ShellAreaMoments(const ShellGeometry& g, const Eigen::Vector3d& b) {
+  Vec24 f = Vec24::Zero();
+  ShellAxes a;
+  if (g.corners != 3 || !ShellLocalAxes(g, a)) return f;
+  // The plate's deflection over the triangle, cubic from each corner's
+  // slopes (w_x, w_y) as along its edges (L_i^2 L_j + L1 L2 L3 / 2 toward
+  // each other corner j), integrates to A (x_c - x_i) / 8 per unit slope;
+  // w_x = -ry, w_y = rx, and the corners lie about the centre (x_c = 0).
+  const double q = b.dot(a.r.row(2).transpose());
+  for (int e = 0; e < 3; ++e) {
+    const Eigen::Vector3d local(-q * a.area * a.xy[e].y() / 8, q * a.area * a.xy[e].x() / 8, 0);
+    f.segment<3>(6 * a.order[e] + 3) += a.r.transpose() * local;
   }
   return f;
 }
@@ -481,6 +603,11 @@ ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, 
       double w = 0.25 * (1 + c * kXi[e] * kXi[q]) * (1 + c * kEta[e] * kEta[q]);
       for (int i = 0; i < 8; ++i) corner[e][i] += w * atPoint[q][i];
     }
+  if (g.corners == 3) {
+    const auto plate = TrianglePlateForces(el.axes, p, ul);
+    for (int e = 0; e < 4; ++e)
+      for (int i = 0; i < 5; ++i) corner[e][3 + i] = plate[std::min(e, 2)][i];
+  }
   if (g.corners == 4 && boundary) {
     const Mat24 toElement = ElementToModel(el.axes);
     const Vec24 own = toElement * boundary->ownLoads;

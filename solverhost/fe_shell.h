@@ -3,8 +3,9 @@
 // The flat shell of the engine: a membrane with incompatible in-plane bending
 // modes plus a plate with shear deformation whose transverse shear strains are
 // interpolated from the edge midpoints (no shear locking in thin plates).
-// Six DOFs per corner in global axes: UX UY UZ RX RY RZ. A triangle is the
-// quadrilateral with its last two corners at one joint.
+// Six DOFs per corner in global axes: UX UY UZ RX RY RZ. A triangle's
+// membrane is the quadrilateral's with its last two corners at one joint;
+// its plate is a discrete Kirchhoff triangle (thin, no shear locking).
 //
 // Drilling: the rotation about the normal at each corner is tied to the
 // in-plane rotation at the centre by a spring of kShellDrillFactor * G * t * A
@@ -60,6 +61,14 @@ bool ShellStiffness(const ShellGeometry& g, const ShellProperties& p, Mat24& k);
 
 // Corner forces of a load per unit area b (global components).
 Vec24 ShellAreaForces(const ShellGeometry& g, const Eigen::Vector3d& b);
+// The corner moments the same load gives a three-node shell's plate, whose
+// deflection between its corners follows their slopes (zero for a
+// four-node shell, whose deflection its rotations do not shape). A plate
+// loaded by forces alone bends short of its supports' moment (a strip
+// clamped at one end and hinged at the other, two cells a span, 0.917 of
+// q L^2 / 8). What a shell's corners recover at a support takes the load's
+// fixed-end moment with its joints' forces, as it did without these.
+Vec24 ShellAreaMoments(const ShellGeometry& g, const Eigen::Vector3d& b);
 
 // Corner forces of a pressure p (force per unit area) on the edge `face` over
 // the thickness t, pushing into the shell in its plane. Edge k (1 to the
@@ -115,8 +124,10 @@ struct ShellBoundary {
 // across it (those of its other edges at the two ends taken away: none on
 // a free edge, the element's own on a held one, the mean of its own and
 // the shell's across one shared in its plane): the corners along a
-// support carry what its reactions do. A triangle's corners, and the
-// rest, are extrapolated from the integration points.
+// support carry what its reactions do. A triangle's moments are its
+// plate's at its corners (linear over it), its shears their gradient; its
+// in-plane forces, and the rest, are extrapolated from the integration
+// points.
 using ShellCornerForces = std::array<std::array<double, 8>, 4>;
 ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u,
                               const ShellBoundary* boundary = nullptr);

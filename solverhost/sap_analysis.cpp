@@ -7,11 +7,13 @@
 #include "solverhost/stiffness_assembly.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -256,7 +258,11 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       const Eigen::Vector3d n = d.cross(e3).normalized();
       const double width = (sh.corners == 3 ? 2 : 1) * a.area / d.norm();
       const double n1 = n.dot(a.r.row(0).transpose());
-      const double across = n1 * n1 * p1 + (1 - n1 * n1) * (1 - p1);
+      // A three-node shell's shears are its moments' gradient, too coarse
+      // to share its load between the directions: all of it is taken
+      // across the line (at most p w^2 / 12, 0.117 T.m/m on 1 m cells
+      // under 1.4 T/m2).
+      const double across = sh.corners == 3 ? 1.0 : n1 * n1 * p1 + (1 - n1 * n1) * (1 - p1);
       sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12});
     }
   }
@@ -397,6 +403,18 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           const double half = (-2 * (turning(j) + turning(k)) + fixedEnd(j) + fixedEnd(k)) / pair;
           if (half * lineSign > nearby(j) * lineSign) nearby(j) = half;
         }
+        // A joint between two inner joints of the line also reads its own
+        // stretch alone: three-node shells that bend without locking hand
+        // a clamped edge's peak to its middle joint (a 6 m edge at 1 m:
+        // 24.9 kN.m/m over its stretch where the plate gives 25.4), which
+        // the window spreads to 0.88 of it. Beside the line's ends the
+        // slab's corner's reverse turning rides on it (a 3 m edge at 1.5
+        // m read 1.31 times the fine mesh's largest).
+        if (triangles && share(j) > 0 && nextTo[static_cast<size_t>(j)].size() == 2 &&
+            std::all_of(nextTo[static_cast<size_t>(j)].begin(), nextTo[static_cast<size_t>(j)].end(), [&](int k) { return nextTo[static_cast<size_t>(k)].size() == 2; })) {
+          const double alone = (-2 * turning(j) + fixedEnd(j)) / share(j);
+          if (alone * lineSign > nearby(j) * lineSign) nearby(j) = alone;
+        }
         const double window = length > 0 ? -2 * turn / length + fixed / length : 0;
         if (!triangles || window * lineSign > nearby(j) * lineSign) nearby(j) = window;
         // A line's end where another support line of the plane meets it at
@@ -482,15 +500,22 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         const Eigen::Vector2d local(n.dot(a.r.row(0).transpose()), n.dot(a.r.row(1).transpose()));
         const double sign = e3s.dot(e3) >= 0 ? 1.0 : -1.0;
         auto& [membrane, bending] = given[{s, q}];
-        if (triangles) {
-          membrane.push_back({local, membraneForce(j)});
-          bending.push_back({local, sign * moment(j)});
-          return;
-        }
         const auto& c = forces[static_cast<size_t>(s)][q];
         const auto normal = [&](int k) {
           return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
         };
+        if (triangles) {
+          membrane.push_back({local, membraneForce(j)});
+          // A three-node corner's own moment beyond the line's statics
+          // stands (the plate's own answer). A four-node shell's beside
+          // them is not: its corner, recovered from its own side against
+          // neighbours that bend differently, overshoots the line (a 6 m
+          // clamped strip, a row of quads beside a row of triangles, 1 m
+          // cells: -5.49 T.m/m for qL^2/12 = -3.00), so it takes the line's.
+          if (m.shells[s].corners != 3 || shortOf(sign * normal(3), moment(j)))
+            bending.push_back({local, sign * moment(j)});
+          return;
+        }
         if (anyTriangle) {
           if (shortOf(normal(0), membraneStatics(j))) membrane.push_back({local, membraneStatics(j)});
           if (shortOf(sign * normal(3), momentStatics(j))) bending.push_back({local, sign * momentStatics(j)});
@@ -541,6 +566,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
   const int nsh = static_cast<int>(m.shells.size()) - 1;
   std::vector<ShellAxes> axes(static_cast<size_t>(std::max(nsh, 0)) + 1);
   std::vector<Eigen::Vector3d> centre(axes.size(), Eigen::Vector3d::Zero());
+  std::vector<char> upright(axes.size(), 0);
   std::vector<Side> sides;
   for (int s = 1; s <= nsh; ++s) {
     const SapShell& sh = m.shells[s];
@@ -550,6 +576,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
     ShellAxes& a = axes[static_cast<size_t>(s)];
     if (!ShellLocalAxes(g, a)) continue;
     if (std::abs(a.r(2, 2)) > 0.1) continue;  // not upright: a slab
+    upright[static_cast<size_t>(s)] = 1;
     for (int q = 0; q < sh.corners; ++q) centre[static_cast<size_t>(s)] += g.x[q] / sh.corners;
     for (int k = 0; k < sh.corners; ++k) {
       const int qa = a.order[k], qb = a.order[(k + 1) % sh.corners];
@@ -566,6 +593,11 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
     return std::abs(normalOf(a.shell).dot(normalOf(b.shell))) > 1 - 1e-6;
   });
   const Eigen::Vector3d up(0, 0, 1);
+  // The upright shells at each joint.
+  std::vector<std::vector<std::pair<int, int>>> shellsAt(m.joints.size());
+  for (int s = 1; s <= nsh; ++s)
+    if (upright[static_cast<size_t>(s)])
+      for (int q = 0; q < m.shells[s].corners; ++q) shellsAt[static_cast<size_t>(m.shells[s].joints[q])].push_back({s, q});
   for (const auto& [key, bound] : lines) {
     const std::vector<int>& members = bound;
     const Eigen::Vector3d e3 = normalOf(sides[static_cast<size_t>(members[0])].shell);
@@ -590,6 +622,90 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       for (int i : members) any = any || (centre[static_cast<size_t>(sides[static_cast<size_t>(i)].shell)].z() < level) == below;
       inside = inside && any;
     }
+    // Three-node shells' in-plane forces are constant over each, so at a
+    // storey line they read their middles (a 3 m wall of two storeys, one
+    // cell a storey, 10 T along it a floor: +-2.4 T/m at storey 2's foot,
+    // where its 33 T.m gives +-22.0), and a three-node shell with only a
+    // corner on the line has no side there (a 3 m wall, 0.4 T across a
+    // floor, read 0.74 of the metre's moment at storey 3's foot). On each
+    // side of the line, what its joints exert on the shells of that side is
+    // that side's statics: a three-node corner on the line reads at least
+    // the section's linear spread that carries their resultant normal to
+    // the line and its moment about the line's middle (N / L + M s / I),
+    // of its sign, and across the plane their turning about the line over
+    // its length (exactly that inside the wall, as every corner there).
+    std::array<std::optional<double>, 2> trianglesMoment;
+    const Eigen::Vector3d along = up.cross(e3).normalized();
+    const auto at = [&](int joint) { return Eigen::Vector3d(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z).dot(along); };
+    for (const bool below : {true, false}) {
+      const auto onSide = [&](int s) {
+        return std::abs(normalOf(s).dot(e3)) > 1 - 1e-6 && (centre[static_cast<size_t>(s)].z() < level) == below;
+      };
+      bool triangles = false;
+      std::unordered_map<int, int> index;
+      double length = 0, middle = 0;
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        if (!onSide(sd.shell)) continue;
+        for (const int j : {sd.ja, sd.jb}) {
+          index.try_emplace(j, static_cast<int>(index.size()));
+          for (const auto& [s, q] : shellsAt[static_cast<size_t>(j)]) triangles = triangles || (onSide(s) && m.shells[s].corners == 3);
+        }
+        length += sd.length;
+        middle += sd.length * (at(sd.ja) + at(sd.jb)) / 2;
+      }
+      if (!triangles || !(length > 0)) continue;
+      middle /= length;
+      // Toward the line from the side's shells.
+      const Eigen::Vector3d toward = below ? up : Eigen::Vector3d(-up);
+      double total = 0, moment = 0, second = 0, turned = 0;
+      for (const auto& entry : index) {
+        const int joint = entry.first;
+        // The joints' turning about the wall's normal with their pulls'
+        // moment: (along x toward) . e3 = +1 below the line, -1 above.
+        double pull = 0, turn = 0;
+        for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)])
+          if (onSide(s)) {
+            pull += pulls[static_cast<size_t>(s)].segment<3>(6 * q).dot(toward);
+            turn += pulls[static_cast<size_t>(s)].segment<3>(6 * q + 3).dot(e3);
+            turned += Eigen::Vector3d(pulls[static_cast<size_t>(s)].segment<3>(6 * q + 3)).cross(e3).dot(toward);
+          }
+        total += pull;
+        moment += pull * (at(joint) - middle) + (below ? turn : -turn);
+      }
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        if (!onSide(sd.shell)) continue;
+        const double sa = at(sd.ja) - middle, sb = at(sd.jb) - middle;
+        second += sd.length * (sa * sa + sa * sb + sb * sb) / 3;
+      }
+      // The joints' turning pulls on -M (signed by e3).
+      const double bent = -turned / length;
+      trianglesMoment[below ? 0 : 1] = bent;
+      for (const auto& entry : index) {
+        const int joint = entry.first;
+        const double statics = total / length + (second > 0 ? moment / second * (at(joint) - middle) : 0);
+        for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)]) {
+          if (!onSide(s) || m.shells[s].corners != 3) continue;
+          const ShellAxes& a = axes[static_cast<size_t>(s)];
+          const Eigen::Vector2d local(toward.dot(a.r.row(0).transpose()), toward.dot(a.r.row(1).transpose()));
+          auto& c = forces[static_cast<size_t>(s)][q];
+          const auto normal = [&](int k) {
+            return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
+          };
+          const auto shortOf = [](double own, double wanted) { return !(own * wanted > 0 && std::abs(own) >= std::abs(wanted)); };
+          if (shortOf(normal(0), statics)) {
+            const Eigen::Vector3d f = ShellTensorMeeting(Eigen::Vector3d(c[0], c[1], c[2]), {{local, statics}});
+            for (int k = 0; k < 3; ++k) c[k] = f(k);
+          }
+          const double sense = normalOf(s).dot(e3) >= 0 ? 1.0 : -1.0;
+          if (inside || shortOf(sense * normal(3), bent)) {
+            const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * bent}});
+            for (int k = 0; k < 3; ++k) c[3 + k] = b(k);
+          }
+        }
+      }
+    }
     for (const bool below : {true, false}) {
       double total = 0, length = 0;
       for (int i : members) {
@@ -600,7 +716,8 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
         length += sd.length;
       }
       if (!(length > 0)) continue;
-      const double mean = total / length;
+      const auto& byStatics = trianglesMoment[below ? 0 : 1];
+      const double mean = byStatics ? *byStatics : total / length;
       // At the foot or on a beam, how the line's moment spreads along it:
       // the joints' turning about the line over each joint and its
       // neighbours (weights 1, 2, 1) per unit length of the stretch they
@@ -687,6 +804,36 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
   }
 }
 
+// The load per unit area (global axes) of a load on a shell's face, or
+// nothing for one on its edge.
+std::optional<Eigen::Vector3d> ShellAreaLoad(const SapShellLoad& l, const ShellGeometry& g) {
+  ShellAxes axes;
+  if (!ShellLocalAxes(g, axes)) return std::nullopt;
+  const Eigen::Vector3d normal = axes.r.row(2).transpose();
+  switch (l.face) {
+    case 0: {
+      const Eigen::Vector3d v(l.value[0], l.value[1], l.value[2]);
+      return l.local ? Eigen::Vector3d(axes.r.transpose() * v) : v;
+    }
+    case 5:  // the -3 face: pushing into the shell is along +3
+      return Eigen::Vector3d(l.pressure * normal);
+    case 6:
+      return Eigen::Vector3d(-l.pressure * normal);
+    default:
+      return std::nullopt;
+  }
+}
+
+// Corner moments (global axes) of a load on a shell's face: a three-node
+// shell's plate takes them with the load's forces.
+Vec24 ShellLoadMoments(const SapModel& m, const SapShellLoad& l) {
+  ShellGeometry g;
+  ShellProperties p;
+  ShellSetup(m, l.shell, g, p);
+  const auto b = ShellAreaLoad(l, g);
+  return b ? ShellAreaMoments(g, *b) : Vec24::Zero();
+}
+
 // Corner forces (global axes, model corner order) of a load on a shell.
 Vec24 ShellLoadForces(const SapModel& m, const SapShellLoad& l) {
   ShellGeometry g;
@@ -694,21 +841,9 @@ Vec24 ShellLoadForces(const SapModel& m, const SapShellLoad& l) {
   ShellSetup(m, l.shell, g, p);
   ShellAxes axes;
   if (!ShellLocalAxes(g, axes)) return Vec24::Zero();
-  const Eigen::Vector3d normal = axes.r.row(2).transpose();
-  switch (l.face) {
-    case 0: {
-      const Eigen::Vector3d v(l.value[0], l.value[1], l.value[2]);
-      return ShellAreaForces(g, l.local ? Eigen::Vector3d(axes.r.transpose() * v) : v);
-    }
-    case 5:  // the -3 face: pushing into the shell is along +3
-      return ShellAreaForces(g, l.pressure * normal);
-    case 6:
-      return ShellAreaForces(g, -l.pressure * normal);
-    default: {
-      const SapShellSection& sec = m.shellSections[m.shells[l.shell].section];
-      return ShellEdgeForces(g, l.face, l.pressure, sec.membrane > 0 ? sec.membrane : sec.bending);
-    }
-  }
+  if (const auto b = ShellAreaLoad(l, g)) return ShellAreaForces(g, *b);
+  const SapShellSection& sec = m.shellSections[m.shells[l.shell].section];
+  return ShellEdgeForces(g, l.face, l.pressure, sec.membrane > 0 ? sec.membrane : sec.bending);
 }
 
 bool HasTemperatureLoad(const SapLoadCase& lc, int f) {
@@ -903,12 +1038,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       }
     }
     for (const SapShellLoad& l : lc.shellLoads) {
-      Vec24 b = ShellLoadForces(m, l);
+      const Vec24 b = ShellLoadForces(m, l) + ShellLoadMoments(m, l);
       const SapShell& sh = m.shells[l.shell];
       for (int k = 0; k < sh.corners; ++k) {
         const SapJoint& j = m.joints[sh.joints[k]];
-        for (int d = 0; d < 3; ++d) load[c][sh.joints[k] * kJointDofs + d] += b(6 * k + d);
-        addTotal(c, {j.x, j.y, j.z}, b.segment<3>(6 * k), Eigen::Vector3d::Zero());
+        for (int d = 0; d < kJointDofs; ++d) load[c][sh.joints[k] * kJointDofs + d] += b(6 * k + d);
+        addTotal(c, {j.x, j.y, j.z}, b.segment<3>(6 * k), b.segment<3>(6 * k + 3));
       }
     }
     if (lc.selfWeight != 0) {
@@ -929,11 +1064,11 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         ShellGeometry g;
         ShellProperties p;
         ShellSetup(m, s, g, p);
-        Vec24 b = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+        const Vec24 b = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w)) + ShellAreaMoments(g, Eigen::Vector3d(0, 0, -w));
         for (int k = 0; k < m.shells[s].corners; ++k) {
           int j = m.shells[s].joints[k];
-          for (int d = 0; d < 3; ++d) load[c][j * kJointDofs + d] += b(6 * k + d);
-          addTotal(c, g.x[k], b.segment<3>(6 * k), Eigen::Vector3d::Zero());
+          for (int d = 0; d < kJointDofs; ++d) load[c][j * kJointDofs + d] += b(6 * k + d);
+          addTotal(c, g.x[k], b.segment<3>(6 * k), b.segment<3>(6 * k + 3));
         }
       }
     }
@@ -1249,7 +1384,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       double w = ShellWeight(m, s) * m.loadCases[c].selfWeight;
       if (w != 0) {
         const Vec24 weight = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
-        fe -= weight;
+        fe -= weight + ShellAreaMoments(g, Eigen::Vector3d(0, 0, -w));
         boundary.ownLoads += weight;
       }
       for (int q = 0; q < sh.corners; ++q)
@@ -1279,10 +1414,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     SupportLineCorners(m, shellEdges, pulls, shellLoads, res.shellForces[c]);
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {
-      const Vec24 b = ShellLoadForces(m, l);
+      const Vec24 b = ShellLoadForces(m, l) + ShellLoadMoments(m, l);
       const SapShell& sh = m.shells[l.shell];
       for (int q = 0; q < sh.corners; ++q)
-        for (int d = 0; d < 3; ++d) internal[sh.joints[q] * kJointDofs + d] -= b(6 * q + d);
+        for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] -= b(6 * q + d);
     }
     for (int j = 1; j <= nj; ++j) {
       Dof6 rest{};

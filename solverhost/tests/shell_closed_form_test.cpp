@@ -30,15 +30,22 @@ struct ShellGrid {
       for (int i = 0; i <= nx; ++i) o << Node(i, j) << " X=" << lx * i / nx << " Y=" << ly * j / ny << " Z=0\n";
     return o.str();
   }
-  std::string Shells(const char* sec, bool pairs = false) const {
+  // `triangles`: 0 quadrilaterals, 1 each cell cut along its rising
+  // diagonal, 2 alternately along the rising and the falling one.
+  std::string Shells(const char* sec, bool pairs = false, int triangles = 0) const {
     std::ostringstream o;
     o << "SHELL\n";
     long n = 0;
     for (int j = 0; j < ny; ++j)
       for (int i = 0; i < nx; ++i) {
         long a = Node(i, j), b = Node(i + 1, j), c = Node(i + 1, j + 1), d = Node(i, j + 1);
-        // Either corner order of the files: around the edge, or 1 2 4 3.
-        if (pairs) o << ++n << " J=" << a << "," << b << "," << d << "," << c << " SEC=" << sec << "\n";
+        if (triangles == 1 || (triangles == 2 && (i + j) % 2 == 0)) {
+          o << ++n << " J=" << a << "," << b << "," << c << " SEC=" << sec << "\n";
+          o << ++n << " J=" << a << "," << c << "," << d << " SEC=" << sec << "\n";
+        } else if (triangles == 2) {
+          o << ++n << " J=" << a << "," << b << "," << d << " SEC=" << sec << "\n";
+          o << ++n << " J=" << b << "," << c << "," << d << " SEC=" << sec << "\n";
+        } else if (pairs) o << ++n << " J=" << a << "," << b << "," << d << "," << c << " SEC=" << sec << "\n";
         else o << ++n << " J=" << a << "," << b << "," << c << "," << d << " SEC=" << sec << "\n";
       }
     return o.str();
@@ -61,7 +68,7 @@ class SquarePlate : public ::testing::TestWithParam<PlateCase> {};
 
 // The square plate a = 4 over n x n shells, its edges held (simply supported
 // or clamped), with `loads` after its load case line.
-std::string SquarePlateModel(int n, bool clamped, const std::string& loads, bool pairs = false) {
+std::string SquarePlateModel(int n, bool clamped, const std::string& loads, bool pairs = false, int triangles = 0) {
   ShellGrid g{n, n, 4, 4};
   std::ostringstream m;
   m << Header() << g.Joints() << "RESTRAINT\n";
@@ -75,7 +82,7 @@ std::string SquarePlateModel(int n, bool clamped, const std::string& loads, bool
       if (!dof.empty()) m << "ADD=" << g.Node(i, j) << " DOF=" << dof << "\n";
     }
   m << "MATERIAL\nNAME=C  IDES=C  M=0  W=25\nT=0  E=2E6  U=0.3  A=0\n"
-    << "SHELL SECTION\nNAME=P  MAT=C  TYPE=SHELL  TH=0.04\n" << g.Shells("P", pairs) << "LOAD\n" << loads << "END\n";
+    << "SHELL SECTION\nNAME=P  MAT=C  TYPE=SHELL  TH=0.04\n" << g.Shells("P", pairs, triangles) << "LOAD\n" << loads << "END\n";
   return m.str();
 }
 
@@ -317,6 +324,31 @@ TEST(ShellTriangles, TriangleMeshCarriesTensionExactlyAndBendsLikeTheQuads) {
   for (int j = 0; j <= 2; ++j) EXPECT_NEAR(s.U(g.Node(20, j), 1)[0], 1e-4, 1e-12);
   EXPECT_NEAR(s.U(g.Node(20, 1), 2)[2] / 4.0, 1.0, 0.05);
   ExpectEquilibrium(s);
+}
+
+// The simply supported square plate of the series test (a = 4, t = 0.04, E
+// = 2e6, nu = 0.3, its weight q = 1 T/m2) meshed in three-node shells of
+// both patterns: the centre deflects 0.00406235 q a^4 / D = 0.00406235 x 1
+// x 256 / (2e6 x 0.04^3 / (12 x 0.91)) = 0.00406235 x 256 / 11.722 = 0.08872
+// m, within 3 % on 8 x 8 cells and 1 % on 16 x 16, and the supports take
+// its weight 16 T. Three-node shells that lock in bending deflected a
+// fraction of it.
+TEST(ShellTriangles, SimplySupportedSquarePlateDeflectsAsTheSeries) {
+  const double a = 4, t = 0.04, e = 2e6, nu = 0.3, q = 1;
+  const double expected = -0.00406235 * q * a * a * a * a / (e * t * t * t / (12 * (1 - nu * nu)));
+  EXPECT_NEAR(expected, -0.08872, 1e-4);
+  for (const int n : {8, 16})
+    for (const int pattern : {1, 2}) {
+      SCOPED_TRACE(std::to_string(n) + " cells, pattern " + std::to_string(pattern));
+      Solved s = SolveText(SquarePlateModel(n, false, "NAME=SW  SW=1  CSYS=0\n", false, pattern));
+      ASSERT_TRUE(s.ok);
+      const double w = s.U(ShellGrid{n, n, a, a}.Node(n / 2, n / 2))[2];
+      EXPECT_NEAR(w / expected, 1.0, n == 8 ? 0.03 : 0.01) << w;
+      double rz = 0;
+      for (size_t j = 1; j < s.model.joints.size(); ++j) rz += s.results.reaction[1][j][2];
+      EXPECT_NEAR(rz, q * a * a, 1e-9);
+      ExpectEquilibrium(s);
+    }
 }
 
 // A patch of four three-node shells round an inner joint of a distorted

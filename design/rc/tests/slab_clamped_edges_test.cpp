@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -29,10 +30,12 @@ enum class Mesh { kQuads, kRising, kAlternating };
 
 // The slab a x b x 0.15 m in the XY plane (6 x 6 unless told), cells h
 // square, every joint of its edge clamped (or its edge y = 0 clamped and the
-// other three hinged, held in translation), q = 1.4 T/m2 on every shell. Triangles cut each
+// other three hinged, held in translation; or all four hinged), q = 1.4 T/m2
+// on every shell. Triangles cut each
 // cell along its rising diagonal, or alternately along the rising and the
 // falling one; all listed counter-clockwise from above.
-ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false, double a = kSide, double b = kSide) {
+ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false, double a = kSide, double b = kSide,
+                      bool hingedRound = false) {
   ModelText m;
   m.t = 0.15;
   m.uniform = kLoad;
@@ -41,7 +44,7 @@ ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false, double a = 
   for (int j = 0; j <= rows; ++j)
     for (int i = 0; i <= n; ++i) {
       const char* held = nullptr;
-      if (j == 0) held = "U1,U2,U3,R1,R2,R3";
+      if (j == 0) held = hingedRound ? "U1,U2,U3" : "U1,U2,U3,R1,R2,R3";
       else if (i == 0 || i == n || j == rows) held = hingedSides ? "U1,U2,U3" : "U1,U2,U3,R1,R2,R3";
       m.joints.push_back({node(i, j), h * i, h * j, 0, held});
     }
@@ -81,12 +84,16 @@ std::map<long, double> EdgeSteel(const Designed& d, const Units& u, double a = k
   return out;
 }
 
-// The same from the slab file the run writes (<model>.tsn, rewritten here
-// from the designed model): under each corner's line of direction 1-1, its
-// joint's number last in the first 10 characters, the line of 2-2 with the
-// top steel in characters 30-40.
-std::map<long, double> EdgeSteelInReport(const Designed& d, const Units& u, double a) {
-  std::map<long, double> out;
+// Each shell corner's two lines in the slab file the run writes
+// (<model>.tsn, rewritten here from the designed model), with its joint:
+// the line of direction 1-1, the joint's number last in its first 10
+// characters, and the line of 2-2 under it.
+struct FileCorner {
+  const KNode* joint;
+  std::string one, two;
+};
+std::vector<FileCorner> SlabFileCorners(const Designed& d) {
+  std::vector<FileCorner> out;
   readertest::TempFolder folder;
   const fs::path path = folder.path() / "VACH.tsn";
   EXPECT_TRUE(WriteSlabDesignResults(d.model, path));
@@ -101,10 +108,20 @@ std::map<long, double> EdgeSteelInReport(const Designed& d, const Units& u, doub
     long number = 0;
     for (long token; label >> token;) number = token;
     const auto it = joints.find(number);
-    if (it == joints.end() || std::abs(it->second->Y) > 1e-6 * u.m()) continue;
-    const long x = std::lround(it->second->X / u.m() * 1000);
+    if (it != joints.end()) out.push_back({it->second, lines[i], lines[i + 1]});
+  }
+  return out;
+}
+
+// The top steel across the edge y = 0 as the slab file prints it (the line
+// of 2-2, characters 30-40).
+std::map<long, double> EdgeSteelInReport(const Designed& d, const Units& u, double a) {
+  std::map<long, double> out;
+  for (const FileCorner& c : SlabFileCorners(d)) {
+    if (std::abs(c.joint->Y) > 1e-6 * u.m()) continue;
+    const long x = std::lround(c.joint->X / u.m() * 1000);
     if (x <= 0 || x >= std::lround(a * 1000)) continue;
-    const std::string field = lines[i + 1].substr(30, 10);
+    const std::string field = c.two.substr(30, 10);
     const double top = field.find_first_not_of(' ') == std::string::npos ? 0 : std::stod(field);
     const auto at = out.find(x);
     out[x] = at == out.end() ? top : std::min(at->second, top);
@@ -239,6 +256,102 @@ TEST(SlabClampedEdges, TheJointsBesideASlabsCornerHaveTheFineMeshsSteel) {
       // Printed to two decimals.
       ASSERT_TRUE(printed.count(x)) << what << " x " << x;
       EXPECT_GE(printed.at(x), 0.9 * reference.at(x) - 0.005) << what << " x " << x;
+    }
+  }
+}
+
+// The bottom steel of each direction at the joint (x, y) m, over every
+// shell corner there: from the model, and as the slab file prints it
+// (characters 10-20 of the corner's lines 1-1 and 2-2).
+struct SpanSteel {
+  std::array<std::vector<double>, 2> model, printed;
+};
+SpanSteel BottomSteelAt(const Designed& d, const Units& u, double x, double y) {
+  SpanSteel out;
+  const auto here = [&](const KNode& node) {
+    return std::abs(node.X / u.m() - x) < 1e-6 && std::abs(node.Y / u.m() - y) < 1e-6;
+  };
+  for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+    const KShell& s = d.model.Shells[p];
+    for (int c = 1; c <= s.CornerCount; ++c) {
+      if (!here(d.model.Nodes[s.Corners[static_cast<std::size_t>(c)]])) continue;
+      const auto& r = s.CornerResults[static_cast<std::size_t>(c)];
+      out.model[0].push_back(r.AsBot1);
+      out.model[1].push_back(r.AsBot2);
+    }
+  }
+  for (const FileCorner& c : SlabFileCorners(d)) {
+    if (!here(*c.joint)) continue;
+    out.printed[0].push_back(std::stod(c.one.substr(10, 10)));
+    out.printed[1].push_back(std::stod(c.two.substr(10, 10)));
+  }
+  return out;
+}
+
+// The span of slabs 0.15 m thick under q = 1.4 T/m2 against the plate
+// tables (nu = 0.3), meshed in three-node shells of both patterns at 0.5 to
+// 1.5 m (and quadrilaterals as a guard), at the slab's centre. For nu =
+// 0.2: M(0) = (M1 - 0.3 M2) / 0.91 and M(0.2) = M1(0) + 0.2 M2(0).
+// 6 x 6 m clamped round: 0.0231 x 1.2 / 1.3 = 0.021323 (at the square's
+// centre both directions alike, M(nu) = (1 + nu) M(0)), M = 0.021323 x 1.4
+// x 36 = 1.0747 T.m/m; A = 107470 / (110 x 100 x 12.5^2) = 0.06253, zeta =
+// (1 + sqrt(1 - 0.12506)) / 2 = 0.96769, As = 107470 / (2800 x 0.96769 x
+// 12.5) = 3.173 cm2/m. 6 x 6 m hinged round: 0.0479 x 1.2 / 1.3 =
+// 0.044215, M = 2.2284 T.m/m, A = 0.12965, zeta = (1 + sqrt(1 - 0.25930))
+// / 2 = 0.93032, As = 222840 / (2800 x 0.93032 x 12.5) = 6.844 cm2/m.
+// 6 x 3 m hinged round (b / a = 2: 0.1017 across the 3 m span, 0.0464 along
+// it): M(0) = (0.1017 - 0.01392) / 0.91 = 0.09646 and (0.0464 - 0.03051) /
+// 0.91 = 0.01746, so 0.09646 + 0.2 x 0.01746 = 0.09995 and 0.01746 + 0.2 x
+// 0.09646 = 0.03675; x 1.4 x 9 = 1.2594 T.m/m across (direction 2, Y: A =
+// 0.07327, zeta = 0.96191, As = 125940 / (2800 x 0.96191 x 12.5) = 3.741
+// cm2/m) and 0.4631 along (direction 1: A = 0.02694, zeta = 0.98634, As =
+// 46310 / (2800 x 0.98634 x 12.5) = 1.342 cm2/m). Every shell corner at
+// the centre gets, in each direction, at least 0.9 of that and at most 1.25
+// times it (1.3 at four cells a side, where quadrilaterals read the
+// clamped centre 4.03 for 3.17 themselves), in the model and as the slab
+// file prints it, in three unit systems. Three-node shells that locked in
+// bending gave the clamped square's centre 0.90 of it at 0.5 m, 0.48 at 1
+// m and the 0.625 minimum (0.20) at 1.5 m, the hinged one 0.38-0.68 at 1 m
+// and 0.13-0.29 at 1.5 m.
+TEST(SlabSpanInTriangles, TheCentreOfASlabHasThePlateTablesSteel) {
+  struct Case {
+    double a, b;
+    bool hinged;
+    double h;
+    Mesh mesh;
+  };
+  std::vector<Case> cases;
+  for (const bool hinged : {false, true})
+    for (const Case c : {Case{6, 6, hinged, 0.5, Mesh::kRising}, Case{6, 6, hinged, 0.5, Mesh::kAlternating},
+                         Case{6, 6, hinged, 1.0, Mesh::kRising}, Case{6, 6, hinged, 1.0, Mesh::kAlternating},
+                         Case{6, 6, hinged, 1.5, Mesh::kRising}, Case{6, 6, hinged, 1.5, Mesh::kAlternating},
+                         Case{6, 6, hinged, 1.0, Mesh::kQuads}, Case{6, 6, hinged, 1.5, Mesh::kQuads}})
+      cases.push_back(c);
+  for (const Case c : {Case{6, 3, true, 0.5, Mesh::kRising}, Case{6, 3, true, 0.75, Mesh::kAlternating},
+                       Case{6, 3, true, 0.75, Mesh::kRising}, Case{6, 3, true, 0.5, Mesh::kQuads}})
+    cases.push_back(c);
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::array<double, 2> need = c.b < c.a ? std::array<double, 2>{1.342, 3.741}
+                                       : c.hinged ? std::array<double, 2>{6.844, 6.844}
+                                                  : std::array<double, 2>{3.173, 3.173};
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    const std::string what = std::string(u.length) + " " + std::to_string(c.a) + " x " + std::to_string(c.b) +
+                             (c.hinged ? " hinged round" : " clamped round") + " h " + std::to_string(c.h) +
+                             " mesh " + std::to_string(static_cast<int>(c.mesh));
+    Designed d;
+    AnalyseAndDesign(ClampedSlab(c.h, c.mesh, c.hinged, c.a, c.b, c.hinged), u, kShellSlab, d);
+    ASSERT_TRUE(d.ok) << what;
+    const SpanSteel steel = BottomSteelAt(d, u, c.a / 2, c.b / 2);
+    const double bound = std::min(c.a, c.b) / c.h < 5 ? 1.3 : 1.25;
+    for (const int k : {0, 1}) {
+      ASSERT_FALSE(steel.model[k].empty()) << what;
+      EXPECT_EQ(steel.printed[k].size(), steel.model[k].size()) << what;
+      for (const double as : steel.model[k]) {
+        EXPECT_GE(as, 0.9 * need[k]) << what << " direction " << k + 1;
+        EXPECT_LE(as, bound * need[k]) << what << " direction " << k + 1;
+      }
+      for (const double as : steel.printed[k]) EXPECT_GE(as, 0.9 * need[k] - 0.005) << what << " direction " << k + 1;
     }
   }
 }

@@ -40,6 +40,9 @@ struct StoreyWall {
   int storeys = 2, nx = 1, nz = 1;
   bool transfer = false;
   double W = 10, H = 0;
+  // 0: quadrilaterals; three-node shells cutting each cell along its rising
+  // diagonal (1), or alternately along the rising and the falling one (2).
+  int cut = 0;
 
   long Node(int i, int k) const { return 1 + i + (nx + 1L) * k; }
   long Shell(int i, int k) const { return 1 + i + static_cast<long>(nx) * k; }
@@ -54,8 +57,20 @@ struct StoreyWall {
         if (k == 0) held = transfer ? (i == 0 || i == nx ? "U1,U2,U3,R1" : nullptr) : "U1,U2,U3,R1,R2,R3";
         m.joints.push_back({Node(i, k), B * i / nx, 0, kStorey * k / nz, held});
       }
+    long number = 0;
     for (int k = 0; k < rows; ++k)
-      for (int i = 0; i < nx; ++i) m.shells.push_back({Shell(i, k), Node(i, k), Node(i + 1, k), Node(i + 1, k + 1), Node(i, k + 1)});
+      for (int i = 0; i < nx; ++i) {
+        const long a = Node(i, k), b = Node(i + 1, k), c = Node(i + 1, k + 1), e = Node(i, k + 1);
+        if (cut == 0) {
+          m.shells.push_back({Shell(i, k), a, b, c, e});
+        } else if (cut == 1 || (i + k) % 2 == 0) {
+          m.triangles.push_back({++number, a, b, c});
+          m.triangles.push_back({++number, a, c, e});
+        } else {
+          m.triangles.push_back({++number, a, b, e});
+          m.triangles.push_back({++number, b, c, e});
+        }
+      }
     if (transfer)
       for (int i = 0; i < nx; ++i) m.frames.push_back({i + 1L, Node(i, 0), Node(i + 1, 0)});
     // A stub of a floor beam leaving the wall at each floor, which holds
@@ -561,6 +576,84 @@ TEST(WallStoreyFeet, AWallBentHardInItsPlaneIsDesignedByTheStrainOfItsSection) {
       const std::string tvc{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       EXPECT_NE(tvc.find(FloatToField(2, As)), std::string::npos) << what;
     }
+}
+
+// A 3.0 x 0.2 m wall of three 3.3 m storeys meshed in three-node shells
+// (one cell a storey or 2 x 2 cells a storey, cut along the rising
+// diagonal or alternately), clamped at its foot or on a transfer beam, 10
+// T along it and 0.4 T across it at each floor. At the foot of storey s, a
+// line inside the wall, statics gives m = 4 - s floors above: in the plane
+// M = 10 x 3.3 x m (m + 1) / 2 (storey 2: 99 T.m, F22 = 6 x 99 / 3^2 =
+// +-66.0 T/m at its ends; storey 3: 33 T.m, +-22.0), pulled at X = 0;
+// across it 0.4 x 3.3 x m (m + 1) / 2 / 3 a metre (1.320 and 0.440
+// T.m/m). The sides of the shells above the line, F22 linear along each,
+// carry at least M (less 0.5 %) and no more than 1.25 times it; the
+// corners at its ends at least the end's F22 of its sign (less 1 %); and
+// every corner on the line of the shells above it M22 within 3 % of the
+// metre's, in three unit systems. Three-node shells' constant membrane
+// read +-2.4 T/m at storey 3's foot for +-22.0 (one cell a storey) and 0.37
+// to 9.4 (2 x 2 cells); a shell with only its corner on the line read 0.74
+// of the metre's M22 there.
+TEST(WallStoreyFeet, AWallMeshedInTrianglesCarriesItsStoreysMomentAboveItsFoot) {
+  struct Case {
+    int n, cut;
+    bool transfer;
+  } const cases[] = {{1, 1, false}, {2, 2, false}, {2, 1, true}, {1, 2, true}};
+  int k = 0;
+  for (const Case& c : cases) {
+    StoreyWall w;
+    w.storeys = 3;
+    w.nx = w.nz = c.n;
+    w.cut = c.cut;
+    w.transfer = c.transfer;
+    w.H = 0.4;
+    const Units& u = kUnits[static_cast<std::size_t>(k++ % 3)];
+    const std::string what = std::string(u.length) + " mesh " + std::to_string(c.n) + " cut " +
+                             std::to_string(c.cut) + (c.transfer ? " transfer" : " clamped");
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << what;
+    for (const int storey : {2, 3}) {
+      const double level = kStorey * (storey - 1), floors = w.storeys - storey + 1;
+      const double M = w.FootMoment(w.W, storey), end = 6 * M / 9;
+      const double across = w.H * kStorey * floors * (floors + 1) / 2 / w.B;
+      double moment = 0;
+      int ends = 0, corners = 0;
+      for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+        const KShell& s = d.model.Shells[p];
+        const auto z = [&](int q) { return d.model.Nodes[s.Corners[static_cast<std::size_t>(q)]].Z / u.m(); };
+        const auto x = [&](int q) { return d.model.Nodes[s.Corners[static_cast<std::size_t>(q)]].X / u.m(); };
+        double centre = 0;
+        for (int q = 1; q <= s.CornerCount; ++q) centre += z(q) / s.CornerCount;
+        if (centre < level || centre > level + kStorey) continue;  // the storey's shells
+        for (int q = 1; q <= s.CornerCount; ++q) {
+          if (std::abs(z(q) - level) > 1e-6) continue;
+          ++corners;
+          EXPECT_NEAR(std::abs(Governing(d.model, s, q, 4, u)), across, 0.03 * across) << what << " storey " << storey;
+          const double f22 = Governing(d.model, s, q, 1, u);
+          if (std::abs(x(q)) < 1e-6) {
+            EXPECT_GE(f22, end * (1 - 0.01)) << what << " storey " << storey;
+            ++ends;
+          }
+          if (std::abs(x(q) - w.B) < 1e-6) {
+            EXPECT_LE(f22, -end * (1 - 0.01)) << what << " storey " << storey;
+            ++ends;
+          }
+          const int r = q % s.CornerCount + 1;
+          if (std::abs(z(r) - level) > 1e-6) continue;
+          const double xa = x(q), xb = x(r), fa = f22, fb = Governing(d.model, s, r, 1, u);
+          const double l = std::abs(xb - xa), mid = (xa + xb) / 2 - w.B / 2;
+          const double f1 = xa < xb ? fa : fb, f2 = xa < xb ? fb : fa;
+          // Pulled at X = 0: the moment of the pulls about the middle.
+          moment -= (f1 + f2) * l / 2 * mid + (f2 - f1) * l * l / 12;
+        }
+      }
+      EXPECT_GE(ends, 2) << what;
+      EXPECT_GE(corners, c.n + 1) << what;
+      EXPECT_GE(moment, M * (1 - 5e-3)) << what << " storey " << storey;
+      EXPECT_LE(moment, 1.25 * M) << what << " storey " << storey;
+    }
+  }
 }
 
 }  // namespace
