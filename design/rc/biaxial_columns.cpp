@@ -16,14 +16,6 @@ namespace {
 
 constexpr double kRatioStep = 0.001;
 
-// fy by main-bar group (AI, AII, AIII, AIV, CI, CII; CIII and CIV from their
-// design strength), never above the group's characteristic strength: CI and
-// CII would otherwise count with the strength of AII and AIII.
-double YieldStrength(const EngineeringTables& t, int group) {
-  static constexpr double kByGroup[] = {0, 2400, 3000, 4000, 2400, 3000, 4000};
-  const double listed = group <= 6 ? kByGroup[group] : t.RebarTable[group].Compressive / 0.85;
-  return std::min(listed, static_cast<double>(t.RebarServiceTable[group].Compressive));
-}
 
 // Whether Mb bends the section harder than Mh. Equal stresses count as Mb,
 // and so do stresses within a part in a million, the rounding of forces
@@ -80,7 +72,7 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
            const BiaxialForces& f, Biaxial& x) {
   if (choice.mainGroup < 1 || choice.mainGroup > kRebarGroupCount) return false;
   x.fcu = ConcreteFcu(standard, choice);
-  x.fy = YieldStrength(choice.Tables(), choice.mainGroup);
+  x.fy = BsYieldStrength(choice.Tables(), choice.mainGroup);
   if (x.fcu <= 0 || x.fy <= 0) return false;
   const RcUnits u = RcUnitsOf(choice);
   x.b = s.b * u.length;
@@ -406,6 +398,15 @@ bool TensionPlacementsCarry(const Biaxial& x, double As) {
 }
 
 }  // namespace
+
+// fy by main-bar group (AI, AII, AIII, AIV, CI, CII; CIII and CIV from their
+// design strength), never above the group's characteristic strength: CI and
+// CII would otherwise count with the strength of AII and AIII.
+double BsYieldStrength(const EngineeringTables& t, int group) {
+  static constexpr double kByGroup[] = {0, 2400, 3000, 4000, 2400, 3000, 4000};
+  const double listed = group <= 6 ? kByGroup[group] : t.RebarTable[group].Compressive / 0.85;
+  return std::min(listed, static_cast<double>(t.RebarServiceTable[group].Compressive));
+}
 
 double BiaxialRatioArea(const BiaxialSection& s) { return std::min(s.h * (s.b - s.cb), s.b * (s.h - s.ch)); }
 

@@ -96,6 +96,10 @@ struct BiaxialSteel {
 // leads.
 double BiaxialRatioArea(const BiaxialSection& s);
 
+// The bars' yield strength fy (kG/cm2) BS 8110 designs a main-bar group
+// with.
+double BsYieldStrength(const EngineeringTables& t, int group);
+
 // The total steel, at least minTotal: the first ratio step that carries the
 // forces by the section formulas and by the strain analysis (bars on a
 // stated pair, kMhFaces or kMbFaces: by the strain analysis alone); where the

@@ -103,6 +103,30 @@ double StoreyOf(const Model& model, const KShell& shell, const ShellDesignWorksp
   return i < work.StoreyHeights.size() ? std::max(own, work.StoreyHeights[i]) : own;
 }
 
+// The standard a wall's edges are designed in, and whether the code
+// designs columns by BS 8110.
+struct EdgeCode {
+  ConcreteStandard standard;
+  bool bs8110 = false;
+};
+
+// The design strengths a wall edge's section is worked with: the
+// standard's Rn and Ra; where the code designs columns by BS 8110, no more
+// than its 0.45 fcu and 0.87 fy (AII: 2,610 kG/cm2 for Ra 2,800), as its
+// pressed edges are, so that a pulled edge, whose bars carry it at their
+// strength, is not 7 % short of them (its strain check's use 1.05 to 1.32
+// by BS 8110's section).
+DesignMaterials EdgeMaterials(const EdgeCode& code, const RcMaterialsChoice& choice) {
+  DesignMaterials m;
+  LookUpRcMaterials(code.standard, choice, m);
+  if (code.bs8110) {
+    const double fcu = ConcreteFcu(code.standard, choice), fy = BsYieldStrength(choice.Tables(), choice.mainGroup);
+    if (fcu > 0) m.Rn = static_cast<decltype(m.Rn)>(std::min<double>(m.Rn, 0.45 * fcu));
+    if (fy > 0) m.Ra = static_cast<decltype(m.Ra)>(std::min<double>(m.Ra, 0.87 * fy));
+  }
+  return m;
+}
+
 // The total steel of a wall edge t x L in tension or without axial force
 // (F22 tension positive), in cm2. The concrete cracks, so the bars alone
 // carry N, M22 across the wall and Me in its plane. The total lies evenly on
@@ -115,10 +139,9 @@ double StoreyOf(const Model& model, const KShell& shell, const ShellDesignWorksp
 // bars taking the compression. kNoEffectiveDepth when the covers leave no
 // lever; kSectionTooSmall above the largest steel ratio, measured as for a
 // compressed edge.
-RcStatus ElasticEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double ct,
+RcStatus ElasticEdgeSteel(const EdgeCode& code, const RcMaterialsChoice& choice, double t, double L, double ct,
                           double cl, const BiaxialForces& f, double minTotal, double& area) {
-  DesignMaterials m;
-  LookUpRcMaterials(standard, choice, m);
+  const DesignMaterials m = EdgeMaterials(code, choice);
   const RcUnits u = RcUnitsOf(choice);
   const double zt = (t - 2 * ct) * u.length, zl = (L - 2 * cl) * u.length;
   if (zt <= 0 || zl <= 0) return RcStatus::kNoEffectiveDepth;
@@ -142,10 +165,9 @@ double LargestEdgeSteel(const RcMaterialsChoice& choice, double t, double L, dou
 // (Mb) and Me in its plane (Mh) at once by the strain check of the section
 // t x L (ColumnStrainCapacityRatio), in cm2; kSectionTooSmall when the
 // largest ratio's total does not carry them.
-RcStatus EdgeSteelByStrain(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L,
+RcStatus EdgeSteelByStrain(const EdgeCode& code, const RcMaterialsChoice& choice, double t, double L,
                            double ct, double cl, const BiaxialForces& f, double minTotal, double& area) {
-  DesignMaterials m;
-  LookUpRcMaterials(standard, choice, m);
+  const DesignMaterials m = EdgeMaterials(code, choice);
   const RcUnits u = RcUnitsOf(choice);
   const double tCm = t * u.length, lCm = L * u.length, ctCm = ct * u.length, clCm = cl * u.length;
   const double largest = LargestEdgeSteel(choice, t, L, ct, cl);
@@ -206,11 +228,12 @@ RcStatus EdgeSteelByStrain(ConcreteStandard standard, const RcMaterialsChoice& c
 // an edge bent hard in its plane stay below Ra while those beyond carry at
 // Ra with the concrete's block. kSectionTooSmall when neither finds steel
 // within the largest ratio.
-RcStatus FreeEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double ct,
-                       double cl, const BiaxialForces& f, double minTotal, double& area) {
-  const RcStatus elastic = ElasticEdgeSteel(standard, choice, t, L, ct, cl, f, minTotal, area);
-  if (elastic != RcStatus::kSectionTooSmall) return elastic;
-  return EdgeSteelByStrain(standard, choice, t, L, ct, cl, f, minTotal, area);
+RcStatus FreeEdgeSteel(const EdgeCode& code, const RcMaterialsChoice& choice, double t, double L, double ct,
+                       double cl, const BiaxialForces& f, double minTotal, double& area, bool& byStrain) {
+  const RcStatus elastic = ElasticEdgeSteel(code, choice, t, L, ct, cl, f, minTotal, area);
+  byStrain = elastic == RcStatus::kSectionTooSmall;
+  if (!byStrain) return elastic;
+  return EdgeSteelByStrain(code, choice, t, L, ct, cl, f, minTotal, area);
 }
 
 // A compressed wall edge bends out of its plane by M22 and by its
@@ -278,6 +301,7 @@ ShellDesignWorkspace::ShellDesignWorkspace(const Model& model)
       RowCount(model.CombinedShellColumnCount),
       LengthToCm(LengthUnitFactor(model.LengthUnit, kLengthCm)),
       Standard(ConcreteStandardOfCode(model.DesignCode)),
+      Bs8110Columns(model.DesignCode == kCode5574Bs8110 || model.DesignCode == kCode356Bs8110),
       StoreyHeights(WallStoreyHeights(model)) {}
 
 ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesignWorkspace& work) {
@@ -410,8 +434,14 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     const double minTotal = f2 * shell.MinSteelRatio * t * L;
     double area = 0;
     RcStatus status = RcStatus::kDone;
+    bool byStrain = false;
+    // An edge pulled or bearing no axial force, whose bars carry it at
+    // their strength, takes BS 8110's where the code designs columns so; a
+    // pressed one keeps its section's own word (the biaxial method's).
+    const EdgeCode edgeCode{work.Standard, work.Bs8110Columns && !Pressed(work.Standard, choice, t, L, P22)};
     if (!Pressed(work.Standard, choice, t, L, P22)) {
-      status = FreeEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
+      status = FreeEdgeSteel(edgeCode, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area,
+                             byStrain);
     } else {
       const BiaxialSteel d = DesignBiaxialColumn(work.Standard, choice,
                                                  {t, L, shell.CoverA2, shell.CoverA1, height, false},
@@ -429,7 +459,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
         double faces = 0, inPlane = 0;
         if (OutOfPlaneSteel(work.Standard, choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, faces) ==
                 RcStatus::kDone &&
-            ElasticEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {0, 0, Me}, 0, inPlane) ==
+            ElasticEdgeSteel(edgeCode, choice, t, L, shell.CoverA2, shell.CoverA1, {0, 0, Me}, 0, inPlane) ==
                 RcStatus::kDone) {
           const RcUnits units = RcUnitsOf(choice);
           const double ratioArea = BiaxialRatioArea({t, L, shell.CoverA2, shell.CoverA1, 0}) * units.length * units.length;
@@ -457,15 +487,21 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     const double edgeArea = area;
     const double largestArea = LargestEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1);
     const bool edgePressed = Pressed(work.Standard, choice, t, L, P22);
+    // An edge the strain check designs has had its section judged whole,
+    // under N, M22 at its larger corner and Me at once: a metre's elastic
+    // share, F22 at the end of an edge bent in its plane over the whole
+    // edge, is the elastic rule over again (F22 L / Ra = 6 Me / (L Ra)),
+    // and took back what the section carries (a 1.5 x 0.2 m edge, Me 53.3
+    // T.m: 76.1 cm2 where the section needs 31.2).
     for (const ShellComponents* F : {&Fp, &Fq}) {
-      if (status != RcStatus::kDone) break;
+      if (status != RcStatus::kDone || byStrain) break;
       const double N = double((*F)[kF22]) * metre, M = edges.faceSense * double((*F)[kPlateM22]) * metre;
       const bool pressed = Pressed(work.Standard, choice, t, metre, N);
       if (pressed && !LightlyPressed(work.Standard, choice, t, metre, std::max(shell.CoverA1, shell.CoverA2), N))
         continue;
       double need = 0;
       const RcStatus metreStatus =
-          !pressed ? ElasticEdgeSteel(work.Standard, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
+          !pressed ? ElasticEdgeSteel(edgeCode, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
                    : OutOfPlaneSteel(work.Standard, choice, t, metre, height, shell.CoverA1, shell.CoverA2, N, M, need);
       if (metreStatus == RcStatus::kDone && (edgePressed || need * L / metre <= largestArea)) {
         area = std::max(area, need * L / metre);
@@ -476,7 +512,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
         break;
       }
       double whole = 0;
-      status = EdgeSteelByStrain(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal,
+      status = EdgeSteelByStrain(edgeCode, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal,
                                  whole);
       area = std::max(edgeArea, whole);
       break;

@@ -60,6 +60,9 @@ struct ShellDesignWorkspace {
   double LengthToCm = 1;   // model length unit -> cm
   // The standard the shells' concrete index is read and designed in.
   ConcreteStandard Standard = ConcreteStandard::k5574;
+  // Whether the code designs columns by BS 8110: a wall's edges then take
+  // its strengths.
+  bool Bs8110Columns = false;
   const EngineeringTables* Tables = nullptr;  // null: the program's tables
   // [shell position] the storey of each wall shell (WallStoreyHeights),
   // read from the model's geometry when the workspace is made; empty: each

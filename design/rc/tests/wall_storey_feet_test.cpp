@@ -656,5 +656,356 @@ TEST(WallStoreyFeet, AWallMeshedInTrianglesCarriesItsStoreysMomentAboveItsFoot) 
   }
 }
 
+// A wall edge's section by the standard's strain method, in cm and kG: t x
+// L, its bars As in all, half on each face ct in from it and spread evenly
+// along the length between the end covers cl (in 60 rows, as closely as
+// the drawing spaces them).
+struct EdgeSection {
+  double t, L, ct, cl;
+  double Rn, Ra;
+  bool bs = false;  // by BS 8110: fcu in Rn, fy in Ra
+};
+
+// The bars as (depth from the pressed face, area), bent in the plane (60
+// rows along L) or across it (the two faces).
+std::vector<std::pair<double, double>> EdgeBars(const EdgeSection& s, double As, bool inPlane) {
+  std::vector<std::pair<double, double>> bars;
+  if (inPlane) {
+    constexpr int kRows = 60;
+    for (int i = 0; i < kRows; ++i) bars.push_back({s.cl + (s.L - 2 * s.cl) * (i + 0.5) / kRows, As / kRows});
+  } else {
+    bars = {{s.ct, As / 2}, {s.t - s.ct, As / 2}};
+  }
+  return bars;
+}
+
+// The moment (kG.cm) the section carries about its middle bent one way
+// (across its thickness, or in its plane along L) under a pull N (kG, pull
+// positive), with its bars As (cm2); -1 where N is beyond what the bars
+// pull or the section squashes. x is the depth from the pressed face.
+// TCVN 5574-91 and TCXDVN 356:2005 alike: the concrete's block x deep at
+// Rn; a bar at depth d stressed sigma = sigma_u / (1 - omega / 1.1) (omega
+// d / x - 1), pull positive, within +-Ra, sigma_u 400 MPa (4,079 kG/cm2),
+// omega = 0.85 - 0.008 Rb (Rb in MPa: 250#, Rn 110 kG/cm2 = 10.79 MPa,
+// omega 0.7637). BS 8110: x the neutral axis, the block 0.9 x deep at 0.45
+// fcu, a bar Es 0.0035 (d - x) / x within 0.87 fy (Es 200 GPa = 2.04e6
+// kG/cm2).
+double EdgeCapacity(const EdgeSection& s, double As, double N, bool inPlane) {
+  constexpr double kSigmaU = 400 * 10.197;
+  const double omega = 0.85 - 0.008 * s.Rn / 10.197, slope = kSigmaU / (1 - omega / 1.1);
+  const double fc = s.bs ? 0.45 * s.Rn : s.Rn, fy = s.bs ? 0.87 * s.Ra : s.Ra;
+  const double depth = inPlane ? s.L : s.t, width = inPlane ? s.t : s.L;
+  const std::vector<std::pair<double, double>> bars = EdgeBars(s, As, inPlane);
+  const auto pull = [&](double x, double& moment) {
+    const double block = std::min(s.bs ? 0.9 * x : x, depth);
+    double net = -fc * width * block;
+    moment = fc * width * block * (depth / 2 - block / 2);
+    for (const auto& [d, a] : bars) {
+      const double strained = s.bs ? 2.04e6 * 0.0035 * (d - x) / x : slope * (omega * d / x - 1);
+      const double sigma = std::clamp(strained, -fy, fy);
+      net += sigma * a;
+      moment += sigma * a * (d - depth / 2);
+    }
+    return net;
+  };
+  double moment = 0, low = 1e-6, high = s.bs ? depth / 0.9 : depth;
+  if (pull(low, moment) < N || pull(high, moment) > N) return -1;
+  for (int i = 0; i < 80; ++i) {
+    const double x = (low + high) / 2;
+    (pull(x, moment) > N ? low : high) = x;
+  }
+  pull(high, moment);
+  return moment;
+}
+
+// Whether As carries N with both moments at once: each moment over what
+// the section carries bent that way alone under N, summed, within 1 (the
+// straight line between the two: the section's own surface of capacities
+// bulges beyond it, so this is the safe side).
+double EdgeUse(const EdgeSection& s, double As, double N, double Me, double M22) {
+  double use = 0;
+  for (const auto& [M, inPlane] : {std::pair{Me, true}, std::pair{M22, false}}) {
+    if (std::abs(M) < 1e-9) continue;
+    const double carried = EdgeCapacity(s, As, N, inPlane);
+    if (carried <= 0) return 1e9;
+    use += std::abs(M) / carried;
+  }
+  if (use == 0 && EdgeCapacity(s, As, N, true) < 0) return 1e9;
+  return use;
+}
+
+// The least As the standard's section asks for N, Me and M22 (as above),
+// at least `least`; 1e9 where no steel carries them.
+double LeastEdgeSteel(const EdgeSection& s, double N, double Me, double M22, double least) {
+  if (EdgeUse(s, least, N, Me, M22) <= 1) return least;
+  double low = least, high = std::max(4 * least, 1.0);
+  for (int i = 0; i < 40 && EdgeUse(s, high, N, Me, M22) > 1; ++i) high *= 2;
+  if (EdgeUse(s, high, N, Me, M22) > 1) return 1e9;
+  while (high - low > 1e-4 * high) {
+    const double mid = (low + high) / 2;
+    (EdgeUse(s, mid, N, Me, M22) <= 1 ? high : low) = mid;
+  }
+  return high;
+}
+
+// The sweep of walls whose edges are pulled or bear no axial force: 1.5 to
+// 6 m long, 0.2 to 0.3 m thick, 1 to 6 storeys, meshed 1 to 3 shells a
+// storey and along, clamped or on a transfer beam, under codes 1, 3, 4 and
+// 5 (250#, B20 where the code takes classes; AII), typed in m, cm and mm,
+// under wind in the wall's plane either way or across it, from a half to
+// three times what the elastic rule's largest total carries. Each edge not
+// pressed (the forces at its corners as the combination gives them): P22 =
+// (F22_1 + F22_2) L / 2, Me the larger of (F22_1 - F22_2) L2 / 12 and P22 L
+// / 6, M22 the larger corner's times L. The standard's section (above)
+// with the designed bars carries them, or the edge is refused; the least
+// steel it asks (the same section) within the largest total, 3 % of min(L
+// (t - c), t (L - c)), is never refused; and an edge the elastic rule, 6
+// Me / (L - 2 c) + 2 M22 / (t - 2 c) + P22 over Ra, would give past that
+// largest total (the strain check's) gets no more than 1.25 times the
+// standard's least. Codes 3 and 5, which design columns by BS 8110, judge
+// by its section (EdgeCapacityBs). (Pressed edges go by the biaxial
+// method: not here.) The end metres' elastic check took back the strain
+// check's steel (a 1.5 x 0.2 m edge, Me 53.3 T.m: 76.1 cm2 where the
+// section needs 31.2, 2.44 times), and under codes 3 and 5 the edges,
+// designed at Ra 2800 kG/cm2 and Rn, carried 0.76 to 0.95 of their forces
+// by BS 8110's 0.87 fy and 0.45 fcu.
+TEST(WallStoreyFeet, EveryWallEdgeBentPastTheElasticRuleIsDesignedByTheStandardsSection) {
+  struct Case {
+    double B, t;
+    int storeys, nx, nz;
+    bool transfer;
+  };
+  const Case cases[] = {{3.0, 0.2, 6, 1, 1, false}, {1.5, 0.2, 3, 1, 2, false}, {4.5, 0.25, 4, 2, 1, false},
+                        {6.0, 0.3, 2, 3, 1, false}, {3.0, 0.3, 5, 1, 3, true},   {6.0, 0.2, 1, 1, 1, false},
+                        {1.5, 0.25, 6, 2, 2, true}, {4.5, 0.2, 3, 3, 2, false},  {3.0, 0.25, 2, 2, 1, true},
+                        {6.0, 0.25, 6, 1, 1, true}};
+  const int codes[] = {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110};
+  int n = 0, fallback = 0, refusedByBoth = 0, designedEdges = 0;
+  double worstUse = 0, mostOver = 0, worstElasticOver = 0;
+  for (const Case& c : cases)
+    for (const int load : {0, 1, 2, 3}) {  // in the plane +, -, across, across -
+      const int code = codes[n % 4];
+      const Units& u = kUnits[static_cast<std::size_t>(n % 3)];
+      const double k = std::array{0.6, 1.3, 2.0, 3.0}[static_cast<std::size_t>((n / 2) % 4)];
+      ++n;
+      StoreyWall w;
+      w.B = c.B;
+      w.t = c.t;
+      w.storeys = c.storeys;
+      w.nx = c.nx;
+      w.nz = c.nz;
+      w.transfer = c.transfer;
+      const double tCm = c.t * 100, lCm = c.B * 100, cover = kCover;
+      const double largestWhole = 0.03 * std::min(lCm * (tCm - cover), tCm * (lCm - cover));
+      const int m = c.storeys;
+      const double lever = kStorey * m * (m + 1) / 2;  // the foot's moment per T a floor, T.m
+      if (load < 2) {
+        // The whole wall's elastic capacity at the largest total: 6 M / ((L
+        // - 2 c) Ra) = As.
+        const double elastic = largestWhole * (lCm - 2 * cover) * kRa / 6 / 1e5;  // T.m
+        w.W = (load == 0 ? 1 : -1) * k * elastic / lever;
+        w.H = 0;
+      } else {
+        // Across: each metre's faces, 2 M22 / ((t - 2 c) Ra) = 3 % of 100 (t - c).
+        const double perMetre = 0.03 * 100 * (tCm - cover) * (tCm - 2 * cover) * kRa / 2 / 1e5;  // T.m a metre
+        w.W = 0;
+        w.H = (load == 2 ? 1 : -1) * std::min(k, 1.5) * 0.6 * perMetre * c.B / lever;
+      }
+      const std::string what = std::string(u.length) + " code " + std::to_string(code) + " B " +
+                               std::to_string(c.B) + " t " + std::to_string(c.t) + " storeys " +
+                               std::to_string(c.storeys) + " nx " + std::to_string(c.nx) + " nz " +
+                               std::to_string(c.nz) + (c.transfer ? " transfer" : " clamped") + " load " +
+                               std::to_string(load) + " k " + std::to_string(k);
+      Designed d;
+      AnalyseAndDesign(w.Text(), u, kShellWall, d, code);
+      ASSERT_TRUE(d.ok) << what;
+      // Codes 1 and 4: Rn 110 (250#) or 115 (B20), Ra 2800. Codes 3 and 5
+      // design columns by BS 8110: fcu of the grade's table, 162.5 (250#) or
+      // 166.985 (B20) kG/cm2, and fy 3000 for AII.
+      const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110;
+      const EdgeSection section =
+          bs ? EdgeSection{tCm, lCm / c.nx, cover, cover, UsesConcreteClasses(code) ? 166.985 : 162.5, 3000, true}
+             : EdgeSection{tCm, lCm / c.nx, cover, cover, UsesConcreteClasses(code) ? 115.0 : 110.0, kRa};
+      const double Ra = bs ? 0.87 * 3000 : kRa;
+      const double L = c.B / c.nx;  // m
+      const double largest = 0.03 * std::min(section.L * (tCm - cover), tCm * (section.L - cover));
+      const double least = (bs ? 0.004 : 0.0005) * tCm * section.L;  // the form's minimum ratio
+      for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+        const KShell& s = d.model.Shells[p];
+        for (const bool foot : {true, false}) {
+          const int a = foot ? 1 : 4, b = foot ? 2 : 3;
+          const auto at = [&](int corner, int component) {
+            const double v = s.CombinedForces[static_cast<std::size_t>(corner)][1][static_cast<std::size_t>(component)];
+            return v / (component <= 2 ? u.T() / u.m() : u.T());
+          };
+          const double Fa = at(a, 1), Fb = at(b, 1), P22 = (Fa + Fb) * L / 2;  // T
+          if (P22 < -1e-6 * 110 * tCm * section.L / 1000) continue;           // pressed
+          const double varying = (Fa - Fb) * L * L / 12, allowance = P22 * L / 6;
+          const double Me = std::max(std::abs(varying), std::abs(allowance));
+          const double M22 = std::max(std::abs(at(a, 4)), std::abs(at(b, 4))) * L;
+          const double N = P22 * 1000, MeKg = Me * 1e5, M22Kg = M22 * 1e5;
+          const double elastic =
+              (N + 2 * M22Kg / (tCm - 2 * cover) + 6 * MeKg / (section.L - 2 * cover)) / Ra;
+          const double need = LeastEdgeSteel(section, N, MeKg, M22Kg, least);
+          const bool refused = (s.RefusedStrips[1] & (foot ? kRefusedDirection1 : kRefusedDirection2)) != 0;
+          const double As = foot ? s.CornerResults[1].AsBot1 : s.CornerResults[1].AsTop1;
+          const std::string edge = what + " shell " + std::to_string(s.Number) + (foot ? " foot" : " top") +
+                                   " P22 " + std::to_string(P22) + " Me " + std::to_string(Me) + " M22 " +
+                                   std::to_string(M22) + " elastic " + std::to_string(elastic) + " need " +
+                                   std::to_string(need) + " largest " + std::to_string(largest) + " As " +
+                                   std::to_string(As);
+          if (refused) {
+            EXPECT_GT(need, 0.97 * largest) << edge << ": the standard designs it";
+            refusedByBoth += need > largest;
+            continue;
+          }
+          ++designedEdges;
+          if (elastic <= largest) worstElasticOver = std::max(worstElasticOver, As / need);
+          const double use = EdgeUse(section, As, N, MeKg, M22Kg);
+          worstUse = std::max(worstUse, use);
+          EXPECT_LE(use, 1 + 2e-3) << edge << ": the bars do not carry the edge";
+          EXPECT_LE(As, largest * (1 + 1e-4)) << edge;
+          if (elastic > largest) {
+            ++fallback;
+            mostOver = std::max(mostOver, As / need);
+            EXPECT_LE(As, 1.25 * need) << edge;
+          }
+        }
+      }
+    }
+  std::printf("edges designed %d, by the strain check %d, refused by the standard too %d; worst use %.3f, most "
+              "over the standard's least %.3f\n",
+              designedEdges, fallback, refusedByBoth, worstUse, mostOver);
+  std::printf("elastic edges over the standard's least at most %.3f\n", worstElasticOver);
+  EXPECT_GT(fallback, 10);
+}
+
+
+// The blocks of a result file (lines up to a blank one) whose first field
+// is a shell's number: whether any of its lines marks a refused edge or
+// strip with "*".
+bool PrintedRefused(const std::string& file, long number, bool& found) {
+  found = false;
+  bool marked = false;
+  std::size_t at = 0;
+  while (at < file.size()) {
+    std::size_t end = file.find("\r\n\r\n", at);
+    if (end == std::string::npos) end = file.size();
+    const std::string block = file.substr(at, end - at);
+    std::size_t first = block.find_first_not_of(" \r\n");
+    const std::size_t stop = first == std::string::npos ? first : block.find_first_of(" *", first);
+    if (first != std::string::npos && block.substr(first, stop - first) == std::to_string(number)) {
+      found = true;
+      marked = marked || block.find('*') != std::string::npos;
+    }
+    at = end + 4;
+  }
+  return marked;
+}
+
+// Shells refused by every path the run has marked refused in their
+// records and printed with "*" in the wall and slab files, the notice
+// naming each and no other: a wall edge past its largest ratio by the
+// elastic rule and by the strain check (a 3 x 0.2 m wall of six storeys,
+// 8 T a floor in its plane: 554.4 T.m, where 157.5 cm2 carries about 462),
+// bent across (6 storeys of 3 T a floor across a 3 x 0.2 m wall: M22 = 3
+// x 3.3 x 21 / 3 = 69.3 T.m a metre, where the largest ratio's faces, 3 %
+// of 100 x 17.5 = 52.5 cm2 a metre, carry 2800 x 26.25 x 15 = 11.0),
+// pressed past its squash load (1,000 T at each floor joint, 12,000 T on
+// 20 x 300 cm, where 110 x 6,000 + 2800 x 157.5 = 1,101 T), a wall meshed
+// in triangles (no four corners), and slabs 0.1 m thick under 20 T/m2 on a
+// 4 x 4 m panel hinged round (about 0.048 q a2 = 15.3 T.m a metre, where
+// h0 = 7.5 cm carries at most about 0.42 x 110 x 100 x 7.5^2 = 2.6), in
+// quads and in
+// triangles; shells the run designs are not marked. In every unit system.
+TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
+  struct Case {
+    const char* name;
+    ModelText text;
+    int kind;
+  };
+  std::vector<Case> cases;
+  {
+    StoreyWall w;
+    w.storeys = 6;
+    w.W = 8;
+    cases.push_back({"in plane", w.Text(), kShellWall});
+    w.W = 0;
+    w.H = 3;
+    cases.push_back({"across", w.Text(), kShellWall});
+    w.H = 0;
+    ModelText pressed = w.Text();
+    for (int s = 1; s <= 6; ++s) pressed.forces.push_back({w.Node(0, s), {0, 0, -1000}}), pressed.forces.push_back({w.Node(1, s), {0, 0, -1000}});
+    cases.push_back({"pressed", pressed, kShellWall});
+    w.storeys = 2;
+    w.nx = 2;
+    w.W = 10;
+    ModelText triangles = w.Text();
+    for (const auto& q : triangles.shells) {
+      triangles.triangles.push_back({q[0], q[1], q[2], q[3]});
+      triangles.triangles.push_back({q[0] + 100, q[1], q[3], q[4]});
+    }
+    triangles.shells.clear();
+    cases.push_back({"wall triangles", triangles, kShellWall});
+  }
+  for (const bool tri : {false, true}) {
+    ModelText slab;
+    slab.t = 0.1;
+    slab.uniform = 20;
+    const auto node = [](int i, int k) { return 1L + i + 5L * k; };
+    for (int k = 0; k <= 4; ++k)
+      for (int i = 0; i <= 4; ++i)
+        slab.joints.push_back({node(i, k), 1.0 * i, 1.0 * k, 0, i == 0 || i == 4 || k == 0 || k == 4 ? "U1,U2,U3" : nullptr});
+    long number = 0;
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 4; ++i) {
+        if (!tri) {
+          slab.shells.push_back({++number, node(i, k), node(i + 1, k), node(i + 1, k + 1), node(i, k + 1)});
+        } else {
+          slab.triangles.push_back({++number, node(i, k), node(i + 1, k), node(i + 1, k + 1)});
+          slab.triangles.push_back({++number, node(i, k), node(i + 1, k + 1), node(i, k + 1)});
+        }
+      }
+    cases.push_back({tri ? "slab triangles" : "slab quads", slab, kShellSlab});
+  }
+  int n = 0, refusedShells = 0;
+  for (const Case& c : cases) {
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    const std::string what = std::string(c.name) + " " + u.length;
+    Designed d;
+    AnalyseAndDesign(c.text, u, c.kind, d);
+    ASSERT_TRUE(d.ok) << what;
+    readertest::TempFolder folder;
+    const bool wall = c.kind == kShellWall;
+    const fs::path file = folder.path() / (wall ? "W.tvc" : "S.tsn");
+    ASSERT_TRUE(wall ? WriteWallDesignResults(d.model, file) : WriteSlabDesignResults(d.model, file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string named;
+    for (const std::string& notice : d.notices)
+      if (notice.find(kShellsRefusedText) == 0 || notice.find(kWallsWithoutFourCornersText) == 0)
+        named += "," + notice.substr(notice.find_first_of("0123456789")) + ",";
+    for (char& ch : named)
+      if (ch == ' ' || ch == '.') ch = ',';
+    int refused = 0;
+    for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+      const KShell& s = d.model.Shells[p];
+      bool marked = false;
+      for (std::uint8_t bits : s.RefusedStrips) marked = marked || bits != 0;
+      bool found = false;
+      const bool starred = PrintedRefused(printed, static_cast<long>(s.Number), found);
+      const bool inNotice = named.find("," + std::to_string(s.Number) + ",") != std::string::npos;
+      const std::string shell = what + " shell " + std::to_string(s.Number);
+      EXPECT_TRUE(found) << shell << " not printed";
+      EXPECT_EQ(starred, marked) << shell;
+      EXPECT_EQ(inNotice, marked) << shell << " notice: " << named;
+      refused += marked;
+    }
+    EXPECT_GT(refused, 0) << what;
+    refusedShells += refused;
+  }
+  EXPECT_GT(refusedShells, 8);
+}
+
 }  // namespace
 }  // namespace zeb
