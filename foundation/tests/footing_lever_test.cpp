@@ -153,5 +153,57 @@ TEST(FootingLever, APadTallerThanItsDepthTurnsOverItsHeight) {
   }
 }
 
+// A pad whose height, raised for punching, rises above its depth is
+// weighed again on the longer lever and widened where it no longer stands.
+// Centred, 0.5 m deep in sand (1.9 T/m3, phi 30, c 3), first height 0.3 m,
+// grade 1, 0.3 m column, FZ 250 T, FX +-100 T: designed 3.2 m square,
+// 0.90 m high (punching). By hand (m, T), on the lever 0.90: N = 250 + 3.2^2
+// x 0.5 x 2 = 260.24 T, the edge 260.24 / 10.24 + 6 x 100 x 0.90 / 3.2^3 =
+// 25.414 + 16.479 = 41.893 T/m2, within 1.2 R (R the design's, 36.1 at
+// 3.2 m); at 3.1 m, N = 259.61, 27.015 + 540 / 29.791 = 45.141, beyond 1.2
+// x 36.1 = 43.3 and R only smaller on a narrower base. On the lever of the
+// first height, 0.5 m (the depth), 3.1 m gave 27.015 + 300 / 29.791 =
+// 37.085 and passed: sized there and then raised to 0.90 m, the pad stood
+// on a base its lever overpresses.
+TEST(FootingLever, APadRaisedAboveItsDepthIsWidenedForItsLongerLever) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  EXPECT_NEAR(260.24 / 10.24 + 6 * 100 * 0.9 / (3.2 * 3.2 * 3.2), 41.893, 1e-3);
+  EXPECT_NEAR(259.61 / 9.61 + 540 / (3.1 * 3.1 * 3.1), 45.141, 1e-3);
+  EXPECT_NEAR(259.61 / 9.61 + 300 / (3.1 * 3.1 * 3.1), 37.085, 1e-3);
+  for (const UnitSystem& u : kUnits) {
+    for (double sign : {1.0, -1.0}) {
+      SCOPED_TRACE(std::string(u.name) + (sign > 0 ? " +" : " -"));
+      const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+      Model m = test::SmallModel();
+      m.Boreholes[1] = test::Profile({test::Layer(30, 1.9f, 30, 3, 3000)});
+      test::ScaleIntoUnits(m, u.length, u.force, l, t);
+      KMong pad = test::PadFootingData();
+      test::SetAllRows(pad, float(100 * sign * t), 0, float(250 * t), 0, 0);
+      PadFootingDesignForm form = PadFootingDesignDefaults(m);
+      form.depth = Typed(0.5, u.length);
+      form.ratio = "1";
+      form.initialWidth = Typed(1.0, u.length);
+      form.initialHeight = Typed(0.3, u.length);
+      form.coverA1 = form.coverA2 = Typed(0.04, u.length);
+      form.offsetX = form.offsetY = "0";
+      form.grade = 1;
+      ASSERT_TRUE(ReadPadFootingDesignForm(form, pad).ok());
+      pad.ColumnSizeX = pad.ColumnSizeY = float(0.3 * l);
+      m.Foundations = {KMong{}, pad};
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      DesignFoundations(m, 1);
+      const KMong& f = m.Foundations[1];
+      ASSERT_EQ(f.PadFootingOk, 1);
+      EXPECT_NEAR(f.PlanSizeX / l, 3.2, 1e-4);
+      EXPECT_NEAR(f.FootingHeight / l, 0.90, 1e-4);
+      const double r = std::min(f.SoilResistance, f.BearingPressure) / (t / (l * l));
+      EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), 41.893, 2e-3);
+      EXPECT_LE(41.893, 1.2 * r);
+      EXPECT_GT(45.141, 1.2 * r);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
