@@ -28,6 +28,7 @@
 #include "foundation/analysis/tests/analysis_run_fixture.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/foundation_report.h"
 #include "foundation/pile_cap_input.h"
 #include "foundation/tests/foundation_fixture.h"
 #include "import/tests/reader_test_util.h"
@@ -153,6 +154,7 @@ TEST(FrameOnEdgeCaps, ACapLeavingItsEccentricMomentToTieBeamsCarriesThePullTheSo
     ASSERT_EQ(f.PileCapOk, 1);
     ASSERT_EQ(f.PileCount(), 4u);
     ASSERT_NEAR(f.PlanSizeX, 1.5, 1e-5);
+    ASSERT_NEAR(f.FootingHeight, 0.5, 1e-5);
     EXPECT_NEAR(f.ColumnOffsetX, 0.60, 1e-5);
     EXPECT_NEAR(f.ColumnOffsetY, 0, 1e-5);
     const double mx = ColumnMomentsOnBase(f.ReactionRows[1], 1.5, 0, 0).mx;
@@ -175,6 +177,23 @@ TEST(FrameOnEdgeCaps, ACapLeavingItsEccentricMomentToTieBeamsCarriesThePullTheSo
   EXPECT_NEAR(Hogging({{-0.45, pm + Pile(16.75, 9, 10.5, 0.45, -0.45)}}, -0.15, -1), 1.2975, 1e-3);
   EXPECT_NE(std::find(notices.notices.begin(), notices.notices.end(), listed), notices.notices.end())
       << (notices.notices.empty() ? "" : notices.notices.back());
+  // The report window's check of the same cap, its height typed "0,5" and
+  // its piles as designed, says the same and gives the same top steel.
+  {
+    KMong checked = model.Foundations[1];
+    const double top_x = checked.TopSteelAreaX;
+    ReportForm rf = ReportFormOf(checked);
+    rf.capHeight = "0,5";
+    notices.notices.clear();
+    ASSERT_TRUE(CheckReportPileCap(model, rf, checked).ok());
+    EXPECT_EQ(checked.PileCapOk, 1);
+    EXPECT_NEAR(checked.TopSteelAreaX, top_x, 1e-3 * top_x);
+    EXPECT_NE(std::find(notices.notices.begin(), notices.notices.end(),
+                        "Đài cọc: tổ hợp 1: cột đặt lệch tâm ex = 0.600 m, ey = 0.000 m; mô men lệch tâm FZ.ey = "
+                        "0.00 T.m, FZ.ex = 6.00 T.m do giằng móng chịu."),
+              notices.notices.end())
+        << (notices.notices.empty() ? "" : notices.notices.back());
+  }
 
   // The soil run alone, no tie beams: the piles take the column's load
   // where it stands, FZ e with it: 15.0208, 5.0208, 3.3542, -6.6458 T.
