@@ -82,7 +82,7 @@ void DesignFoundations(Model& model, int mode) {
   ProgressSink& progress = Progress();
   progress.Begin("");
   progress.SetPosition(5);
-  std::string skipped, lifted, tied, padTied;
+  std::string skipped, lifted, tied, leaningTied;
   // The foundations that fail, each with its text; a cap's reason waits
   // for the numbering of the piles, by which it names them.
   std::vector<std::pair<std::size_t, std::string>> failed;
@@ -105,6 +105,8 @@ void DesignFoundations(Model& model, int mode) {
         const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
         const std::string line = TieBeamMomentNote(model, f);
         if (!line.empty()) tied += "\n" + FoundationName(model, i) + ": " + line;
+        const std::string leaning = EccentricMomentNote(model, f);
+        if (!leaning.empty()) leaningTied += "\n" + FoundationName(model, i) + ": " + leaning;
         if (PilesOutrunTheSoil(model.Boreholes[f.BoreholeIndex], f.Depth, pile.Length)) {
           // The group's settlement and the block at the tips would stand on
           // soil that no layer describes, whatever capacity the type was given.
@@ -117,8 +119,8 @@ void DesignFoundations(Model& model, int mode) {
         }
       } else {
         DesignPadFooting(model, f);
-        const std::string line = PadEccentricMomentNote(model, f);
-        if (!line.empty()) padTied += "\n" + FoundationName(model, i) + ": " + line;
+        const std::string line = EccentricMomentNote(model, f);
+        if (!line.empty()) leaningTied += "\n" + FoundationName(model, i) + ": " + line;
         if (f.PadFootingOk != 1) {
           const std::string lift = PadFootingLift(model, f);
           if (!lift.empty()) lifted += "\n" + FoundationName(model, i) + ": " + lift;
@@ -153,9 +155,9 @@ void DesignFoundations(Model& model, int mode) {
   // A cap on one line of piles stands only where tie beams carry the
   // moment about that line: say which and how much.
   if (!tied.empty()) ShowNotice(std::string(kTieBeamMomentsTitle) + tied);
-  // A pad sized for its column's load at its centre stands alone only
+  // A pad or cap sized for its column's load at its centre stands only
   // where tie beams carry the load's eccentric moment: say which and how much.
-  if (!padTied.empty()) ShowNotice(std::string(kPadEccentricMomentsTitle) + padTied);
+  if (!leaningTied.empty()) ShowNotice(std::string(kEccentricMomentsTitle) + leaningTied);
   // A foundation the design could not make good is drawn with its last
   // trial: say so, so that it is not taken for a designed one.
   if (!refused.empty()) ShowNotice("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:" + refused);

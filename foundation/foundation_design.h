@@ -26,8 +26,8 @@ namespace zeb {
 // (PadFootingRefusal).
 // Pile caps whose piles stand on one line and leave a moment about it to
 // their tie beams are listed in a notice of their own, with the moment
-// (TieBeamMomentNote), and pad footings whose column's eccentric moment is
-// left out likewise (PadEccentricMomentNote).
+// (TieBeamMomentNote), and pad footings and pile caps whose column's
+// eccentric moment is left out likewise (EccentricMomentNote).
 void DesignFoundations(Model& model, int mode);
 
 // Foundation i as the design run's notices and the report window's list
@@ -41,10 +41,10 @@ inline constexpr const char* kTieBeamMomentsTitle =
     "Các đài cọc sau có các cọc nằm trên một đường thẳng, không chịu được mô men quanh đường đó; cần giằng móng "
     "chịu mô men này:";
 
-// The first line of the notice of the pad footings whose column's
-// eccentric moment is left to tie beams (PadEccentricMomentNote).
-inline constexpr const char* kPadEccentricMomentsTitle =
-    "Các móng đơn sau có cột đặt lệch tâm, mô men lệch tâm không được kể đến khi tính móng; cần giằng móng chịu "
+// The first line of the notice of the pad footings and pile caps whose
+// column's eccentric moment is left to tie beams (EccentricMomentNote).
+inline constexpr const char* kEccentricMomentsTitle =
+    "Các móng sau có cột đặt lệch tâm, mô men lệch tâm không được kể đến khi tính móng; cần giằng móng chịu "
     "mô men này:";
 
 // Numbers the piles of every foundation from `first`, across the plan: by

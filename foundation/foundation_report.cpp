@@ -491,6 +491,8 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
   }
   const std::string tied = TieBeamMomentNote(model, g);
   if (!tied.empty()) ShowNotice("Đài cọc: " + tied);
+  const std::string leaning = EccentricMomentNote(model, g);
+  if (!leaning.empty()) ShowNotice("Đài cọc: " + leaning);
   f = std::move(g);
   return {};
 }

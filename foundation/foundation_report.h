@@ -104,7 +104,8 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
 // A text that is not a number is refused as above and f is left as it was;
 // otherwise DesignPileCap runs, and a cap that fails is told
 // (kReportCheckFails, then on a line of its own why: PileCapRefusal), as is a moment left to the tie beams of a cap on one
-// line of piles (TieBeamMomentNote). A pile count outside 1..255 is refused with
+// line of piles (TieBeamMomentNote) or the eccentric moment of a column
+// off its centre when the cap leaves it out (EccentricMomentNote). A pile count outside 1..255 is refused with
 // "Sai dữ liệu về số cọc.".
 ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong& f);
 

@@ -5,6 +5,7 @@
 
 #include "foundation/base_contact.h"
 #include "foundation/foundation_report.h"
+#include "foundation/pile_cap.h"
 
 namespace zeb {
 
@@ -162,28 +163,42 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   const double h0_top = h - f.CoverA2;
   auto top_steel = [&](double m) { return h0_top > 0 && ra > 0 ? m / (0.9 * h0_top * ra) : 0.0; };
   const double weight = CapAndFillWeight(f, units);
+  // A cap whose column stands off its centre with the eccentric moment left
+  // to the tie beams: whatever share of it the ties do not take the piles
+  // do, up to all of it, which the rigid cap's statics with the moment
+  // counted give. Its steel carries the statics both ways.
+  std::vector<const KMong*> statics = {&f};
+  KMong leaning;
+  if (pile_cap && !f.EccentricMoments && StandsOffCentre(f) && f.PileCount() > 0) {
+    leaning = f;
+    leaning.EccentricMoments = 1;
+    CheckPileReactions(leaning, Kcoc{}, true, units);
+    statics.push_back(&leaning);
+  }
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
       // The faces of the columns that load the cap.
-      for (const CapColumn& c : columns) {
-        const double cl = c.X - c.SizeX / 2, cr = c.X + c.SizeX / 2;
-        const double cb = c.Y - c.SizeY / 2, ct = c.Y + c.SizeY / 2;
-        double l = 0, r_ = 0, b = 0, t = 0;
-        for (std::size_t i = 1; i <= f.PileCount(); ++i) {
-          const PileRow& p = f.Piles[i];
-          const double r = p.Reactions[k];
-          if (!(r > 0)) continue;
-          if (p.X < cl) l += (cl - p.X) * r;
-          if (p.X > cr) r_ += (p.X - cr) * r;
-          if (p.Y < cb) b += (cb - p.Y) * r;
-          if (p.Y > ct) t += (p.Y - ct) * r;
+      for (const KMong* g : statics) {
+        for (const CapColumn& c : columns) {
+          const double cl = c.X - c.SizeX / 2, cr = c.X + c.SizeX / 2;
+          const double cb = c.Y - c.SizeY / 2, ct = c.Y + c.SizeY / 2;
+          double l = 0, r_ = 0, b = 0, t = 0;
+          for (std::size_t i = 1; i <= g->PileCount(); ++i) {
+            const PileRow& p = g->Piles[i];
+            const double r = p.Reactions[k];
+            if (!(r > 0)) continue;
+            if (p.X < cl) l += (cl - p.X) * r;
+            if (p.X > cr) r_ += (p.X - cr) * r;
+            if (p.Y < cb) b += (cb - p.Y) * r;
+            if (p.Y > ct) t += (p.Y - ct) * r;
+          }
+          ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
         }
-        ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
+        // Pulled piles hang on the cap and hog it: top steel for that.
+        top_x = std::max(top_x, top_steel(HoggingMoment(*g, k, true, columns, weight, nullptr)));
+        top_y = std::max(top_y, top_steel(HoggingMoment(*g, k, false, columns, weight, nullptr)));
       }
-      // Pulled piles hang on the cap and hog it: top steel for that.
-      top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight, nullptr)));
-      top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight, nullptr)));
     } else {
       // A column off the base's centre leaves cantilevers of very unequal
       // length, the longest loaded by a pressure that leans towards the

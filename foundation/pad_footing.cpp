@@ -86,22 +86,6 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
   return {};
 }
 
-std::string PadEccentricMomentNote(const Model& model, const KMong& f) {
-  if (f.FoundationKind != kFoundationPad || f.EccentricMoments) return {};
-  const double ex = f.ColumnOffsetX, ey = f.ColumnOffsetY;
-  if (ex == 0 && ey == 0) return {};
-  int row = 0;
-  double fz = 0;
-  for (int k = 1; k <= kFoundationSlots; ++k)
-    if (std::fabs(f.ReactionRows[k][2]) > std::fabs(fz)) row = k, fz = f.ReactionRows[k][2];
-  if (row == 0) return {};
-  const std::string length = " " + LengthUnitSymbol(model);
-  const std::string moment = " " + ForceUnitSymbol(model) + "." + LengthUnitSymbol(model);
-  return "tổ hợp " + std::to_string(row) + ": cột đặt lệch tâm ex = " + FloatToField(3, ex) + length +
-         ", ey = " + FloatToField(3, ey) + length + "; mô men lệch tâm FZ.ey = " + FloatToField(2, fz * ey) + moment +
-         ", FZ.ex = " + FloatToField(2, fz * ex) + moment + " do giằng móng chịu.";
-}
-
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
@@ -116,7 +100,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
   const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
   const double block = units.BlockUnitWeight * f.Depth;
-  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), lx * ly * block);
+  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f, h), lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
   const bool pulls = f.ReactionRows[k][2] < 0;
   const double most = 2 * (bc + hc + h) * h;
@@ -173,18 +157,27 @@ bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tab
     // punching on that base.
     bool sized = false, high_enough = false;
     f.FootingHeight = f.InitialHeight;
-    for (int width_trial = 1; width_trial <= kMaxPadTrials && !sized; ++width_trial) {
-      const double b = f.InitialWidth + 0.1 * units.Metre * (width_trial - 1);
-      // The column eccentricity follows the trial size.
-      f.PlanSizeX = static_cast<float>(b);
-      f.PlanSizeY = static_cast<float>(f.SizeRatio * b);
-      sized = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, units);
-    }
-    if (sized) {
+    int width_trial = 1;
+    for (;;) {
+      for (; width_trial <= kMaxPadTrials && !sized; ++width_trial) {
+        const double b = f.InitialWidth + 0.1 * units.Metre * (width_trial - 1);
+        // The column eccentricity follows the trial size.
+        f.PlanSizeX = static_cast<float>(b);
+        f.PlanSizeY = static_cast<float>(f.SizeRatio * b);
+        sized = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, units);
+      }
+      if (!sized) break;
       ShowFoundationStep("Xác định chiều cao của móng đơn.");
       const std::optional<float> h = PunchingHeight(f, tables, units);
       high_enough = h.has_value();
-      if (high_enough) f.FootingHeight = *h;
+      if (!high_enough) break;
+      // A height that rises above the depth lengthens the lever the base
+      // was sized on: the base is weighed again on it, and widened on from
+      // this size where it no longer passes.
+      const bool longer = FootingLever(f, *h) > FootingLever(f);
+      f.FootingHeight = *h;
+      if (!longer || BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, units)) break;
+      sized = high_enough = false;
     }
     f.PadFootingOk = sized && high_enough;
     PlaceFoundation(model, f);

@@ -34,7 +34,7 @@ inline constexpr int kMaxPadTrials = 101;
 // where a side is gone its neighbours, and the part of the base the block
 // cuts out, run to that edge. The least of these governs. The column stands
 // where the design's alignment puts it on f's size, or where a check gave
-// it (ColumnOffsetX/Y); the row's moments take the FootingLever (soil.h).
+// it (ColumnOffsetX/Y); the row's moments take the FootingLever at h (soil.h).
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units);
 
@@ -45,14 +45,6 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
 // for a column with an eccentric moment it adds that the footing needs tie
 // beams to carry it. Empty when none does.
 std::string PadFootingLift(const Model& model, const KMong& f);
-
-// For pad footing f whose column stands off its centre (ColumnOffsetX/Y)
-// with its eccentric moment left out (EccentricMoments cleared): only tie
-// beams hold the moment FZ e that the base, sized for FZ at its centre,
-// does not. The text that says so for the row of the largest |FZ| ("tổ
-// hợp k: cột đặt lệch tâm ex = ..., ey = ...; mô men lệch tâm FZ.ey = ...,
-// FZ.ex = ... do giằng móng chịu."), in the model's units; empty otherwise.
-std::string PadEccentricMomentNote(const Model& model, const KMong& f);
 
 // Why pad footing f, designed or checked by DesignPadFooting, is not made
 // good, with its numbers in the model's units, each in a sentence of its
@@ -73,8 +65,9 @@ std::string PadFootingRefusal(const Model& model, const KMong& f,
 // the mean within each, and the largest within 1.2 times each with the
 // part of the base that lifts left out (the base cannot pull), at least
 // half of the base staying in contact under every row; then raises the
-// height from InitialHeight until every row passes punching, and computes
-// the settlement and the steel; a footing that fails the sizing keeps its
+// height from InitialHeight until every row passes punching (a height above
+// the depth lengthening the lever, the base is weighed again on it and
+// widened on where it fails), and computes the settlement and the steel; a footing that fails the sizing keeps its
 // last trial and gets no height, settlement or steel. A check tests the
 // given sizes and height by the same rules and computes the steel.
 // Returns false, changing nothing, when the soil profile does not exist or

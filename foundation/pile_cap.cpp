@@ -199,7 +199,7 @@ std::vector<std::pair<double, double>> PileHeads(const KMong& f) {
 
 // The load of row k with the weight of cap and soil over the larger of the
 // depth and `height`, and the rigid-cap statics of the piles under it, the
-// column's sideways forces on the FootingLever. A pile pulled under the cap
+// column's sideways forces on the FootingLever at `height`. A pile pulled under the cap
 // and soil over the depth alone is relieved by no more than that: a cap
 // taller than its depth stands partly above the ground, and what stands
 // over the depth is all that surely holds a pulled pile down.
@@ -210,7 +210,7 @@ struct RowStatics {
 RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double height,
                          const FoundationUnits& units) {
   const ForceRow& r = f.ReactionRows[k];
-  const auto moments = ColumnMomentsOnBase(f, r, FootingLever(f));
+  const auto moments = ColumnMomentsOnBase(f, r, FootingLever(f, height));
   const double mx = moments.mx, my = moments.my;
   auto statics = [&](double depth) {
     const double v = r[2] + BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);

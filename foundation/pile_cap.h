@@ -61,7 +61,8 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // to CompressionCapacity, tension up to UpliftCapacity); a row with a
 // moment on a single pile fails. The load is FZ with the weight of cap and
 // soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
-// The lever arm of the horizontal forces is the FootingLever (soil.h). The
+// The lever arm of the horizontal forces is the FootingLever (soil.h) at the
+// height the weight is taken over. The
 // weight of cap and soil is taken over the larger of the depth and the cap
 // height, except while a design lays out its piles (not `final`), when it
 // is taken over the depth.

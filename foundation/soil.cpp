@@ -149,7 +149,26 @@ ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double le
   return ColumnMomentsOnBase(row, lever, EccentricityX(f), EccentricityY(f));
 }
 
-double FootingLever(const KMong& f) { return f.Depth; }
+std::string EccentricMomentNote(const Model& model, const KMong& f) {
+  const bool footing = f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap;
+  if (!footing || f.EccentricMoments) return {};
+  const double ex = f.ColumnOffsetX, ey = f.ColumnOffsetY;
+  if (ex == 0 && ey == 0) return {};
+  int row = 0;
+  double fz = 0;
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    if (std::fabs(f.ReactionRows[k][2]) > std::fabs(fz)) row = k, fz = f.ReactionRows[k][2];
+  if (row == 0) return {};
+  const std::string length = " " + LengthUnitSymbol(model);
+  const std::string moment = " " + ForceUnitSymbol(model) + "." + LengthUnitSymbol(model);
+  return "tổ hợp " + std::to_string(row) + ": cột đặt lệch tâm ex = " + FloatToField(3, ex) + length +
+         ", ey = " + FloatToField(3, ey) + length + "; mô men lệch tâm FZ.ey = " + FloatToField(2, fz * ey) + moment +
+         ", FZ.ex = " + FloatToField(2, fz * ex) + moment + " do giằng móng chịu.";
+}
+
+double FootingLever(const KMong& f) { return FootingLever(f, f.FootingHeight); }
+
+double FootingLever(const KMong& f, double height) { return std::max<double>(f.Depth, height); }
 
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor) {

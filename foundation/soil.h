@@ -109,10 +109,23 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 // EccentricMoments is set, in a design from the alignment on f's own sizes,
 // in a check where the column was given (ColumnOffsetX/Y).
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever);
-// The lever of the sideways forces of a footing's column, pad or pile cap:
-// the depth from level +0.0, where the model's supports stand (the depth is
-// asked to it), down to the base, whatever the footing's height.
+// For pad footing or pile cap f whose column stands off its centre
+// (ColumnOffsetX/Y) with its eccentric moment left out (EccentricMoments
+// cleared): the base or pile group, sized for FZ at its centre, stands
+// only where tie beams hold the moment FZ e. The text that says so for
+// the row of the largest |FZ| ("tổ hợp k: cột đặt lệch tâm ex = ..., ey =
+// ...; mô men lệch tâm FZ.ey = ..., FZ.ex = ... do giằng móng chịu."), in
+// the model's units; empty otherwise.
+std::string EccentricMomentNote(const Model& model, const KMong& f);
+
+// The lever of the sideways forces of a footing's column, pad or pile cap,
+// at `height`: the depth from level +0.0, where the model's supports stand
+// (the depth is asked to it), down to the base, or the footing's height
+// where that is more: a footing taller than its depth stands above +0.0,
+// and its column, standing on its top, turns it over its height. The first
+// form takes the footing's own height, the second the height being tried.
 double FootingLever(const KMong& f);
+double FootingLever(const KMong& f, double height);
 
 // The weight of a foundation's block with the soil over it that every
 // check of the foundation adds to the column's load, unfactored, in each

@@ -92,6 +92,21 @@ std::vector<double> HandReactions(const std::vector<std::pair<double, double>>& 
   return r;
 }
 
+// The same for a cap h m high, `depth` (1.5 m) deep, lx by ly: the
+// sideways forces turn it over the larger of its depth and its height (a
+// cap standing above +0.0 carries its column on its top), the cap and fill
+// weigh 2 T/m3 over that, and a pulled pile is relieved by no more than
+// the cap and fill over the depth alone.
+std::vector<double> HandCapReactions(const std::vector<std::pair<double, double>>& at, double lx, double ly,
+                                     double h, const Loads& l, double ex, double ey, double depth = 1.5) {
+  const double lever = std::max(depth, h);
+  std::vector<double> r = HandReactions(at, lx * ly * lever * 2, lever, l, ex, ey);
+  const std::vector<double> shallow = HandReactions(at, lx * ly * depth * 2, lever, l, ex, ey);
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (shallow[i] < 0) r[i] = std::min(r[i], shallow[i]);
+  return r;
+}
+
 // The sagging at the column's faces by hand (T.m): the pressed piles beyond
 // each face, each on its distance from the face; the largest of the two
 // faces across X (alongX) or across Y.
@@ -109,9 +124,10 @@ double HandFaceMoment(const std::vector<std::pair<double, double>>& at, const st
 
 // The hogging by hand (T.m): at each pile axis and face of the column, the
 // piles beyond it on the side away from the column and the cap and fill
-// (3 T/m2 over the cap's width) pressing down there.
+// (w T/m2, 2 T/m3 over the larger of depth and height: 3 T/m2 for a cap
+// within 1.5 m, over the cap's width) pressing down there.
 double HandHogging(const std::vector<std::pair<double, double>>& at, const std::vector<double>& r, bool alongX,
-                   double c, double size, double span, double width) {
+                   double c, double size, double span, double width, double w = 3.0) {
   std::vector<double> sections = {c - size / 2, c + size / 2};
   for (auto [x, y] : at) sections.push_back(alongX ? x : y);
   double most = 0;
@@ -119,7 +135,7 @@ double HandHogging(const std::vector<std::pair<double, double>>& at, const std::
     const int side = s <= c - size / 2 + 1e-9 ? -1 : (s >= c + size / 2 - 1e-9 ? 1 : 0);
     if (side == 0) continue;
     const double reach = side < 0 ? s + span / 2 : span / 2 - s;
-    double m = -3.0 * width * reach * reach / 2;
+    double m = -w * width * reach * reach / 2;
     for (std::size_t i = 0; i < at.size(); ++i) {
       const double lever = side * ((alongX ? at[i].first : at[i].second) - s);
       if (lever > 0) m += r[i] * lever;
@@ -129,16 +145,31 @@ double HandHogging(const std::vector<std::pair<double, double>>& at, const std::
   return most;
 }
 
+// The statics a cap's steel carries: its design's, and where the column
+// stands off the centre with its eccentric moment left to the tie beams,
+// those with FZ e counted as well (the piles take what the ties do not, up
+// to all of it).
+using Statics = std::vector<std::vector<double>>;
+
+// The largest of `moment` over the statics.
+template <class F>
+double Most(const Statics& all, F moment) {
+  double most = 0;
+  for (const auto& r : all) most = std::max(most, moment(r));
+  return most;
+}
+
 // The top steel of cap f (cm2 = the model's area of a cm2) against the
-// hand hogging each way of the column at (cx, cy) on `lever` (T.m a cm2):
-// none where no pile pulls, else at least it and not far more. Whether a
-// pile pulls.
+// hand hogging each way of the column at (cx, cy) on `lever` (T.m a cm2),
+// the largest of the statics: none where no pile pulls, else at least it
+// and not far more. Whether a pile pulls.
 bool ExpectTopSteelOfTheHogging(const KMong& f, const std::vector<std::pair<double, double>>& at,
-                                const std::vector<double>& r, double cx, double cy, double lx, double ly,
-                                double lever, double cm2) {
-  const bool pulls = std::any_of(r.begin(), r.end(), [](double v) { return v < 0; });
-  const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / lever;
-  const double top_y = HandHogging(at, r, false, cy, 0.45, ly, lx) / lever;
+                                const Statics& all, double cx, double cy, double lx, double ly, double lever,
+                                double cm2, double w = 3.0) {
+  bool pulls = false;
+  for (const auto& r : all) pulls = pulls || std::any_of(r.begin(), r.end(), [](double v) { return v < 0; });
+  const double top_x = Most(all, [&](const auto& r) { return HandHogging(at, r, true, cx, 0.45, lx, ly, w); }) / lever;
+  const double top_y = Most(all, [&](const auto& r) { return HandHogging(at, r, false, cy, 0.45, ly, lx, w); }) / lever;
   if (!pulls) {
     EXPECT_EQ(f.TopSteelAreaX, 0);
     EXPECT_EQ(f.TopSteelAreaY, 0);
@@ -221,8 +252,9 @@ TEST(DrawnCapStatics, AnotherColumnsOutlineNeitherBendsNorPunchesTheCap) {
 // with a second outline is made good or refused as without it; the bottom
 // steel carries the hand moment at the column's faces on the lever 0.9 x
 // (1.0 - 0.04) m with Ra 28000 T/m2, no more, and the top steel the hand
-// hogging (none where no pile pulls), and the redraw draws top bars that
-// place it and refuses thinner ones that do not.
+// hogging (none where no pile pulls), both of the statics with FZ e
+// counted too where the eccentric moment is left to the tie beams, and the
+// redraw draws top bars that place it and refuses thinner ones that do not.
 TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
   GlobalEngineeringTables() = test::BuiltInTables();
   const int grids[][2] = {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}, {4, 3}, {4, 4}};
@@ -282,6 +314,9 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             // (on the cap's 1.0 m height before).
             const std::vector<double> r =
                 HandReactions(at, lx * ly * 1.5 * 2, 1.5, ld, eccentric ? cx : 0, eccentric ? cy : 0);
+            // With FZ e left to the ties, the steel carries it as well.
+            Statics steel = {r};
+            if (!eccentric && (cx != 0 || cy != 0)) steel.push_back(HandReactions(at, lx * ly * 1.5 * 2, 1.5, ld, cx, cy));
             bool over = false;
             for (std::size_t i = 0; i < at.size(); ++i) {
               over = over || r[i] > 60 + 1e-6 || r[i] < -15 - 1e-6;
@@ -300,13 +335,13 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
               EXPECT_NE(PileCapRefusal(m, c).find("Cọc "), std::string::npos);
             }
             const double cm2 = l * l / 1e4;
-            const double need_x = HandFaceMoment(at, r, true, cx, 0.45) / lever;
-            const double need_y = HandFaceMoment(at, r, false, cy, 0.45) / lever;
+            const double need_x = Most(steel, [&](const auto& r) { return HandFaceMoment(at, r, true, cx, 0.45); }) / lever;
+            const double need_y = Most(steel, [&](const auto& r) { return HandFaceMoment(at, r, false, cy, 0.45); }) / lever;
             EXPECT_GE(c.SteelAreaX / cm2, need_x - 0.01);
             EXPECT_GE(c.SteelAreaY / cm2, need_y - 0.01);
             EXPECT_LE(c.SteelAreaX / cm2, need_x + 0.01);
             EXPECT_LE(c.SteelAreaY / cm2, need_y + 0.01);
-            if (!ExpectTopSteelOfTheHogging(c, at, r, cx, cy, lx, ly, lever, cm2)) continue;
+            if (!ExpectTopSteelOfTheHogging(c, at, steel, cx, cy, lx, ly, lever, cm2)) continue;
             ++pulled;
             EXPECT_TRUE(ReportFormOf(c).topBars);
             // The redraw draws top bars along X that place the hand hogging
@@ -328,7 +363,7 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
             form.topDiameterX = std::to_string(*fits);
             EXPECT_TRUE(ApplyReportDrawing(m, form, c).ok()) << ApplyReportDrawing(m, form, c).message;
             ++drawn;
-            const double top_x = HandHogging(at, r, true, cx, 0.45, lx, ly) / lever;
+            const double top_x = Most(steel, [&](const auto& r) { return HandHogging(at, r, true, cx, 0.45, lx, ly); }) / lever;
             if (fits != std::begin(sizes) && placed(*(fits - 1)) < top_x - 0.01) {
               form.topDiameterX = std::to_string(*(fits - 1));
               const ReportCheck thin = ApplyReportDrawing(m, form, c);
@@ -347,30 +382,35 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
 // Caps the design run lays out, of 1 to 16 piles (the run's own patterns),
 // the column centred, at either edge each way and at corners, eccentric
 // moment on and off, FZ 60 and 250 T, moments and shears of both signs, in
-// m/T, m/kN and cm/kG in turn; piles of 0.35 m carrying 60 T pressed and
-// 15 T pulled. Wherever the run makes the cap good at a height within the
-// 1.5 m depth, every pile carries the hand statics about its group's
-// centroid with V = FZ + Lx Ly x 1.5 x 2 and the lever the 1.5 m depth
-// below the support (the cap's height h before), within 60 and
-// -15 T; the bottom steel each way is the hand moment at the column's
-// faces on 0.9 (h - 0.04) x 28000 T/m2, or the 0.01 % minimum of h L when
-// larger; the top steel carries the hand hogging (none where no pile
-// pulls). Of the 1536 caps, 1392 are made good; the others are corner and
-// edge caps under 250 T with the eccentric moment on, whose far corner
-// pulls more than 15 T at 25 piles (4.9 m square: (250 + 72.03) / 25 -
-// 2 x 250 x 2.225 x 2.1 / 55.125 = -29.5 T), refused by name.
+// m/T, m/kN and cm/kG in turn, 1.5 m deep or 0.9 m (where many caps stand
+// taller than their depth); piles of 0.35 m carrying 60 T pressed and 15 T
+// pulled. Wherever the run makes the cap good, every pile carries the hand
+// statics about its group's centroid with V = FZ + Lx Ly x max(D, h) x 2
+// and the lever max(D, h) below the column's foot (a pulled pile relieved
+// by Lx Ly x D x 2 at most), within 60 and -15 T; the bottom steel each way
+// is the hand moment at the column's faces on 0.9 (h - 0.04) x 28000 T/m2,
+// or the 0.01 % minimum of h L when larger; the top steel carries the hand
+// hogging (none where no pile pulls). Where the eccentric moment is left
+// to the tie beams the steel carries the statics with FZ e counted too
+// (the piles take what the ties do not, up to all of it). Of the 1536
+// caps, 1392 are made good; the others are corner and edge caps under 250
+// T with the eccentric moment on, whose far corner pulls more than 15 T at
+// 25 piles (4.9 m square: (250 + 72.03) / 25 - 2 x 250 x 2.225 x 2.1 /
+// 55.125 = -29.5 T), refused by name.
 TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFaceMoments) {
   GlobalEngineeringTables() = test::BuiltInTables();
   const int places[][2] = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {3, 3}, {2, 2}, {2, 3}};
   const Loads loads[] = {{0, 0, 60, 0, 0},    {8, 0, 60, 0, 30},  {-8, 5, 250, -20, -30},
                          {0, -5, 250, 20, 0}, {-8, 0, 60, 0, 30}, {8, -5, 250, 20, -30}};
-  int n = 0, checked = 0, good = 0, pulled = 0;
+  int n = 0, checked = 0, good = 0, pulled = 0, taller = 0, leaning = 0;
   for (int count = 1; count <= 16; ++count) {
     for (const auto& place : places) {
       for (bool eccentric : {true, false}) {
         for (const Loads& ld : loads) {
           const UnitSystem& u = kUnits[++n % 3];
-          SCOPED_TRACE(std::string(u.name) + " n " + std::to_string(count) + " at " + std::to_string(place[0]) +
+          // Every other trio of caps is 0.9 m deep, many of them taller.
+          const double depth = (n / 3) % 2 == 0 ? 1.5 : 0.9;
+          SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(depth) + " n " + std::to_string(count) + " at " + std::to_string(place[0]) +
                        std::to_string(place[1]) + (eccentric ? " ecc" : "") + " FZ " + std::to_string(ld.fz) +
                        " MY " + std::to_string(ld.my) + " FX " + std::to_string(ld.fx));
           const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
@@ -382,6 +422,7 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           c.EccentricityKindY = static_cast<std::uint8_t>(place[1]);
           c.EccentricMoments = eccentric ? 1 : 0;
           c.MaxBarDiameter = 32;
+          c.Depth = float(depth);
           for (float* v : {&c.Depth, &c.CoverA1, &c.CoverA2}) *v = static_cast<float>(*v * l);
           test::SetAllRows(c, float(ld.fx * t), float(ld.fy * t), float(ld.fz * t), float(ld.mx * t * l),
                            float(ld.my * t * l));
@@ -393,10 +434,9 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           const double h = f.FootingHeight / l;
           if (f.PileCapOk != 1) continue;
           ++good;
-          if (h > 1.5 + 1e-6) continue;  // the cap and fill then weigh over its height
           ++checked;
           const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l;
-          const double ex = eccentric ? f.ColumnOffsetX / l : 0, ey = eccentric ? f.ColumnOffsetY / l : 0;
+          const double ex = f.ColumnOffsetX / l, ey = f.ColumnOffsetY / l;
           // The column stands where its alignment puts it: flush with the
           // edge it is aligned to.
           const double sx = place[0] == 1 ? 0 : (place[0] == 2 ? -1 : 1);
@@ -405,7 +445,12 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           EXPECT_NEAR(f.ColumnOffsetY / l, sy * (ly / 2 - 0.225), 1e-4);
           std::vector<std::pair<double, double>> at;
           for (std::size_t i = 1; i <= f.PileCount(); ++i) at.push_back({f.Piles[i].X / l, f.Piles[i].Y / l});
-          const std::vector<double> r = HandReactions(at, lx * ly * 1.5 * 2, 1.5, ld, ex, ey);
+          if (h > depth + 1e-6) ++taller;
+          const std::vector<double> r =
+              HandCapReactions(at, lx, ly, h, ld, eccentric ? ex : 0, eccentric ? ey : 0, depth);
+          // With FZ e left to the ties, the steel carries it as well.
+          Statics steel = {r};
+          if (!eccentric && (ex != 0 || ey != 0)) steel.push_back(HandCapReactions(at, lx, ly, h, ld, ex, ey, depth));
           for (std::size_t i = 0; i < at.size(); ++i) {
             EXPECT_NEAR(f.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
             EXPECT_LE(r[i], 60 + 0.01);
@@ -413,11 +458,15 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           }
           const double cm2 = l * l / 1e4, lever = 0.9 * (h - 0.04) * 28000 / 1e4;
           const double cx = f.ColumnOffsetX / l, cy = f.ColumnOffsetY / l;
-          const double need_x = std::max(HandFaceMoment(at, r, true, cx, 0.45) / lever, 0.0001 * h * ly * 1e4);
-          const double need_y = std::max(HandFaceMoment(at, r, false, cy, 0.45) / lever, 0.0001 * h * lx * 1e4);
+          const double face_x = Most(steel, [&](const auto& r) { return HandFaceMoment(at, r, true, cx, 0.45); });
+          const double face_y = Most(steel, [&](const auto& r) { return HandFaceMoment(at, r, false, cy, 0.45); });
+          const double need_x = std::max(face_x / lever, 0.0001 * h * ly * 1e4);
+          const double need_y = std::max(face_y / lever, 0.0001 * h * lx * 1e4);
           EXPECT_NEAR(f.SteelAreaX / cm2, need_x, 0.01 + 1e-4 * need_x);
           EXPECT_NEAR(f.SteelAreaY / cm2, need_y, 0.01 + 1e-4 * need_y);
-          if (ExpectTopSteelOfTheHogging(f, at, r, cx, cy, lx, ly, lever, cm2)) ++pulled;
+          if (ExpectTopSteelOfTheHogging(f, at, steel, cx, cy, lx, ly, lever, cm2, 2 * std::max(depth, h))) ++pulled;
+          auto pulls = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()) < 0; };
+          if (steel.size() > 1 && !pulls(r) && pulls(steel[1])) ++leaning;
         }
       }
     }
@@ -425,6 +474,8 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
   EXPECT_GT(checked, n / 2);
   EXPECT_GT(good, n * 3 / 4);
   EXPECT_GT(pulled, 10);
+  EXPECT_GT(taller, 10);
+  EXPECT_GT(leaning, 10);
 }
 
 }  // namespace

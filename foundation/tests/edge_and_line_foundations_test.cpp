@@ -72,11 +72,12 @@ class EdgeAndLineFoundations : public ::testing::Test {
 // ---------------------------------------------------------------- one line
 
 // Two piles along Y (0.9 m apart) under FZ 80, FX -10 at a cap 1.55 high,
-// 1.5 deep: the column's sideways force acts at its support at +0.0, 1.5
-// above the pile heads, a moment 10 x 1.5 = 15.0 T.m (10 x 1.55 = 15.5 with
-// the cap's height as the lever before) about the Y axis, the line of the piles, which no
-// pile force can balance (every pile stands at x = 0). The run names the
-// cap with that moment, left to its tie beams.
+// 1.5 deep: the cap stands 5 cm above +0.0, its column on its top, so the
+// column's sideways force turns it over the larger of depth and height,
+// 10 x max(1.5, 1.55) = 15.5 T.m (the depth alone gave 15.0, less than a
+// support on the cap's top gives) about the Y axis, the line of the
+// piles, which no pile force can balance (every pile stands at x = 0). The
+// run names the cap with that moment, left to its tie beams.
 TEST_F(EdgeAndLineFoundations, TheRunNamesACapOnOneLineWithTheMomentItLeavesToTieBeams) {
   KMong cap = test::PileCapData();
   cap.MinPileCount = 2;
@@ -92,7 +93,7 @@ TEST_F(EdgeAndLineFoundations, TheRunNamesACapOnOneLineWithTheMomentItLeavesToTi
   ASSERT_FLOAT_EQ(f.FootingHeight, 1.55f);
   EXPECT_EQ(NoticeStarting(notices, kTiedTitle),
             kTiedTitle + "\nMóng 1 (nút 1): tổ hợp 1: các cọc nằm trên một đường thẳng, mô men quanh đường đó M = "
-                         "15.00 T.m do giằng móng chịu.");
+                         "15.50 T.m do giằng móng chịu.");
 }
 
 // Caps on one line of piles, laid out along X and along Y, under sideways

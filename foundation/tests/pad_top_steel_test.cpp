@@ -218,25 +218,33 @@ double GridHogging(const std::vector<double>& p, int cells, double lx, double ly
 // Pads centred, at one edge and at a corner (both sides), eccentric moment
 // on and off, pressed or pulled up by the column, moments, sideways forces
 // and their signs, in three unit
-// systems taken in turn: the top steel each way carries the hogging the
-// grid statics give under the design's own size (never less, nor much
-// more), the pad is drawn with it, and where nothing hogs there is none.
+// systems taken in turn, 1.5 m deep or 0.5 m under a first height of 0.6 m
+// (the pad taller than its depth, turned over its height): the top steel
+// each way carries the hogging the grid statics give under the design's
+// own size (never less, nor much more), the pad is drawn with it, and
+// where nothing hogs there is none; the base stands on the lever max(D, h),
+// half of it pressed and its peak within 1.2 R.
 TEST(PadTopSteel, SweepTheTopSteelOfPadsAtEveryPlacementCarriesTheirHogging) {
   GlobalEngineeringTables() = test::BuiltInTables();
-  int designed = 0, hogged = 0, at = 0;
+  int designed = 0, hogged = 0, at = 0, taller = 0;
   constexpr int kCells = 60;
   for (auto [kx, ky] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 2}})
     for (bool eccentric : {false, true})
       for (double fz : {-3.0, 25.0, 80.0})
         for (auto [mx, my, fx] : {std::tuple{0.0, 0.0, 0.0}, std::tuple{0.0, 25.0, 4.0}, std::tuple{-20.0, -15.0, -4.0},
                                   std::tuple{30.0, 0.0, 0.0}}) {
-          const UnitSystem& u = kUnits[at++ % 3];
+          const UnitSystem& u = kUnits[at % 3];
+          // Every other trio 0.5 m deep under a first height of 0.6 m: the
+          // pad stands above +0.0 and turns over its height.
+          const bool shallow = (at++ / 3) % 2 == 1;
+          const double depth = shallow ? 0.5 : 1.5;
           SCOPED_TRACE(testing::Message() << "k " << kx << ky << " ecc " << eccentric << " FZ " << fz << " MX " << mx
-                                          << " MY " << my << " FX " << fx << " " << u.name);
+                                          << " MY " << my << " FX " << fx << " D " << depth << " " << u.name);
           const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
-          PadCase c{"", 0, 1.5, kx, eccentric, fz, 0, 0, 0, 0, 0};
+          PadCase c{"", 0, depth, kx, eccentric, fz, 0, 0, 0, 0, 0};
           Model m = PadModel(c, u);
           KMong& data = m.Foundations[1];
+          if (shallow) data.InitialHeight = float(0.6 * l);
           data.EccentricityKindY = static_cast<std::uint8_t>(ky);
           test::SetAllRows(data, float(fx * t), 0, float(fz * t), float(mx * t * l), float(my * t * l));
           data.ReactionRows[2] = {float(-fx * t), 0, float(fz * t), float(-mx * t * l), float(-my * t * l), 0};
@@ -246,19 +254,33 @@ TEST(PadTopSteel, SweepTheTopSteelOfPadsAtEveryPlacementCarriesTheirHogging) {
           const KMong& f = m.Foundations[1];
           if (f.PadFootingOk != 1) continue;
           ++designed;
-          const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l, h = f.FootingHeight / l, w = 2 * 1.5;
+          const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l, h = f.FootingHeight / l, w = 2 * depth;
           const double cx = f.ColumnOffsetX / l, cy = f.ColumnOffsetY / l;
+          // The sideways force turns the pad over the larger of its depth
+          // and its height.
+          const double turn = std::max(depth, h);
+          if (h > depth + 1e-6) ++taller;
+          const double r = std::min(f.SoilResistance, f.BearingPressure) / (t / (l * l));
           double hx = 0, hy = 0;
           for (int k : {1, 2}) {
-            // N with the block, moments at the base over the 1.5 m depth,
-            // the column's eccentric moment where the design takes it.
+            // N with the block, moments at the base over that lever, the
+            // column's eccentric moment where the design takes it.
             const double sign = k == 1 ? 1 : -1, n = fz + w * lx * ly;
             const double mxb = sign * mx + (eccentric ? fz * cy : 0);
-            const double myb = -sign * my - sign * fx * 1.5 + (eccentric ? fz * cx : 0);
+            const double myb = -sign * my - sign * fx * turn + (eccentric ? fz * cx : 0);
             const std::vector<double> p = GridPressure(n, mxb, myb, lx, ly, kCells);
             ASSERT_FALSE(p.empty());
             hx = std::max(hx, GridHogging(p, kCells, lx, ly, w, cx, 0.4, true));
             hy = std::max(hy, GridHogging(p, kCells, lx, ly, w, cy, 0.4, false));
+            // The base the design gives stands on that lever: at least half
+            // of it pressed, its peak within 1.2 R (the grid's cells blur
+            // both a little).
+            if (fz > 0) {
+              const double peak = *std::max_element(p.begin(), p.end());
+              const double pressed = double(std::count_if(p.begin(), p.end(), [](double v) { return v > 0; }));
+              EXPECT_LE(peak, 1.2 * r * 1.02);
+              EXPECT_GE(pressed / double(p.size()), 0.5 - 0.03);
+            }
           }
           const double lever = 0.9 * (h - 0.04) * 28000;
           const double topX = f.TopSteelAreaX / (l * l) / 1e-4, topY = f.TopSteelAreaY / (l * l) / 1e-4;
@@ -279,6 +301,7 @@ TEST(PadTopSteel, SweepTheTopSteelOfPadsAtEveryPlacementCarriesTheirHogging) {
   // steel.
   EXPECT_EQ(designed, 120);
   EXPECT_GE(hogged, 80);
+  EXPECT_GE(taller, 10);
 }
 
 

@@ -1317,7 +1317,7 @@ TEST_F(PadsAtEdges, APadLeavingItsColumnsEccentricMomentOutListsItForTieBeams) {
     const double b = f.PlanSizeX, l = f.PlanSizeY;
     const double cx = ColumnCentre(c.alignX, b, 0), cy = ColumnCentre(c.alignY, l, 0);
     const std::string title =
-        "Các móng đơn sau có cột đặt lệch tâm, mô men lệch tâm không được kể đến khi tính móng; cần giằng móng "
+        "Các móng sau có cột đặt lệch tâm, mô men lệch tâm không được kể đến khi tính móng; cần giằng móng "
         "chịu mô men này:";
     EXPECT_EQ(Told(notices, title), c.listed);
     if (!c.listed) continue;

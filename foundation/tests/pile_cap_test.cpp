@@ -441,8 +441,9 @@ std::vector<double> HandRigidCap(const KMong& f, const ForceRow& r, double lever
 
 // A designed cap passes punching and shear under the reactions of its final
 // check (the cap and fill over the larger of the depth and the height, the
-// lever the 1.5 m depth below the support at +0.0, whatever the height; it
-// was the height before), not only those of the layout step: under
+// lever the larger of the 1.5 m depth below the support at +0.0 and the
+// height, a cap standing above +0.0 carrying its column on its top), not
+// only those of the layout step: under
 // every sign of FX, FY, MX, MY the rigid-cap forces by statics at the
 // designed height pass every row.
 TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
@@ -469,8 +470,8 @@ TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
             const double shallow = double(f.PlanSizeX) * f.PlanSizeY * 1.5 * 2;
             KMong hand = f;
             for (int k = 1; k <= kFoundationSlots; ++k) {
-              std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], 1.5, weight);
-              const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], 1.5, shallow);
+              std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], std::max(1.5, h), weight);
+              const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], std::max(1.5, h), shallow);
               for (std::size_t i = 0; i < r.size(); ++i)
                 if (pulled[i] < 0) r[i] = std::min(r[i], pulled[i]);
               for (std::size_t i = 1; i <= f.PileCount(); ++i) {

@@ -65,7 +65,8 @@ KMong CapIn(const Model& m, int count, double column, int kx, int ky, bool eccen
 // each pile axis and column face clear of the columns, the piles beyond it
 // on the side away from the column (their reactions, in T) and the cap and
 // fill (w T/m2 over the cap's width) pressing on it.
-double HandHogging(const KMong& f, int k, bool alongX, double l, double t, double w) {
+double HandHogging(const KMong& f, int k, bool alongX, double l, double t, double w,
+                   const std::vector<double>* given = nullptr) {
   const double span = (alongX ? f.PlanSizeX : f.PlanSizeY) / l, width = (alongX ? f.PlanSizeY : f.PlanSizeX) / l;
   const double at = (alongX ? f.ColumnOffsetX : f.ColumnOffsetY) / l, size = (alongX ? f.ColumnSizeX : f.ColumnSizeY) / l;
   std::vector<double> sections = {at - size / 2, at + size / 2};
@@ -78,11 +79,54 @@ double HandHogging(const KMong& f, int k, bool alongX, double l, double t, doubl
     double m = -w * width * reach * reach / 2;
     for (std::size_t i = 1; i <= f.PileCount(); ++i) {
       const double lever = side * ((alongX ? f.Piles[i].X : f.Piles[i].Y) / l - s);
-      if (lever > 0) m += f.Piles[i].Reactions[k] / t * lever;
+      const double r = given ? (*given)[i - 1] : f.Piles[i].Reactions[k] / t;
+      if (lever > 0) m += r * lever;
     }
     most = std::max(most, -m);
   }
   return most;
+}
+
+// The reactions (T) of cap f's piles under row k with its column's
+// eccentric moment counted, as the piles take it where no tie beam does:
+// rigid-cap statics about the group's centroid (xc, yc), V = FZ + Lx Ly x
+// max(1.5, h) x 2, the moments my = -MY + FZ ex, mx = MX + FZ ey (no
+// sideways forces here) less V xc, V yc; R = V / n + B x' + C y' with B
+// Sxx + C Sxy = my', B Sxy + C Syy = mx'; a pulled pile relieved by the
+// cap and fill over the 1.5 m depth at most.
+std::vector<double> HandLeaningReactions(const KMong& f, int k, double l, double t) {
+  const std::size_t n = f.PileCount();
+  const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l, h = f.FootingHeight / l;
+  const double ex = f.ColumnOffsetX / l, ey = f.ColumnOffsetY / l;
+  const ForceRow& row = f.ReactionRows[k];
+  double xc = 0, yc = 0;
+  for (std::size_t i = 1; i <= n; ++i) xc += f.Piles[i].X / l / double(n), yc += f.Piles[i].Y / l / double(n);
+  double sxx = 0, syy = 0, sxy = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const double x = f.Piles[i].X / l - xc, y = f.Piles[i].Y / l - yc;
+    sxx += x * x, syy += y * y, sxy += x * y;
+  }
+  auto statics = [&](double depth) {
+    const double fz = row[2] / t, v = fz + lx * ly * depth * 2;
+    const double my = -row[4] / (t * l) + fz * ex - v * xc, mx = row[3] / (t * l) + fz * ey - v * yc;
+    double b = 0, c = 0;
+    if (sxx > 1e-9 && syy > 1e-9) {
+      const double det = sxx * syy - sxy * sxy;
+      b = (my * syy - mx * sxy) / det, c = (mx * sxx - my * sxy) / det;
+    } else if (sxx > 1e-9) {
+      b = my / sxx;
+    } else if (syy > 1e-9) {
+      c = mx / syy;
+    }
+    std::vector<double> r;
+    for (std::size_t i = 1; i <= n; ++i) r.push_back(v / n + b * (f.Piles[i].X / l - xc) + c * (f.Piles[i].Y / l - yc));
+    return r;
+  };
+  std::vector<double> r = statics(std::max(1.5, h));
+  const std::vector<double> shallow = statics(1.5);
+  for (std::size_t i = 0; i < n; ++i)
+    if (shallow[i] < 0) r[i] = std::min(r[i], shallow[i]);
+  return r;
 }
 
 // The edge cap of nine 0.35 m piles (3 x 3 at 1.05 m, 0.35 m from the
@@ -230,14 +274,15 @@ TEST(PulledPileTopSteel, ADrawnCapUnderASecondColumnOutlineGetsTopSteelForItsPul
 // moment on and off, FZ 30 to 400, M 0 to 40, in three unit systems
 // (sampled): wherever a pile pulls the top steel carries the hogging worked
 // above from the cap's statics (never less, nor far more), and where none
-// pulls there is none.
+// pulls there is none; a cap leaving its eccentric moment to the tie beams
+// carries the hogging of the statics with FZ e counted as well.
 TEST(PulledPileTopSteel, SweepTopSteelWhereverAPilePulls) {
   GlobalEngineeringTables() = test::BuiltInTables();
   const int counts[] = {2, 3, 4, 5, 6, 8, 9, 12, 16};
   const double loads[] = {30, 100, 200, 400};
   const double moments[] = {0, 15, 40};
   const int places[][2] = {{1, 1}, {3, 1}, {3, 3}};
-  int n = 0, pulled = 0;
+  int n = 0, pulled = 0, leaning_pulls = 0;
   for (int count : counts) {
     for (const auto& place : places) {
       for (bool eccentric : {true, false}) {
@@ -261,10 +306,20 @@ TEST(PulledPileTopSteel, SweepTopSteelWhereverAPilePulls) {
             const double ra = 28000, h = f.FootingHeight / l, h0 = h - 0.04;
             double need_x = 0, need_y = 0;
             bool pulls = false;
+            // Where the eccentric moment is left to the tie beams, the piles
+            // take what the ties do not, up to all of it: the top steel
+            // carries the hogging of those statics as well.
+            const bool leaning = !eccentric && (f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0);
             for (int k = 1; k <= kFoundationSlots; ++k) {
               for (std::size_t i = 1; i <= f.PileCount(); ++i) pulls = pulls || f.Piles[i].Reactions[k] < 0;
               need_x = std::max(need_x, HandHogging(f, k, true, l, t, w) / (0.9 * h0 * ra) * 1e4);
               need_y = std::max(need_y, HandHogging(f, k, false, l, t, w) / (0.9 * h0 * ra) * 1e4);
+              if (!leaning) continue;
+              const std::vector<double> r = HandLeaningReactions(f, k, l, t);
+              for (double v : r) pulls = pulls || v < 0;
+              if (std::any_of(r.begin(), r.end(), [](double v) { return v < 0; })) ++leaning_pulls;
+              need_x = std::max(need_x, HandHogging(f, k, true, l, t, w, &r) / (0.9 * h0 * ra) * 1e4);
+              need_y = std::max(need_y, HandHogging(f, k, false, l, t, w, &r) / (0.9 * h0 * ra) * 1e4);
             }
             (void)lx;
             (void)ly;
@@ -289,6 +344,7 @@ TEST(PulledPileTopSteel, SweepTopSteelWhereverAPilePulls) {
     }
   }
   EXPECT_GT(pulled, 10);
+  EXPECT_GT(leaning_pulls, 5);
 }
 
 // The same edge cap 2.0 m high standing only 1.0 m deep (its top above the

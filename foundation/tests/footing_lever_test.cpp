@@ -1,0 +1,209 @@
+// A footing's column turns it over the depth from +0.0, where the model's
+// support stands, down to the base; a footing taller than that depth
+// stands above +0.0 with its column on its top, and turns over its height.
+// The lever is the larger of the two, for pads and pile caps alike, typed
+// as engineers type it ("1,5"), in three unit systems, judged by statics
+// worked here.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "foundation/foundation_design.h"
+#include "foundation/pad_footing.h"
+#include "foundation/pad_footing_input.h"
+#include "foundation/pile_cap_input.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"m/kN", kLengthM, kForceKn}, {"cm/kG", kLengthCm, kForceKg}};
+
+// A length of `metres` typed in the model's unit with a decimal comma.
+std::string Typed(double metres, int length) {
+  std::string text = FloatToField(length == kLengthM ? 2 : 0, length == kLengthM ? metres : metres * 100);
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+Model ModelIn(const UnitSystem& u) {
+  Model m = test::SmallModel();
+  m.PileTypes[1].Size = 0.35f;
+  m.PileTypes[1].CompressionCapacity = 60;
+  m.PileTypes[1].UpliftCapacity = 15;
+  test::ScaleIntoUnits(m, u.length, u.force, LengthUnitFactor(kLengthM, u.length), ForceUnitFactor(kForceT, u.force));
+  return m;
+}
+
+struct LeverCase {
+  double depth, height;  // m
+  double lever;          // max(depth, height), m
+};
+// D < h (the cap stands 5 cm above +0.0), D = h, D > h.
+const LeverCase kCases[] = {{1.5, 1.55, 1.55}, {1.5, 1.5, 1.5}, {1.5, 1.0, 1.5}};
+
+// Nine piles of 0.35 m at 1.05 m (2.8 m square), FZ 100 T, FX +-8 T at
+// the support. By hand (m, T): V = 100 + 2.8^2 x 2 x max(D, h) (the cap
+// and fill over the larger of depth and height), the outer rows V / 9 +-
+// 8 L x 1.05 / 6.615 (sum x^2 = 6 x 1.05^2 = 6.615):
+//   D 1.5, h 1.55: L 1.55, V = 124.304, 13.8116 +- 1.9683 = 15.7798 /
+//     11.8433 (the depth alone as the lever gave +-1.9048: 15.7164 /
+//     11.9068, less than the cap's height gives, as with the support on its
+//     top);
+//   D 1.5, h 1.5 and h 1.0: L 1.5, V = 123.52, 13.7244 +- 1.9048 = 15.6292
+//     / 11.8196.
+TEST(FootingLever, ACapTallerThanItsDepthTurnsOverItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  for (const LeverCase& c : kCases) {
+    const double v = 100 + 2.8 * 2.8 * 2 * c.lever, swing = 8 * c.lever * 1.05 / 6.615;
+    if (c.height > c.depth) {
+      EXPECT_NEAR(v / 9 + swing, 15.7798, 1e-4);
+      EXPECT_NEAR(v / 9 - swing, 11.8433, 1e-4);
+    } else {
+      EXPECT_NEAR(v / 9 + swing, 15.6292, 1e-4);
+      EXPECT_NEAR(v / 9 - swing, 11.8196, 1e-4);
+    }
+    for (const UnitSystem& u : kUnits) {
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(c.depth) + " h " + std::to_string(c.height) +
+                     (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        Model m = ModelIn(u);
+        KMong cap = test::PileCapData();
+        test::SetAllRows(cap, float(8 * sign * t), 0, float(100 * t), 0, 0);
+        PileCapForm form = PileCapFormDefaults(m);
+        form.depth = Typed(c.depth, u.length);
+        form.initialHeight = Typed(c.height, u.length);
+        form.minPileCount = "9";
+        form.spacing = "3";
+        form.edgeDistance = "1";
+        form.bottomCentroid = form.topCentroid = Typed(0.04, u.length);
+        ASSERT_TRUE(ReadPileCapForm(form, cap).ok());
+        cap.ColumnSizeX = cap.ColumnSizeY = float(0.45 * l);
+        m.Foundations = {KMong{}, cap};
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        for (int pass = 0; pass < 2; ++pass) {
+          SCOPED_TRACE(pass == 0 ? "design" : "check");
+          const KMong& f = m.Foundations[1];
+          ASSERT_EQ(f.PileCapOk, 1);
+          ASSERT_EQ(f.PileCount(), 9u);
+          ASSERT_NEAR(f.FootingHeight / l, c.height, 1e-4);
+          const double vt = 100 + 2.8 * 2.8 * 2 * c.lever, st = 8 * c.lever * 1.05 / 6.615;
+          for (std::size_t i = 1; i <= 9; ++i) {
+            const double x = f.Piles[i].X / l;
+            const double hand = std::fabs(x) < 1e-4 ? vt / 9 : (x * sign < 0 ? vt / 9 + st : vt / 9 - st);
+            EXPECT_NEAR(f.Piles[i].Reactions[1] / t, hand, 2e-3) << "pile " << i << " x " << x;
+          }
+          m.Foundations[1].DesignMode = 0;
+          DesignFoundations(m, 1);
+        }
+      }
+    }
+  }
+}
+
+// A pad 2 x 2 m checked at depth D = 1.0 m and height h, FZ 40 T, FX +-5 T
+// at the support. By hand (m, T): N = 40 + 2 x 2 x 1.0 x 2 = 48 T (the
+// pad and fill over the depth), the edge pressure N / 4 + 6 x 5 L / (2 x
+// 2^2) = 12 + 3.75 L with L = max(D, h):
+//   h 1.2: L 1.2, 16.50 T/m2 (the depth as the lever gave 15.75);
+//   h 1.0 and h 0.8: L 1.0, 15.75 T/m2.
+TEST(FootingLever, APadTallerThanItsDepthTurnsOverItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  EXPECT_NEAR(48.0 / 4 + 6 * 5 * 1.2 / 8, 16.50, 1e-9);
+  EXPECT_NEAR(48.0 / 4 + 6 * 5 * 1.0 / 8, 15.75, 1e-9);
+  for (const double h : {1.2, 1.0, 0.8}) {
+    for (const UnitSystem& u : kUnits) {
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(u.name) + " h " + std::to_string(h) + (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        Model m = ModelIn(u);
+        KMong pad = test::PadFootingData();
+        test::SetAllRows(pad, float(5 * sign * t), 0, float(40 * t), 0, 0);
+        PadFootingCheckForm form = PadFootingCheckDefaults(m);
+        form.depth = Typed(1.0, u.length);
+        form.sizeX = form.sizeY = Typed(2.0, u.length);
+        form.height = Typed(h, u.length);
+        form.coverA1 = form.coverA2 = Typed(0.04, u.length);
+        ASSERT_TRUE(ReadPadFootingCheckForm(form, pad).ok());
+        pad.ColumnSizeX = pad.ColumnSizeY = float(0.4 * l);
+        m.Foundations = {KMong{}, pad};
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        const KMong& f = m.Foundations[1];
+        const double lever = std::max(1.0, h);
+        EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), 12 + 3.75 * lever, 1e-3);
+        EXPECT_NEAR(f.MinEdgePressure / (t / (l * l)), 12 - 3.75 * lever, 1e-3);
+      }
+    }
+  }
+}
+
+// A pad whose height, raised for punching, rises above its depth is
+// weighed again on the longer lever and widened where it no longer stands.
+// Centred, 0.5 m deep in sand (1.9 T/m3, phi 30, c 3), first height 0.3 m,
+// grade 1, 0.3 m column, FZ 250 T, FX +-100 T: designed 3.2 m square,
+// 0.90 m high (punching). By hand (m, T), on the lever 0.90: N = 250 + 3.2^2
+// x 0.5 x 2 = 260.24 T, the edge 260.24 / 10.24 + 6 x 100 x 0.90 / 3.2^3 =
+// 25.414 + 16.479 = 41.893 T/m2, within 1.2 R (R the design's, 36.1 at
+// 3.2 m); at 3.1 m, N = 259.61, 27.015 + 540 / 29.791 = 45.141, beyond 1.2
+// x 36.1 = 43.3 and R only smaller on a narrower base. On the lever of the
+// first height, 0.5 m (the depth), 3.1 m gave 27.015 + 300 / 29.791 =
+// 37.085 and passed: sized there and then raised to 0.90 m, the pad stood
+// on a base its lever overpresses.
+TEST(FootingLever, APadRaisedAboveItsDepthIsWidenedForItsLongerLever) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  EXPECT_NEAR(260.24 / 10.24 + 6 * 100 * 0.9 / (3.2 * 3.2 * 3.2), 41.893, 1e-3);
+  EXPECT_NEAR(259.61 / 9.61 + 540 / (3.1 * 3.1 * 3.1), 45.141, 1e-3);
+  EXPECT_NEAR(259.61 / 9.61 + 300 / (3.1 * 3.1 * 3.1), 37.085, 1e-3);
+  for (const UnitSystem& u : kUnits) {
+    for (double sign : {1.0, -1.0}) {
+      SCOPED_TRACE(std::string(u.name) + (sign > 0 ? " +" : " -"));
+      const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+      Model m = test::SmallModel();
+      m.Boreholes[1] = test::Profile({test::Layer(30, 1.9f, 30, 3, 3000)});
+      test::ScaleIntoUnits(m, u.length, u.force, l, t);
+      KMong pad = test::PadFootingData();
+      test::SetAllRows(pad, float(100 * sign * t), 0, float(250 * t), 0, 0);
+      PadFootingDesignForm form = PadFootingDesignDefaults(m);
+      form.depth = Typed(0.5, u.length);
+      form.ratio = "1";
+      form.initialWidth = Typed(1.0, u.length);
+      form.initialHeight = Typed(0.3, u.length);
+      form.coverA1 = form.coverA2 = Typed(0.04, u.length);
+      form.offsetX = form.offsetY = "0";
+      form.grade = 1;
+      ASSERT_TRUE(ReadPadFootingDesignForm(form, pad).ok());
+      pad.ColumnSizeX = pad.ColumnSizeY = float(0.3 * l);
+      m.Foundations = {KMong{}, pad};
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      DesignFoundations(m, 1);
+      const KMong& f = m.Foundations[1];
+      ASSERT_EQ(f.PadFootingOk, 1);
+      EXPECT_NEAR(f.PlanSizeX / l, 3.2, 1e-4);
+      EXPECT_NEAR(f.FootingHeight / l, 0.90, 1e-4);
+      const double r = std::min(f.SoilResistance, f.BearingPressure) / (t / (l * l));
+      EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), 41.893, 2e-3);
+      EXPECT_LE(41.893, 1.2 * r);
+      EXPECT_GT(45.141, 1.2 * r);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
