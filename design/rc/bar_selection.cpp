@@ -388,8 +388,12 @@ double RowShare(double depth, double cover, double distance) {
 }  // namespace
 
 double ColumnRowClearSpacing(double widthCm, int count, double diameterCm) {
-  if (count < 2) return widthCm - 2 * kColumnFirstRowCm;
-  return (widthCm - 2 * kColumnFirstRowCm) / (count - 1) - diameterCm;
+  // The end bars' centres kColumnFirstRowCm in, as drawn; a bar thicker
+  // than the drawing's 4 cm allows (past 26.7 mm) is counted 1.5 diameters
+  // in, a spacing never wider than the drawn one.
+  const double ends = 2 * std::max(kColumnFirstRowCm, 1.5 * diameterCm);
+  if (count < 2) return widthCm - ends;
+  return (widthCm - ends) / (count - 1) - diameterCm;
 }
 
 bool ColumnRowSpaced(double widthCm, int count, double diameterCm) {
