@@ -428,8 +428,16 @@ void DrawColumnSection(std::string& out, const FrameSheetRun& run, int k) {
   // inner row 60 mm inside; each row named under the section from its
   // first bottom bar.
   double calloutY = O[4].y - 2 * H;
+  // The width dimension's text stands 12 under the section
+  // (SectionDimensionSlots): a row whose callout would stand on it goes
+  // under it.
+  const double dimensionY = O[4].y - 12, dimensionH = run.Drawing.DimTextHeight[1];
   for (const auto& [row, inset] : {std::pair{&t.Layers[4], 0.0}, {&t.Layers[5], 60 / S}}) {
     if (row->Count < 2) continue;
+    // Under it, the leader runs down to just over its text, then beside the
+    // section, clear of it.
+    const bool under = calloutY + H + 0.5 > dimensionY - dimensionH && calloutY - H < dimensionY + dimensionH;
+    if (under) calloutY = dimensionY - dimensionH - 2 * H;
     const int m = row->Count / 2;
     DimPoint first{};
     for (int j = 1; j <= m; ++j) {
@@ -437,6 +445,12 @@ void DrawColumnSection(std::string& out, const FrameSheetRun& run, int k) {
       WriteSectionBarDots(out, dots, x, b1.y - inset);
       WriteSectionBarDots(out, dots, x, b1.y - Vs + inset);
       if (j == 1) first = {x, b1.y - Vs + inset};
+    }
+    if (under) {
+      const double over = dimensionY + dimensionH + 0.5, beside = O[3].x + 2;
+      WriteDxfLine(out, text, first.x, first.y, first.x, over);
+      WriteDxfLine(out, text, first.x, over, beside, over);
+      first = {beside, over};
     }
     WriteDxfLine(out, text, first.x, first.y, first.x, calloutY);
     WriteDxfLine(out, text, first.x, calloutY, first.x + 12 * H, calloutY);

@@ -133,6 +133,12 @@ class SectionPainter {
     if (s_.CentreBars.BarCount != 0) CentreBars();
     double below = Yb(0) - 2 * kTextHeight;
     if (s_.DepthBars.BarCount >= 2) DepthBars(s_.DepthBars, 0, below);
+    // The width dimension's text stands over its line 10 under the section
+    // (a label text height up, middle aligned): an inner row's callout that
+    // would stand on it goes under it.
+    const double h = t_.LabelTextHeight, dimBottom = Yb(0) - 10 + h / 2, dimTop = Yb(0) - 10 + 1.5 * h;
+    if (below + 1.5 * kTextHeight > dimBottom - 0.5 && below - kTextHeight < dimTop)
+      below = std::min(below, dimBottom - 0.5 - 1.5 * kTextHeight);
     if (s_.DepthInnerBars.BarCount >= 2) DepthBars(s_.DepthInnerBars, 50.0 / t_.SectionScale, below);
     // 7.5 over the section, or a quarter text height clear over the labels
     // of the callouts that rise over it.

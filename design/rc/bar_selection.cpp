@@ -365,9 +365,8 @@ BarLayout ReuseColumnBars(int lo, double as, double w, const BarLayout& below) {
   if (!inner) r.Index3 = r.Count3 = 0;
   r.Area = static_cast<float>(r.Count1 * A(r.Index1) + (middle ? r.Count2 * A(r.Index2) : 0.0) +
                               (inner ? r.Count3 * A(r.Index3) : 0.0));
-  constexpr int kSpaces[] = {0, 1, 2, 3, 4, 3, 4};
-  const double d = D(r.Index1);
-  r.ClearSpacing = static_cast<float>((w - 3 * d) / kSpaces[r.Kind] - d);
+  // Every bar is laid of the corner size, the first row corner to corner.
+  r.ClearSpacing = static_cast<float>(ColumnRowClearSpacing(w, ColumnFirstRowCount(r), D(r.Index1)));
   return r;
 }
 
@@ -387,6 +386,30 @@ double RowShare(double depth, double cover, double distance) {
 }
 
 }  // namespace
+
+double ColumnRowClearSpacing(double widthCm, int count, double diameterCm) {
+  // The end bars' centres kColumnFirstRowCm in, as drawn; a bar thicker
+  // than the drawing's 4 cm allows (past 26.7 mm) is counted 1.5 diameters
+  // in, a spacing never wider than the drawn one.
+  const double ends = 2 * std::max(kColumnFirstRowCm, 1.5 * diameterCm);
+  if (count < 2) return widthCm - ends;
+  return (widthCm - ends) / (count - 1) - diameterCm;
+}
+
+bool ColumnRowSpaced(double widthCm, int count, double diameterCm) {
+  // Judged to a hair, so that a face typed in m and in mm is the same face.
+  return ColumnRowClearSpacing(widthCm, count, diameterCm) >= 1.5 * diameterCm - 1e-6;
+}
+
+int ColumnFirstRowCount(const BarLayout& b) {
+  switch (b.Kind) {
+    case 1: case 5: return b.Count1;
+    case 2: case 6: return b.Count1 + b.Count2;
+    case 3: return b.Count1 + b.Count3;
+    case 4: return b.Count1 + b.Count2 + b.Count3;
+    default: return 0;
+  }
+}
 
 double ColumnRowShare(double depthCm, double coverCm, double distanceCm) {
   return RowShare(depthCm, coverCm, distanceCm);
@@ -434,8 +457,9 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
   if (below.Kind >= 1 && below.Kind <= 6 && !oneLongRow && carries(below) && below.Index1 >= kFirstBar &&
       below.Index1 <= kLastBar) {
     s.Result = ReuseColumnBars(lo, as, w, below);
-    // Its groups kept by their area alone may not hold As at their rows.
-    if (carries(s.Result)) return s;
+    // Its groups kept by their area alone may not hold As at their rows,
+    // nor stand apart on a narrower face.
+    if (carries(s.Result) && ColumnRowSpaced(w, ColumnFirstRowCount(s.Result), D(s.Result.Index1))) return s;
     s.Result = BarLayout{};
   }
   // The share of As a first-row bar's area holds at the drawn distance.
@@ -467,7 +491,7 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
         r.Count3 = 2;
       }
       r.Area = static_cast<float>(n * ai);
-      r.ClearSpacing = static_cast<float>(n == 2 ? w - 4 * di : (w - 3 * di) / (n - 1) - di);
+      r.ClearSpacing = static_cast<float>(ColumnRowClearSpacing(w, n, di));
       list.push_back(r);
     }
     // Two rows: two or three bars in the first, two inner bars behind the
@@ -484,7 +508,7 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
       if (i3 == 0) continue;
       v.Index3 = i3;
       v.Area = static_cast<float>(m * ai + 2 * A(i3));
-      v.ClearSpacing = static_cast<float>(m == 2 ? w - 4 * di : (w - 3 * di) / 2 - di);
+      v.ClearSpacing = static_cast<float>(ColumnRowClearSpacing(w, m, di));
       list.push_back(v);
       break;  // the three-bar first row only where two corner bars do not do
     }
@@ -493,7 +517,9 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
   // One row before two: a second row stands further in than the design
   // took its face's bars, and is drawn only where no single row fits.
   std::stable_partition(list.begin() + 1, list.end(), [](const BarLayout& r) { return r.Kind <= 4; });
-  s = Compact(std::move(list), [&](const BarLayout& r) { return r.ClearSpacing < 1.5 * D(r.Index1) || !carries(r); });
+  s = Compact(std::move(list), [&](const BarLayout& r) {
+    return !ColumnRowSpaced(w, ColumnFirstRowCount(r), D(r.Index1)) || !carries(r);
+  });
   if (!manyBars || s.Result.Kind != 0 || !(firstShare > 0) || lo > hi) return s;
   // No two to five bars of any size carry As: a face long enough takes
   // more in one row, of the largest size (the fewest bars, one bar at most
@@ -504,15 +530,10 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
   int n = static_cast<int>(std::min(as / (ai * firstShare), 1.0e6));
   while (n * ai * firstShare < as && n <= 100) ++n;
   if (n <= 5 || n > 100) return s;
-  // Spaced where the drawings lay the row, its end bars kColumnFirstRowCm
-  // in from the face's ends, or 1.5 diameters as any face counts them where
-  // that is further in; judged to a hair, so that a face typed in m and in
-  // mm is the same face.
   BarLayout r = Group1(1, hi, n);
   r.Area = static_cast<float>(n * ai);
-  const double clear = (w - std::max(3 * di, 2 * kColumnFirstRowCm)) / (n - 1) - di;
-  r.ClearSpacing = static_cast<float>(clear);
-  if (clear < 1.5 * di - 1e-6 || !carries(r)) return s;
+  r.ClearSpacing = static_cast<float>(ColumnRowClearSpacing(w, n, di));
+  if (!ColumnRowSpaced(w, n, di) || !carries(r)) return s;
   s.Candidates.push_back(r);
   s.Result = r;
   return s;

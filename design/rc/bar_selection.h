@@ -60,11 +60,12 @@ BarSelection SelectBeamBars(int lengthUnit, int lowest, int corner, double as, d
 // As, its groups are kept, the innermost dropped while the rest still
 // carries As, under one common diameter as small as will do; otherwise a
 // fresh choice of 2 to 5 bars of one size per diameter, clear spacing at
-// least 1.5 diameters: one row first, smallest area first, then two rows;
-// with `manyBars`, where no such layout carries As, one row (kind 1) of as
-// many bars of the highest size as carry it, its clear spacing counted
-// where the drawings lay the row (kColumnFirstRowCm in from the face's
-// ends). `below` holding such a row is not kept: the face chooses afresh.
+// least 1.5 diameters where the drawings lay them (ColumnRowSpaced): one
+// row first, smallest area first, then two rows; with `manyBars`, where no
+// such layout carries As, one row (kind 1) of as many bars of the highest
+// size as carry it, spaced by the same rule. `below` holding such a row is
+// not kept: the face chooses afresh; its groups kept are spaced by the same
+// rule too (a narrower face may not hold them).
 // `below` may be a copy of an earlier result; Kind 0 for the lowest segment.
 // Kind 0 where no layout of the diameters carries As.
 BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
@@ -75,6 +76,19 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
 // sheet's inner bars; the member sheet's stand 5 cm further in, nearer).
 inline constexpr double kColumnFirstRowCm = 4.0;
 inline constexpr double kColumnSecondRowCm = 10.0;
+
+// The clear distance (cm) between neighbouring bars of one row of `count`
+// bars `diameterCm` thick along a column face `widthCm` long, as the
+// drawings lay the row: its end bars' centres kColumnFirstRowCm in from the
+// face's ends, the rest evenly between (two bars: the distance between
+// those two). A face's row is laid where this is at least 1.5 diameters
+// (ColumnRowSpaced): every rule that counts a face's bars counts them so.
+double ColumnRowClearSpacing(double widthCm, int count, double diameterCm);
+bool ColumnRowSpaced(double widthCm, int count, double diameterCm);
+
+// The bars of a column face layout's first row, corners included (kinds 5
+// and 6 less their second row); 0 for a layout of no kind.
+int ColumnFirstRowCount(const BarLayout& bars);
 
 // Whether a column face layout carries `as` (cm2) designed at `coverCm` from
 // the face, in a section `depthCm` deep across its pair of faces, both faces

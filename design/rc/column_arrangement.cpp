@@ -139,7 +139,7 @@ std::vector<ArrangedBar> ArrangedColumnBars(const BarLayout& b, double widthCm, 
   const double eu = widthCm / 2 - kColumnFirstRowCm, ev = depthCm / 2 - kColumnFirstRowCm;
   const double inset = kColumnSecondRowCm - kColumnFirstRowCm;
   const int inner = b.Kind >= 5 ? b.Count3 : 0;
-  const int first = WidthFaceBarCount(b) - inner;
+  const int first = ColumnFirstRowCount(b);
   // `count` bars of one row evenly from `from` to `to` along u, at v.
   const auto acrossWidth = [&](int count, double v, double from, double to) {
     for (int j = 0; j < count; ++j)

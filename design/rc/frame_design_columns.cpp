@@ -728,11 +728,23 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
     // A space frame's rectangle lays its face bars on the pair that needs
     // the lesser total, and states it: half the total on each face of the
     // pair M33 bends, or those faces 0 where the bars lie on the pair M22
-    // bends; both frames and the starter bars lay that pair.
+    // bends; both frames and the starter bars lay that pair. The standard
+    // lets either pair carry the bars: where the drawings lay only one
+    // pair's faces with the element's bars (a face too short for the row
+    // its half needs), that pair, though it needs more.
     bool onM22 = false;
     if (s.Shape == kShapeRectangle && w.ProblemKind == kProblemSpace) {
       const float m33 = design(ColumnBarFaces::kMhFaces), m22 = design(ColumnBarFaces::kMbFaces);
-      onM22 = m22 > 0 && (m33 == 0 || m22 < m33);
+      const auto laid = [&](float total, bool faceAlongDepth) {
+        if (!(total > 0)) return false;
+        const double face = faceAlongDepth ? s.Depth : s.Width, apart = faceAlongDepth ? s.Width : s.Depth;
+        return ArrangeRectColumnBars(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, total / 2.0, 0, face, apart,
+                                     BarLayout{}, std::min(e.CoverA1, e.CoverA2),
+                                     FacesHoldMoreThanFiveBars(w.DesignCode))
+                   .Kind != 0;
+      };
+      const bool laid33 = laid(m33, false), laid22 = laid(m22, true);
+      onM22 = laid22 != laid33 ? laid22 : m22 > 0 && (m33 == 0 || m22 < m33);
       if (!onM22) design(ColumnBarFaces::kMhFaces);
     } else {
       design(ColumnBarFaces::kMhFaces);

@@ -155,7 +155,7 @@ struct Drawn {
 // The column drawn in the frame along X (plane XZ at Y 0) or along Y (plane
 // YZ at X 0): the frame drawing's `.slv` rows and the member drawing's
 // section read back from the `.cot` file (its `segment`th from the foot).
-Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
+Drawn Draw(Model& m, bool frameAlongX, int segment = 1, float factor = 1) {
   readertest::TempFolder folder;
   Drawn d;
   // A model opened from its file keeps it (the drawing checks the file is
@@ -163,7 +163,7 @@ Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
   if (!m.OpenedModelFile.known) m.ModelPath = (folder.path() / "house.S2K").string();
   FrameDrawingSpec spec;
   spec.PlaneKind = frameAlongX ? 3 : 2, spec.Position = 0, spec.ColumnDirection = 2;
-  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  spec.BeamSteelFactor = 1, spec.ColumnSteelFactor = factor;
   m.FrameSpecs = {FrameDrawingSpec{}, spec};
   for (KNode& n : m.Nodes) n.InFrame = 0;
   ScopedNoticeRecorder notices;
@@ -186,11 +186,11 @@ Drawn Draw(Model& m, bool frameAlongX, int segment = 1) {
 // The least margin of every drawing the column has: a plane model's frame
 // along X, a space model's frames along X and along Y; in each the frame
 // sheet and the member file. Refused drawings into `refusals`.
-double LeastDrawnMargin(Designed& designed, const Case& k, std::string& refusals) {
+double LeastDrawnMargin(Designed& designed, const Case& k, std::string& refusals, float factor = 1) {
   double least = HUGE_VAL;
   for (bool alongX : {true, false}) {
     if (!alongX && k.problem != kProblemSpace) continue;
-    const Drawn d = Draw(designed.f.model, alongX);
+    const Drawn d = Draw(designed.f.model, alongX, 1, factor);
     if (d.refused) {
       refusals += d.why;
       continue;
@@ -415,35 +415,32 @@ TEST(Bs8110ColumnsDrawn, SweepNoSpaceColumnAPairCarriesIsRefusedOrGivenMoreThanI
   EXPECT_GT(designed, 20);
 }
 
-// Whether one face `lengthCm` long holds `as` cm2 in one row of 25 mm bars
-// (4.909 cm2) clear 1.5 diameters apart, drawn 4 cm in against the design's
-// cover c across a section `apartCm` deep: n bars counted by ((apart - 8)
-// / (apart - 2c))^2 (at most 1), the row's end bars 4 cm in from the
-// face's ends: (length - 8) / (n - 1) - 2.5 >= 3.75.
-bool AFaceHolds(double as, double lengthCm, double apartCm, double c) {
-  const double share = std::min(1.0, std::pow((apartCm - 8) / (apartCm - 2 * c), 2));
-  int n = 2;
-  while (n * 4.909 * share < as) ++n;
-  return (lengthCm - 8) / (n - 1) - 2.5 >= 3.75 - 1e-6;
-}
-
 // Rectangles 30 x 30 to 60 x 100 (each way round), standing and turned 90,
-// 180 and 270 degrees, plane and space models, codes 3 and 5, both moments
-// of both signs (2 to 6 % of fcu b h^2 about each axis), N from a pull of
-// 5 % of 0.45 fcu b h to 70 % of it in compression, covers 3, 4 and 5 cm
-// (the bars drawn 4 cm from the faces), in m, cm and mm: every
-// column the worker designs is drawn in each of its frames (a plane
-// model's along X, a space model's along X and along Y) and in the member
-// file with bars that carry N and both moments by the strain analysis
-// above, none refused for want of a larger bar where a face of its pair
-// holds the bars in one row (69 of the 60 x 100 columns were refused, their
-// faces needing more than five 25 mm bars; 15 remain, whose faces need
-// more bars than a row holds).
+// 180 and 270 degrees, plane and space models, codes 3 and 5, 3 to 9 m,
+// both moments of both signs (2 to 6 % of fcu b h^2 about each axis), N
+// from a pull of 5 % of 0.45 fcu b h to 70 % of it in compression, covers
+// 3, 4 and 5 cm (the bars drawn 4 cm from the faces), in m, cm and mm,
+// drawn with a column steel factor of 1.0, 1.15 or 1.3: every column the
+// worker designs is drawn in each of its frames (a plane model's along X,
+// a space model's along X and along Y) and in the member file with bars
+// that carry N and both moments by the strain analysis above. A space
+// column in compression is refused by the design only where neither pair
+// carries it within the largest ratio. A space column's design states a pair whose faces hold half its total in one
+// row: at the factor 1 none is refused for want of a larger bar where
+// either pair's faces hold half that pair's own need (rc_test::OnePairNeed)
+// in one row of 25 mm bars 1.5 diameters clear where the drawings lay
+// them; with a factor, only where the stated pair's faces cannot hold
+// half the total raised by it. A plane column's faces are those its moment
+// bends. (69 of the 60 x 100 columns were refused, their faces needing
+// more than five 25 mm bars; then 15, whose faces on the pair needing less
+// could not hold the row the other pair's faces hold.)
 TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndTheMemberFile) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const std::pair<float, float> sizes[] = {{0.3f, 0.3f}, {0.35f, 0.5f}, {0.5f, 0.35f}, {0.4f, 0.6f}, {0.6f, 1.0f}};
   const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
   const float covers[] = {0.04f, 0.03f, 0.05f};
+  const float heights[] = {3, 4.5f, 6, 9};
+  const float factors[] = {1.0f, 1.15f, 1.3f};
   int designed = 0, refused = 0, unplaced = 0, index = 0, sampled = 0;
   double least = HUGE_VAL;
   for (std::uint8_t problem : {kProblemPlane, kProblemSpace})
@@ -456,9 +453,11 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
               k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
               k.unit = units[index / 2 % 3];
               k.cover = covers[index / 6 % 3];
+              k.height = heights[index / 5 % 4];
+              const float factor = factors[index / 4 % 3];
               // Four rows of every seven: 7 shares no factor with any
-              // dimension's count nor with the code, unit and cover cycles,
-              // so the sample still holds every kind of row.
+              // dimension's count nor with the code, unit, cover, height and
+              // factor cycles, so the sample still holds every kind of row.
               if (index++ % 7 >= 4) continue;
               ++sampled;
               k.problem = problem, k.width = width, k.depth = depth, k.angle = angle;
@@ -466,27 +465,48 @@ TEST(Bs8110ColumnsDrawn, SweepEveryDrawnSectionCarriesItsForcesInEachFrameAndThe
               k.n = static_cast<float>(nu * 0.45 * fcu * b * h / 1e3);
               k.m33 = static_cast<float>(s33 * mu33 * fcu * b * h * h / 1e5);
               k.m22 = problem == kProblemSpace ? static_cast<float>(s22 * mu22 * fcu * h * b * b / 1e5) : 0.0f;
-              SCOPED_TRACE(Describe(k));
+              SCOPED_TRACE(Describe(k) + " height " + std::to_string(k.height) + " factor " + std::to_string(factor));
               Designed d;
               Design(d, k);
+              const double c = k.cover * 100;
+              // Each pair's own need in compression (0 where it does not
+              // carry the column within the largest ratio).
+              const auto pairNeed = [&](bool mhPair) {
+                return rc_test::OnePairNeed(b, h, c, k.height * 100, k.n * 1e3, std::fabs(k.m22) * 1e5,
+                                            std::fabs(k.m33) * 1e5, fcu, rc_test::kHandFy, 0.001 * b * h,
+                                            0.03 * std::min(h * (b - c), b * (h - c)), mhPair, 0.05);
+              };
               if (!d.accepted) {
                 ++refused;
+                // A space column in compression is refused only where
+                // neither pair carries it within the largest ratio.
+                if (problem == kProblemSpace && k.n > 0)
+                  for (bool mhPair : {true, false}) EXPECT_EQ(pairNeed(mhPair), 0) << (mhPair ? "M33's" : "M22's");
                 continue;
               }
               ++designed;
               std::string refusals;
-              const double margin = LeastDrawnMargin(d, k, refusals);
+              const double margin = LeastDrawnMargin(d, k, refusals, factor);
               if (!refusals.empty()) {
                 ++unplaced;
-                // Refused only where the face of the pair its largest
-                // station states cannot hold half its total in one row of
-                // bars of 25 mm.
                 const Kpt& e = d.f.model.Elements[d.column];
                 std::size_t at = 1;
                 for (std::size_t j = 2; j <= 3; ++j)
                   if (e.RcResults->StationResults[j].AsTotal > e.RcResults->StationResults[at].AsTotal) at = j;
                 const bool onM33 = problem == kProblemPlane || e.RcResults->StationResults[at].ColAsA1 > 0;
-                EXPECT_FALSE(AFaceHolds(d.total / 2, onM33 ? b : h, onM33 ? h : b, k.cover * 100)) << refusals;
+                // The stated pair's faces cannot hold half the total raised
+                // by the factor in one row of 25 mm bars.
+                EXPECT_FALSE(rc_test::FaceHoldsOneRow(factor * d.total / 2, onM33 ? b : h, onM33 ? h : b, c))
+                    << refusals;
+                if (problem == kProblemSpace && factor == 1 && k.n > 0) {
+                  // Nor either pair half its own need (in compression).
+                  for (bool mhPair : {true, false}) {
+                    const double need = pairNeed(mhPair);
+                    if (need > 0)
+                      EXPECT_FALSE(rc_test::FaceHoldsOneRow(need / 2, mhPair ? b : h, mhPair ? h : b, c))
+                          << (mhPair ? "M33's" : "M22's") << " pair holds " << need << ": " << refusals;
+                  }
+                }
               }
               if (margin == HUGE_VAL) continue;
               least = std::min(least, margin);
@@ -654,6 +674,7 @@ struct Cantilever {
   int angle = 0;
   const char* unit = "m";
   const char* factor = "0.7";
+  const char* largestBar = "25";  // the column form's largest diameter, mm
 };
 
 std::string CantileverText(const Cantilever& c) {
@@ -680,7 +701,7 @@ void DesignCantilever(engine_column::ColumnRun& run, const Cantilever& c) {
   for (bool beam : {false, true}) {
     RcFrameForm form = beam ? BeamFormDefaults(c.code, model.LengthUnit) : ColumnFormDefaults(c.code, model.LengthUnit);
     form.grade = UsesConcreteClasses(c.code) ? 7 : 3;
-    if (!beam) form.lengthFactor = c.factor;
+    if (!beam) form.lengthFactor = c.factor, form.maxDiameter = c.largestBar, form.minDiameter = "10";
     ASSERT_TRUE((beam ? ReadBeamForm(form, model.ElementBuffer) : ReadColumnForm(form, model.ElementBuffer)).ok());
     for (std::size_t i = 1; i <= model.ElementCount(); ++i) model.Elements[i].Selected = (i == 1) != beam ? 1 : 0;
     ASSERT_EQ(ApplyElementDesignData(model, beam ? kMemberBeam : kMemberColumn, kDesignConcrete,
@@ -888,6 +909,60 @@ TEST(Bs8110ColumnsDrawn, TheStoreyAboveAFaceOfMoreThanFiveBarsTakesOnlyTheBarsIt
           EXPECT_GE(DrawnMargin(d.member, storeys[1], alongX), 1 - 1e-3);
         }
       }
+}
+
+// A 25 x 50 cantilever column (Width 25, Depth 50; 3 m, le 0.7 x 3 = 2.1
+// m), N 20 T at its head, pushed across its depth so that M33 bends its
+// foot by 3 x push, 16.2, 15.6 or 12 T.m, bars 10 to 18 mm, covers 4 cm, under
+// every code, in m and mm, turned or not, pushed either way. By hand
+// (code 1: x = 20,000 / (110 x 25) = 7.3 cm, e = 81 + 1.7 + 21 = 104 cm
+// with eta about 1.03 at 16.2 T.m): a bent face needs about 20,000 x (104
+// - 46 + 3.6) / (2800 x 42) = 10.5 cm2, past four 18 mm bars (4 x 2.545 =
+// 10.18 cm2): five 18 mm bars on a 25 cm face (the run: 11.44 cm2 at
+// 16.2 T.m under code 1, 24.15 / 2 = 12.07 under code 3). The drawings lay a face's
+// end bars 4 cm in from its ends: five stand (25 - 8) / 4 - 1.8 = 2.45 cm
+// clear, short of 1.5 x 1.8 = 2.7. The face rule counted the end bars
+// 1.5 diameters in, (25 - 5.4) / 4 - 1.8 = 3.1 >= 2.7, and the frames drew
+// them so. Now the design, the face rule and the drawings count a row as
+// the drawings lay it: every drawn bar stands at least 1.5 diameters
+// clear of the next, or the frame is refused asking for a larger bar.
+TEST(ColumnFaceRows, AFaceRowIsSpacedWhereTheDrawingsLayItsEndBars) {
+  int checked = 0, drawn = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (const char* unit : {"m", "mm"})
+      for (int angle : {0, 90})
+        for (double push : {5.4, -5.2, 4.0}) {
+          Cantilever c;
+          c.code = code, c.unit = unit, c.angle = angle, c.b = 0.25, c.h = 0.5, c.n = 20, c.largestBar = "18";
+          // The Depth along X, turned a quarter along Y: pushed along it.
+          c.hx = angle == 90 ? 0 : push, c.hy = angle == 90 ? push : 0;
+          SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle) + " push " +
+                       std::to_string(push));
+          engine_column::ColumnRun run;
+          engine_column::AnalyseAndCombineText(CantileverText(c), kProblemSpace, run);
+          ASSERT_TRUE(run.ok);
+          DesignCantilever(run, c);
+          const Kpt& e = run.model.Elements[1];
+          ASSERT_EQ(e.MaxBarIndex, 7);  // 18 mm
+          for (bool alongX : {true, false}) {
+            SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+            const Drawn d = Draw(run.model, alongX);
+            ++checked;
+            if (d.refused) {
+              EXPECT_NE(d.why.find("không bố trí được"), std::string::npos) << d.why;
+              continue;
+            }
+            ++drawn;
+            for (const DrawnSection* s : {&d.frame, &d.member}) {
+              double oneBar = 0;
+              DrawnTotal(*s, oneBar);
+              EXPECT_GE(LeastClearSpacing(*s), 1.5 * std::sqrt(4 * oneBar / std::numbers::pi) - 1e-6)
+                  << s->bars.size() << " bars of " << oneBar << " cm2";
+            }
+          }
+        }
+  EXPECT_EQ(checked, 96);
+  EXPECT_GT(drawn, 0);
 }
 
 }  // namespace

@@ -209,34 +209,37 @@ TEST(BarSelection, RoundColumnsNeverHaveFewerThanSixBars) {
 
 // Width 40, As = 10, 16..25 mm, nothing below, a 40 deep section designed
 // with its bars 4 cm from the faces: 16 mm needs 4.97, so five bars (kind
-// 4, 10.055; (40 - 4.8)/4 - 1.6 = 7.2); 18 mm four bars (kind 3, 10.176;
-// (40 - 5.4)/3 - 1.8 = 9.733). One row before two. The two inner bars of a
+// 4, 10.055); 18 mm four bars (kind 3, 10.176). Each row's clear spacing
+// is counted where the drawings lay it, its end bars 4 cm in from the
+// face's ends: (40 - 8)/4 - 1.6 = 6.4 and (40 - 8)/3 - 1.8 = 8.867 (it was
+// counted from 1.5 diameters in: 7.2 and 9.733). One row before two. The two inner bars of a
 // second row 10 cm in hold ((40 - 20)/(40 - 8))^2 = 0.390625 of their area:
 // the two-layer form of five 16 mm bars, 6.033 + 0.39 x 4.022 = 7.60, no
 // longer carries 10 (it was the second choice), nor three 18 mm and two
 // behind (7.632 + 0.39 x 5.088 = 9.62), nor two 20 mm and two 18 mm
 // behind (6.284 + 0.39 x 5.088 = 8.27); three 20 mm and two 16 mm behind
-// do, 9.426 + 0.390625 x 4.022 = 10.996, 13.448 cm2, (40 - 6)/2 - 2 = 15
-// apart (two 22 mm and two 20 mm behind, 7.602 + 0.39 x 6.284 = 10.06,
+// do, 9.426 + 0.390625 x 4.022 = 10.996, 13.448 cm2, (40 - 8)/2 - 2 = 14
+// apart (was (40 - 6)/2 - 2 = 15) (two 22 mm and two 20 mm behind, 7.602 + 0.39 x 6.284 = 10.06,
 // weigh 13.886).
 TEST(BarSelection, RectColumnFreshChoiceAndReuseOfTheSegmentBelow) {
   const BarSelection s = SelectRectColumnBars(kCm, 6, 10, 10.0, 40.0, 40.0, BarLayout{}, 4.0);
-  ExpectLayout(s.Result, {4, 6, 2, 6, 1, 6, 2, 10.055f, 7.2f}, "fresh");
-  ExpectLayout(s.Candidates[2], {3, 7, 2, 0, 0, 7, 2, 10.176f, 9.733f}, "four 18");
+  ExpectLayout(s.Result, {4, 6, 2, 6, 1, 6, 2, 10.055f, 6.4f}, "fresh");
+  ExpectLayout(s.Candidates[2], {3, 7, 2, 0, 0, 7, 2, 10.176f, 8.867f}, "four 18");
   int k = 1;
   while (k <= s.Count() && s.Candidates[k].Kind <= 4) ++k;
   ASSERT_LE(k, s.Count());
-  ExpectLayout(s.Candidates[k], {6, 8, 2, 8, 1, 6, 2, 13.448f, 15.0f}, "two layers");
+  ExpectLayout(s.Candidates[k], {6, 8, 2, 8, 1, 6, 2, 13.448f, 14.0f}, "two layers");
   for (; k <= s.Count(); ++k) EXPECT_GE(s.Candidates[k].Kind, 5) << k;
 
   // Above it As = 7: the corners alone (4.022) and with the middle bar
   // (6.033) are short; corners and inner bars (8.044) carry it: kind 3 of
-  // 16 mm, (40 - 4.8)/3 - 1.6 = 10.133.
+  // 16 mm, (40 - 8)/3 - 1.6 = 9.067 (was (40 - 4.8)/3 - 1.6 = 10.133).
   const BarSelection up = SelectRectColumnBars(kCm, 1, 10, 7.0, 40.0, 40.0, s.Result, 4.0);
-  ExpectLayout(up.Result, {3, 6, 2, 0, 0, 6, 2, 8.044f, 10.133f}, "reused");
-  // As = 3.5: the two corner bars are enough: kind 1, 33.6 cm apart.
+  ExpectLayout(up.Result, {3, 6, 2, 0, 0, 6, 2, 8.044f, 9.067f}, "reused");
+  // As = 3.5: the two corner bars are enough: kind 1, 40 - 8 - 1.6 = 30.4
+  // cm apart (was 40 - 4 x 1.6 = 33.6).
   const BarSelection top = SelectRectColumnBars(kCm, 1, 10, 3.5, 40.0, 40.0, s.Result, 4.0);
-  ExpectLayout(top.Result, {1, 6, 2, 0, 0, 0, 0, 4.022f, 33.6f}, "corners");
+  ExpectLayout(top.Result, {1, 6, 2, 0, 0, 0, 0, 4.022f, 30.4f}, "corners");
   // The same record may be passed as the segment below of its own result.
   BarLayout same = s.Result;
   same = SelectRectColumnBars(kCm, 1, 10, 3.5, 40.0, 40.0, same, 4.0).Result;

@@ -54,7 +54,10 @@ TEST(BarTools, ColumnKindsComputeTheirOwnChoiceEveryTime) {
   const BarSelection space = BarChoiceSelection(kChoiceSpaceColumn, 6, 10, 10.0, 40.0, 40.0);
   const std::vector<std::string> spaceLines = BarChoiceLines(kChoiceSpaceColumn, space);
   ASSERT_FALSE(spaceLines.empty());
-  EXPECT_EQ(spaceLines[0], " 2Ø16+1Ø16+2Ø16                 10.05   7.20");
+  // Five 16 mm bars on a 40 cm face, laid as the drawings lay them, end
+  // bars 4 cm in: (40 - 8) / 4 - 1.6 = 6.40 cm clear (counted from 1.5
+  // diameters in it showed (40 - 4.8) / 4 - 1.6 = 7.20).
+  EXPECT_EQ(spaceLines[0], " 2Ø16+1Ø16+2Ø16                 10.05   6.40");
   EXPECT_TRUE(BarChoiceLines(kChoiceBeam, BarChoiceSelection(kChoiceBeam, 10, 6, 10.0, 22.0, 50.0)).empty());
 }
 

@@ -297,23 +297,44 @@ inline double PairMomentsMargin(double b, double h, double c, double le, double 
 }
 
 // The least total (cm2, from `least` up to `most`, found to within `step`
-// by halving: more bars carry more) that either pair carries, and into
-// mhPair the pair that needs the lesser; 0 when neither carries `most`.
+// by halving: more bars carry more) that the pair mhPair carries; 0 when
+// it does not carry `most`.
+inline double OnePairNeed(double b, double h, double c, double le, double N, double Mb, double Mh, double fcu,
+                          double fy, double least, double most, bool mhPair, double step = 0.01) {
+  const auto carries = [&](double As) { return PairMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, fy, mhPair) >= 1; };
+  if (!carries(most)) return 0;
+  double low = least, high = most;
+  if (carries(low)) high = low;
+  while (high - low > step) {
+    const double mid = (low + high) / 2;
+    (carries(mid) ? high : low) = mid;
+  }
+  return high;
+}
+
+// The least total that either pair carries (OnePairNeed), and into mhPair
+// the pair that needs the lesser; 0 when neither carries `most`.
 inline double PairNeed(double b, double h, double c, double le, double N, double Mb, double Mh, double fcu, double fy,
                        double least, double most, bool& mhPair, double step = 0.01) {
   double need = 0;
   for (bool pair : {true, false}) {
-    const auto carries = [&](double As) { return PairMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, fy, pair) >= 1; };
-    if (!carries(most)) continue;
-    double low = least, high = most;
-    if (carries(low)) high = low;
-    while (high - low > step) {
-      const double mid = (low + high) / 2;
-      (carries(mid) ? high : low) = mid;
-    }
-    if (need == 0 || high < need) need = high, mhPair = pair;
+    const double high = OnePairNeed(b, h, c, le, N, Mb, Mh, fcu, fy, least, most, pair, step);
+    if (high > 0 && (need == 0 || high < need)) need = high, mhPair = pair;
   }
   return need;
+}
+
+// Whether one column face `lengthCm` long holds `as` cm2 in one row of bars
+// of `barMm` (laid 4 cm in from the face's ends, the drawings' row, each bar
+// counted by ((apart - 8) / (apart - 2c))^2, at most 1, against the design's
+// cover c across a section `apartCm` deep), at least 1.5 diameters clear:
+// (length - 8) / (n - 1) - d >= 1.5 d.
+inline bool FaceHoldsOneRow(double as, double lengthCm, double apartCm, double c, double barMm = 25) {
+  const double d = barMm / 10, a = 3.14159265358979 * d * d / 4;
+  const double share = std::min(1.0, std::pow((apartCm - 8) / (apartCm - 2 * c), 2));
+  int n = 2;
+  while (n * a * share < as && n < 200) ++n;
+  return (lengthCm - 8) / (n - 1) - d >= 1.5 * d - 1e-6;
 }
 
 }  // namespace zeb::rc_test

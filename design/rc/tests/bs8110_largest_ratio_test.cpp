@@ -362,13 +362,18 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
             continue;
           }
           ++byFormulas;
-          // The step below carries on neither pair: no more than the need.
+          // The step below carries on the stated pair no more than the
+          // need; on the other pair only where that pair's faces cannot
+          // hold its half in one row of 25 mm bars, 1.5 diameters clear
+          // where the drawings lay them (the pair needing less is stated
+          // where the drawings lay it).
           if (As - step > least * (1 + 1e-5)) {
             const double below = As - step;
-            EXPECT_LT(std::max(rc_test::PairMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy, true),
-                               rc_test::PairMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy, false)),
-                      1 + 1e-2)
+            EXPECT_LT(rc_test::PairMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy, stated), 1 + 1e-2)
                 << "the step below carries too: " << where;
+            if (rc_test::PairMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy, !stated) >= 1 + 1e-2)
+              EXPECT_FALSE(rc_test::FaceHoldsOneRow((below + step) / 2 + 0.01, stated ? h : b, stated ? b : h, c))
+                  << "the other pair carries the step below and its faces hold it: " << where;
           }
         }
       }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -88,16 +89,20 @@ struct Judge {
 inline double BarAreaMm(double mm) { return std::numbers::pi * mm * mm / 400; }
 
 // The bars the frame drawing data lays in the `segment`-th segment of its
-// first column block (the rows running past half a metre below the
+// `column`-th column block (the first unless given) (the rows running past half a metre below the
 // segment's head, m), as the frame sheet lays them: code 1 half on each face
 // across the frame (x = +-(bx/2 - 4)) from corner to corner, 2 their inner
 // row 6 cm further in at the corners' places, 4 half on each face along the
 // frame (y = +-(hy/2 - 4)) evenly between the corners, 5 their inner row 6
 // cm in. False when the segment is not there.
-inline bool DrawnBars(const std::string& text, int segment, Judge& j) {
+inline bool DrawnBars(const std::string& text, int segment, Judge& j, int column = 1) {
   std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line) && line.rfind("C1", 0) != 0) {
+  const std::string tag = "C" + std::to_string(column);
+  const auto isTag = [&](const std::string& l) {
+    return l.rfind(tag, 0) == 0 && (l.size() == tag.size() || !std::isdigit(static_cast<unsigned char>(l[tag.size()])));
+  };
+  while (std::getline(in, line) && !isTag(line)) {
   }
   std::getline(in, line);  // "Cot1 ..."
   std::vector<std::vector<double>> segments;

@@ -41,8 +41,11 @@ using engine_column::ColumnRun;
 // about 13.5 / 6 x 3.6 / 2 = 4.1 and 9 / 6 x 3.6 / 2 = 2.7 T.m, with the
 // beams' end moments: an ordinary building, its columns within 1-2 %.
 // Written in `unit` (m, cm or mm), the columns turned by `angle` degrees
-// about their axes (90: Depth 40 along Y).
-std::string BuildingText(const char* unit = "m", int angle = 0) {
+// about their axes (90: Depth 40 along Y). A heavier building takes columns
+// `depth` x `width` (m; Depth along X) and `floor` T down at every floor
+// joint in place of 8.
+std::string BuildingText(const char* unit = "m", int angle = 0, double depth = 0.4, double width = 0.3,
+                         double floor = 8) {
   const double u = engine_column::PerMetre(unit);
   std::ostringstream t;
   t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=" << unit << "  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n";
@@ -54,7 +57,7 @@ std::string BuildingText(const char* unit = "m", int angle = 0) {
   t << "\nRESTRAINT\n";
   for (int j = 1; j <= 6; ++j) t << "  ADD=" << j << "  DOF=U1,U2,U3,R1,R2,R3\n";
   t << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
-    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << 0.4 * u << "," << 0.3 * u << "\nNAME=DAM MAT=CONC SH=R T="
+    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << depth * u << "," << width * u << "\nNAME=DAM MAT=CONC SH=R T="
     << 0.5 * u << "," << 0.22 * u << "\n\nFRAME\n";
   int n = 0;
   std::vector<int> beamsX, beamsY;
@@ -75,7 +78,7 @@ std::string BuildingText(const char* unit = "m", int angle = 0) {
     }
   }
   t << "\nLOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\n";
-  for (int j = 7; j <= 24; ++j) t << "ADD=" << j << "  UX=0.6 UY=0.4 UZ=-8\n";
+  for (int j = 7; j <= 24; ++j) t << "ADD=" << j << "  UX=0.6 UY=0.4 UZ=" << -floor << "\n";
   t << "TYPE=CONCENTRATED SPAN\n";
   for (int b : beamsX) t << "ADD=" << b << "  RD=0.5  UZ=-5\n";
   for (int b : beamsY) t << "ADD=" << b << "  RD=0.5  UZ=-3\n";
@@ -282,6 +285,185 @@ TEST(OrdinaryBuilding, EveryFrameIsDrawnUnderCodes1And4InEveryUnitTurnedOrNot) {
       }
       ExpectEveryFrameDrawn(model, static_cast<float>(engine_column::PerMetre(c.unit)), c.factor);
     }
+}
+
+// A heavier building: the same frame with columns 60 x 40 (Depth 60 along
+// X; turned a quarter, along Y) and 80 T down at every floor joint, the
+// form's concrete (200#, B15): the middle feet carry some 3 x (80 + 8 +
+// 1.5) = 268 T (the run: 262 T), n = 262,000 / (2400 x 130) = 0.84 of fcu
+// b h under code 3, and need 2-3 % of steel.
+//
+// Under BS 8110 a station's total steel lies half on each face of one pair.
+// The faces 40 long (60 apart, the pair M33 bends) need the least; but a
+// 40 cm face holds at most six 25 mm bars in one row laid 4 cm in from its
+// ends: (40 - 8) / 5 - 2.5 = 3.9 >= 1.5 x 2.5 = 3.75 cm clear, seven
+// stand (40 - 8) / 6 - 2.5 = 2.83 cm clear. A foot whose half is past 6 x
+// 4.909 = 29.45 cm2 (30.24 of 60.48 under code 3) was designed on that
+// pair and Drawings > Frame refused it ("không bố trí được 30.24 cm2 thép
+// của một cạnh ..."), though the standard designs it at 2.7 %. The other
+// pair's faces, 60 long and 40 apart, hold nine: (60 - 8) / 8 - 2.5 = 4.0
+// clear, 9 x 4.909 = 44.18 cm2 a face. BS 8110 lets the bars lie on either
+// pair: the design now states the pair the drawings lay.
+//
+// Judged by the strain analysis written for the tests (rc_test: block
+// 0.45 fcu over 0.9 x, bars 0.87 fy, Es 2.0e6; each axis's additional
+// moment N (le/b')^2/2000 K h with le = 0.7 x 360 = 252 cm, le/h 6.3 and
+// 4.2: short, K at the total; the enhanced moment of biaxial bending):
+// every station's total is no less than its stated pair needs and no more
+// than that need and a step of the design's ratio, 0.001 x (40 - 4)(60 -
+// 4) = 2.016 cm2; it states the pair that needs less unless that pair's
+// faces cannot hold half its need stepped up to the design's steps; and
+// the bars every frame draws for every storey of every column carry the
+// storey's rows. fcu 0.65 x 200 = 130 (code 3), 0.65 x 192.7 = 125.3
+// (B15, code 5), fy 3000. Under codes 1 and 4 no station is refused,
+// every frame is drawn and each frame's first column carries its rows
+// (LeastCarriedByTheFirstColumn).
+namespace heavy {
+
+constexpr double kB = 40, kH = 60, kC = 4, kLe = 252, kStep = 0.001 * 36 * 56, kLeast = 0.004 * 2400,
+                 kMost = 0.03 * std::min(60 * 36, 40 * 56);
+
+// The design's steps: max(0.4 %, (0.004 + 0.001 k) x 36 x 56) = 9.6,
+// 10.08, 12.10, ... up to the largest, 64.8.
+double Stepped(double need) {
+  for (int k = 0;; ++k) {
+    const double As = std::max(kLeast, (0.004 + 0.001 * k) * 36 * 56);
+    if (As >= need - 1e-9) return std::min(As, kMost);
+  }
+}
+
+// How far the bars the frame `text` draws for the `storey`-th segment of
+// its `column`-th column carry the rows of `e` (its design copy) by the
+// strain analysis: each plane of bending with the drawn bars at their
+// depths, the standard's moments with K at the drawn total.
+double DrawnMargin(const std::string& text, int column, int storey, const Kpt& e, double perMetre, double fcu) {
+  frame_test::Judge judge;
+  if (!frame_test::DrawnBars(text, storey, judge, column)) {
+    ADD_FAILURE() << "column " << column << " storey " << storey << " not drawn";
+    return 0;
+  }
+  const bool depthAlong = std::fabs(judge.bx - kH) < 0.5;
+  std::vector<rc_test::BarRowAt> rowsB, rowsH;
+  double total = 0;
+  for (const frame_test::Bar& bar : judge.bars) {
+    rowsH.push_back({(depthAlong ? bar.x : bar.y) + kH / 2, bar.a});
+    rowsB.push_back({(depthAlong ? bar.y : bar.x) + kB / 2, bar.a});
+    total += bar.a;
+  }
+  const double toKgCm = 1e5 / perMetre;
+  double least = HUGE_VAL;
+  for (std::size_t j = 1; j <= e.StationCount; ++j)
+    for (std::size_t r = 1; r < e.CombinedForces[j].size(); ++r) {
+      const ForceRow& q = e.CombinedForces[j][r];
+      const double N = -q[kN] * 1000, Mb = std::fabs(q[kM22] * toKgCm), Mh = std::fabs(q[kM33] * toKgCm);
+      if (N <= 0) continue;
+      least = std::min(least, rc_test::StandardMomentsMarginWith(
+                                  kB, kH, kC, kLe, N, Mb, Mh, total, fcu, rc_test::kHandFy,
+                                  [&] { return rc_test::RowsCapacity(kH, kB, rowsB, N, fcu, rc_test::kHandFy); },
+                                  [&] { return rc_test::RowsCapacity(kB, kH, rowsH, N, fcu, rc_test::kHandFy); }));
+    }
+  return least;
+}
+
+}  // namespace heavy
+
+TEST(OrdinaryBuilding, AHeavierBuildingIsDesignedOnThePairItsFacesHoldAndDrawnUnderEveryCode) {
+  const struct {
+    const char* unit;
+    int angle;
+  } cases[] = {{"m", 0}, {"cm", 90}, {"mm", 0}};
+  int moved = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (const auto& c : cases) {
+      const bool bs8110 = code == kCode5574Bs8110 || code == kCode356Bs8110;
+      if (!bs8110 && c.angle != 90) continue;  // codes 1 and 4: once, in cm and turned
+      SCOPED_TRACE("code " + std::to_string(code) + " " + c.unit + " turned " + std::to_string(c.angle));
+      ColumnRun run;
+      AnalyseAndDesign(run, BuildingText(c.unit, c.angle, 0.6, 0.4, 80), code, true);
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      Model& model = run.model;
+      const double perMetre = engine_column::PerMetre(c.unit);
+      const double fcu = code == kCode356Bs8110 ? 0.65 * 192.7 : 0.65 * 200;
+      double heaviest = 0;
+      for (std::size_t i = 1; i <= 18; ++i) {
+        const Kpt& e = model.Elements[i];
+        for (std::size_t j = 1; j <= e.StationCount; ++j) {
+          ASSERT_FALSE(ColumnStationRefusedInItsPlanes(e, j, !bs8110)) << "column " << e.Number << " station " << j;
+          // The feet (the storeys above stand at their least steel, 9.6).
+          if (!bs8110 || i > 6) continue;
+          double need[2] = {heavy::kLeast, heavy::kLeast};  // the pair M33 bends (40 long), M22's (60 long)
+          std::vector<std::array<double, 3>> judged;  // the combinations repeat the one case's rows
+          for (int k = 1; k <= frame_design::RowsAt(e, j, 12); ++k) {
+            const ForceRow& q = frame_design::RowAt(e, j, k);
+            const std::array<double, 3> key{-q[kN] * 1000.0, std::fabs(q[kM22]) * 1e5 / perMetre,
+                                            std::fabs(q[kM33]) * 1e5 / perMetre};
+            if (key[0] <= 0 || std::find(judged.begin(), judged.end(), key) != judged.end()) continue;
+            judged.push_back(key);
+            for (int p = 0; p < 2; ++p)
+              need[p] = std::max(need[p], rc_test::OnePairNeed(heavy::kB, heavy::kH, heavy::kC, heavy::kLe, key[0], key[1], key[2], fcu,
+                                                            rc_test::kHandFy, heavy::kLeast, heavy::kMost, p == 0, 0.02));
+          }
+          const StationDesignResult& r = e.RcResults->StationResults[j];
+          const int stated = r.ColAsA1 > 0 || r.ColAsA2 > 0 ? 0 : 1;
+          // The pair needing less by the design's steps (M33's on a tie);
+          // where its stepped half is clearly held or clearly not (no need
+          // within 0.1 cm2 of a step or of a face's hold), the design states
+          // the pair the hand rule gives.
+          double stepped[2];
+          bool clear = true;
+          for (int p = 0; p < 2; ++p) {
+            stepped[p] = heavy::Stepped(need[p]);
+            clear = clear && heavy::Stepped(need[p] - 0.1) == heavy::Stepped(need[p] + 0.1);
+          }
+          const int lesser = stepped[1] < stepped[0] ? 1 : 0;
+          // A face of the pair M33 bends is 40 long, 60 from the other;
+          // of M22's 60 long, 40 apart (one row of 25 mm bars).
+          const auto FaceHolds = [](double as, int pair) {
+            return rc_test::FaceHoldsOneRow(as, pair == 0 ? heavy::kB : heavy::kH, pair == 0 ? heavy::kH : heavy::kB,
+                                            heavy::kC);
+          };
+          const double half = stepped[lesser] / 2;
+          clear = clear && FaceHolds(half - 0.1, lesser) == FaceHolds(half + 0.1, lesser);
+          if (clear)
+            EXPECT_EQ(stated, FaceHolds(half, lesser) ? lesser : 1 - lesser)
+                << "column " << e.Number << " station " << j << " needs " << need[0] << " / " << need[1];
+          moved += stated != lesser;
+          EXPECT_GE(r.AsTotal, need[stated] - 0.05) << "column " << e.Number << " station " << j;
+          EXPECT_LE(r.AsTotal, need[stated] + heavy::kStep + 0.05) << "column " << e.Number << " station " << j;
+          EXPECT_LE(r.AsTotal / 2, 9 * 4.909);
+          heaviest = std::max(heaviest, double(r.AsTotal));
+        }
+      }
+      if (bs8110) EXPECT_GT(heaviest, 0.02 * 2400);  // 2 % and more
+      if (!bs8110) {
+        ExpectEveryFrameDrawn(model, static_cast<float>(perMetre), 1);
+        continue;
+      }
+      const std::vector<Kpt> designed(model.Elements.begin(), model.Elements.end());
+      for (auto [plane, position] : {std::pair{3, 0.0f}, {3, 5.0f}, {2, 0.0f}, {2, 6.0f}, {2, 12.0f}}) {
+        FrameDrawingSpec spec;
+        spec.PlaneKind = static_cast<std::uint8_t>(plane), spec.Position = position * static_cast<float>(perMetre);
+        spec.ColumnDirection = 2, spec.BeamSteelFactor = 1, spec.ColumnSteelFactor = 1;
+        model.FrameSpecs = {FrameDrawingSpec{}, spec};
+        for (KNode& node : model.Nodes) node.InFrame = 0;
+        ScopedNoticeRecorder notices;
+        PrepareFrameDrawingData(model);
+        ASSERT_EQ(FrameSectionRefusal(model), "") << "frame " << plane << " at " << position;
+        const std::string text = FrameDrawingDataText(model);
+        // Along X the columns at X 0, 6, 12 m; along Y at Y 0, 5 m.
+        const int columns = plane == 3 ? 3 : 2;
+        for (int col = 1; col <= columns; ++col)
+          for (int storey = 1; storey <= 3; ++storey) {
+            const int ix = plane == 3 ? col - 1 : static_cast<int>(position / 6 + 0.5);
+            const int iy = plane == 3 ? (position > 0 ? 1 : 0) : col - 1;
+            const Kpt& e = designed[1 + ix + 3 * iy + 6 * (storey - 1)];
+            EXPECT_GE(heavy::DrawnMargin(text, col, storey, e, perMetre, fcu), 1 - 1e-3)
+                << "frame " << plane << " at " << position << " column " << col << " storey " << storey;
+          }
+      }
+    }
+  // Some feet moved to the pair their faces hold.
+  EXPECT_GT(moved, 0);
 }
 
 }  // namespace
