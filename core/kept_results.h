@@ -112,7 +112,9 @@ enum class KeptMarksSaved : std::uint8_t {
 // files as old as they are: a result built over inputs edited since the
 // project file's save (Model::UnsavedInputs) is written stale to a
 // reopening, which reads the earlier inputs back. The project file's save
-// (its inputs saved first) and every result built call it. False, the user told, when the file cannot be written; a model
+// (its inputs saved first) and every result built call it. False, the user
+// told, when the file cannot be written: the earlier marks are then emptied
+// (or removed), so that none say current what has gone stale since. A model
 // with no folder on disk passes.
 bool SaveKeptMarks(const Model& model);
 
