@@ -6,7 +6,9 @@
 // the model read at opening), what each is built from, and so which of them a
 // change makes stale. Every command that edits or builds one of them says so
 // here; every command that reads one asks here, so the rule lives in one
-// place and no command decides it again.
+// place and no command decides it again. The results being plain fields of
+// the model, core/tests/kept_results_readers_test.cpp lists the files that
+// may reach each directly (and change each input), and refuses a new one.
 
 #include <cstdint>
 #include <filesystem>
