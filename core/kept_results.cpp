@@ -394,6 +394,14 @@ bool SaveKeptMarks(const Model& model) {
       text += std::string(kUnsavedKey) + kResultNames[i] + "\r\n";
   }
   if (WriteFileReplacing(path, text)) return true;
+  // The earlier marks would say current what this build made stale: emptied
+  // (which needs no room on the disk) they read as damaged, every result
+  // stale, to a reopening and to the drawing programs alike; gone, they
+  // read so where the project file says marks were written.
+  if (std::filesystem::exists(path, error)) {
+    std::filesystem::resize_file(path, 0, error);
+    if (error) std::filesystem::remove(path, error);
+  }
   ShowNotice("Không ghi được tệp tin " + path.string());
   return false;
 }

@@ -6,7 +6,9 @@
 // the model read at opening), what each is built from, and so which of them a
 // change makes stale. Every command that edits or builds one of them says so
 // here; every command that reads one asks here, so the rule lives in one
-// place and no command decides it again.
+// place and no command decides it again. The results being plain fields of
+// the model, core/tests/kept_results_readers_test.cpp lists the files that
+// may reach each directly (and change each input), and refuses a new one.
 
 #include <cstdint>
 #include <filesystem>
@@ -112,7 +114,9 @@ enum class KeptMarksSaved : std::uint8_t {
 // files as old as they are: a result built over inputs edited since the
 // project file's save (Model::UnsavedInputs) is written stale to a
 // reopening, which reads the earlier inputs back. The project file's save
-// (its inputs saved first) and every result built call it. False, the user told, when the file cannot be written; a model
+// (its inputs saved first) and every result built call it. False, the user
+// told, when the file cannot be written: the earlier marks are then emptied
+// (or removed), so that none say current what has gone stale since. A model
 // with no folder on disk passes.
 bool SaveKeptMarks(const Model& model);
 

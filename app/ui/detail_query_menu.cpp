@@ -11,6 +11,7 @@
 #include "cad/ui/drawing_view.h"
 #include "combination/ui/node_reaction_window.h"
 #include "core/engineering_tables.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "design/rc/ui/member_report_windows.h"
 #include "design/steel/ui/member_report_window.h"
@@ -53,6 +54,9 @@ void ShowDrawingEditor(TfrmMain& main) {
 // lists them, so they are put back once it closes.
 void ShowNodeReactions(TfrmMain& main) {
   Model& model = GlobalModel();
+  // The reactions of the foundation table, older than the groups or the
+  // combination, are not listed as this load's.
+  if (!KeptResultCurrent(model, KeptResult::Reactions)) return;
   MarkPickedReactions(main.modelDocument(), model, main.pickEntities());
   std::vector<std::uint8_t> picked;
   for (const KMong& f : model.Foundations) picked.push_back(f.Picked);

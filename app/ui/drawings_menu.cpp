@@ -138,6 +138,9 @@ void InstallDrawingsMenu(TfrmMain& main) {
 // The editors work over the beams and stacks of the last frame parameters;
 // their result does not matter.
 void ShowMemberEditor(TfrmMain& main, bool column) {
+  // They show the drawing data's bars to be changed and drawn: of a design
+  // older than its data, not at all.
+  if (!KeptResultCurrent(GlobalModel(), KeptResult::FrameDrawingData)) return;
   if (column) {
     TfrmQueryCot_BV window(GlobalModel(), RunMemberSheet, &main);
     window.exec();

@@ -1,5 +1,6 @@
 #include "design/steel/member_report_lines.h"
 
+#include "core/kept_results.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -60,6 +61,12 @@ std::vector<std::string> SteelReportLines(const Model& model, const EngineeringT
   if (index < 1 || index > model.ElementCount()) return out;
   const Kpt& e = model.Elements[index];
   if (e.Selected == 0 || e.MemberKind != kind) return out;
+  // A check older than its design data or forces, or than the model file:
+  // its stresses and verdicts are not this data's, only why is listed.
+  if (std::string why = KeptResultStaleText(model, KeptResult::FrameDesign); !why.empty()) {
+    out.push_back(std::move(why));
+    return out;
+  }
   const double stress = ForceUnitFactor(model.ForceUnit, kForceKg) /
                         (LengthUnitFactor(model.LengthUnit, kLengthCm) * LengthUnitFactor(model.LengthUnit, kLengthCm));
   const double t = ForceUnitFactor(model.ForceUnit, kForceT);

@@ -521,25 +521,40 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     const std::vector<std::string> answer = notices.notices;
     // Saved and opened again, alone and with another model opened between:
     // the same answer, the same words. With the marks file deleted after
-    // the save that wrote it, nothing kept can be told current.
+    // the save that wrote it, or not written at a build after it, nothing
+    // kept can be told current.
     if (c.change != Reopen) {
-      enum Way { Alone, OtherBetween, MarksDeleted };
-      for (const Way way : {Alone, OtherBetween, MarksDeleted}) {
-        SCOPED_TRACE(way == OtherBetween   ? "saved, another model opened, reopened"
-                     : way == MarksDeleted ? "saved, marks deleted, reopened"
-                                           : "saved and reopened");
+      enum Way { Alone, OtherBetween, MarksDeleted, MarksUnwritten };
+      for (const Way way : {Alone, OtherBetween, MarksDeleted, MarksUnwritten}) {
+        SCOPED_TRACE(way == OtherBetween     ? "saved, another model opened, reopened"
+                     : way == MarksDeleted   ? "saved, marks deleted, reopened"
+                     : way == MarksUnwritten ? "saved, marks not written at a build, reopened"
+                                             : "saved and reopened");
         Building other(50, 5, 1);
         const Model held = b.m;
-        if (way == MarksDeleted) {
+        const fs::path marks = KeptMarksPath(b.m.ModelPath);
+        const fs::path longName = b.dir.path() / (std::string(240, 'k') + ".kqc");
+        if (way == MarksDeleted || way == MarksUnwritten) {
           b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
           ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
-          fs::remove(KeptMarksPath(b.m.ModelPath));
+          if (way == MarksDeleted) {
+            fs::remove(marks);
+          } else {
+            // As MarksThatCannotBeWrittenAtABuild...: readable, not writable.
+            fs::rename(marks, longName);
+            fs::create_symlink(longName.filename(), marks);
+            EXPECT_FALSE(SaveKeptMarks(b.m));  // the marks write of a build
+          }
           ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
         } else {
           ASSERT_NO_FATAL_FAILURE(SaveAndReopen(b, way == OtherBetween ? &other : nullptr));
         }
         notices.notices.clear();
-        if (way == MarksDeleted) {
+        if (way == MarksUnwritten) {
+          fs::remove(marks);
+          fs::remove(longName);
+        }
+        if (way == MarksDeleted || way == MarksUnwritten) {
           EXPECT_FALSE(KeptResultCurrent(b.m, c.result));
           EXPECT_EQ(notices.notices.size(), 1u) << Said(notices);
         } else {
@@ -1192,6 +1207,83 @@ TEST(KeptResults, ResultsBuiltOverUnsavedEditsAreStaleAtAReopeningWithoutASave) 
       EXPECT_EQ(notices.notices.size(), c.stale ? 1u : 0u) << Said(notices);
       // The drawing programs read the marks as the session left them.
       EXPECT_EQ(KeptFileStaleText(base, K::FrameDrawingData), "");
+    }
+  }
+}
+
+
+// Whether the project file keeps the marks key its save wrote: stripped, it
+// reads as one saved before there were marks.
+void StripMarksKey(const std::string& projectFile) {
+  std::string text;
+  {
+    std::ifstream in(projectFile, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t key = text.find(" DAUKETQUA=");
+  ASSERT_NE(key, std::string::npos);
+  text.erase(key, text.find_first_of(" \r", key + 1) - key);
+  Write(projectFile, text);
+}
+
+// A build whose marks cannot be written, after marks written well: the
+// earlier marks beside the model say current what the build made stale.
+// The design data edited after the save (cover 0.03 -> 0.06 m), the frame
+// designed again over them and the marks not written: a reopening reads the
+// saved cover back, so the design's reports on disk (of 0.06) are stale to
+// it, as they are when the marks are written (a result built over unsaved
+// edits), and the drawing programs are not handed files the last marks
+// could not speak for.
+TEST(KeptResults, MarksThatCannotBeWrittenAtABuildLeaveNoEarlierMarksSayingCurrent) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  using K = KeptResult;
+  struct Case {
+    const char* name;
+    bool olderProject;  // the project file saved before there were marks
+  };
+  const Case cases[] = {{"saved with marks", false}, {"older project file, marks of a build beside it", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCapAndFrame(b.m, notices));
+    b.m.ProjectFilePath = ProjectFilePathFor(b.model).string();
+    ASSERT_TRUE(WriteDesignDataFile(b.m, b.m.ProjectFilePath));
+    if (c.olderProject) {
+      ASSERT_NO_FATAL_FAILURE(StripMarksKey(b.m.ProjectFilePath));
+      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+      ASSERT_EQ(b.m.KeptMarks, KeptMarksSaved::Unsaid);
+      ASSERT_NO_FATAL_FAILURE(CombineAndDesignCapAndFrame(b.m, notices));
+    }
+    const fs::path marks = KeptMarksPath(b.m.ModelPath);
+    ASSERT_TRUE(fs::exists(marks));
+    // The marks moved to a name so long that no file can be made beside it
+    // to replace it (the name of the replacement passes the longest name a
+    // folder holds), read through a link of the marks' own name: they stay
+    // readable, and cannot be written, as on a full disk.
+    const fs::path held = b.dir.path() / (std::string(240, 'k') + ".kqc");
+    fs::rename(marks, held);
+    fs::create_symlink(held.filename(), marks);
+    ASSERT_NO_FATAL_FAILURE(GiveColumnCover(b.m, 0.06f));
+    notices.notices.clear();
+    ResultBuilt(b.m, K::FrameDesign);
+    // Told once.
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Không ghi được tệp tin " + marks.string()});
+    EXPECT_TRUE(KeptResultCurrent(b.m, K::FrameDesign));
+    // A drawing program run now cannot tell what the build made stale.
+    const fs::path base = b.model.parent_path() / b.model.stem();
+    EXPECT_NE(KeptFileStaleText(base, K::FrameDrawingData), "");
+    for (const bool otherBetween : {false, true}) {
+      SCOPED_TRACE(otherBetween ? "another model opened between" : "reopened");
+      Building other(50, 5, 1);
+      if (otherBetween) {
+        ASSERT_TRUE(Moteptin(b.m, other.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+      }
+      ASSERT_TRUE(Moteptin(b.m, b.model.string(), kSourceSap2000Text, ProjectOpeningSteps()).opened());
+      notices.notices.clear();
+      EXPECT_FALSE(KeptResultCurrent(b.m, K::FrameDesign));
+      EXPECT_EQ(notices.notices.size(), 1u) << Said(notices);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,7 +14,10 @@
 #include "app_environment.h"
 #include "cad/ui/drawing_view.h"
 #include "combination/ui/node_reaction_window.h"
+#include "combination/combination_input.h"
+#include "core/kept_results.h"
 #include "core/model.h"
+#include "core/notice.h"
 #include "foundation/ui/foundation_report_window.h"
 
 namespace zeb {
@@ -80,6 +84,37 @@ TEST_F(DetailQueryWindow, TwoNodeReactionQueriesShowTheFoundationsOfBothPicks) {
   EXPECT_EQ(rows, (std::vector<int>{1, 2}));
   EXPECT_EQ(Picked(), (std::vector<int>{1, 1}));
   EXPECT_EQ(main.modelView()->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// The reactions listed by the query are the foundation table's: once the
+// combination's code or groups change after them, they are not this load's,
+// and the query says so as the foundation design does, opening no window
+// (FZ 100 T of the earlier combination listed where a fresh combination
+// under the other code gives other numbers).
+TEST_F(DetailQueryWindow, TheNodeReactionQueryOfStaleReactionsOpensNoWindowAndSaysWhy) {
+  Model& m = GlobalModel();
+  m.ViewKind = 5;
+  m.Foundations[1].ReactionRows[1][kN] = 100;
+  ResultBuilt(m, KeptResult::Reactions);
+  ChooseCombinationCode(m, m.CombinationCode == kCombination2737 ? kCombination2737 + 1 : kCombination2737);
+  ScopedNoticeRecorder notices;
+  int shown = 0;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++shown;
+      dialog->reject();
+    }
+  });
+  closer.start();
+  NextPick({markers[0]});
+  main.action("btChiTiet")->trigger();
+  closer.stop();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{kReactionsOlderText});
+  EXPECT_EQ(Picked(), (std::vector<int>{0, 0}));
 }
 
 TEST_F(DetailQueryWindow, TheFoundationReportStartsFromItsOwnPickWithTheProgramsFileDialogAndPreview) {

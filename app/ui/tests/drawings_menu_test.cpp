@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
@@ -124,6 +127,26 @@ TEST_F(DrawingCommands, TheMemberDrawingsOfAStaleDesignAreRefused) {
     EXPECT_EQ(notices.notices, std::vector<std::string>{told});
     EXPECT_FALSE(fs::exists(work / "zeb.sys"));
     EXPECT_TRUE(ViewUnchanged());
+  }
+  // The member editors show the drawing data's bars to be edited and drawn:
+  // of a stale design they are refused alike, before any window opens.
+  for (const char* command : {"Dm1", "Ct1"}) {
+    SCOPED_TRACE(command);
+    notices.notices.clear();
+    int shown = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++shown;
+        dialog->reject();
+      }
+    });
+    closer.start();
+    main.action(command)->trigger();
+    closer.stop();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{told});
   }
 }
 

@@ -19,6 +19,8 @@
 
 #include "combination/combination_input.h"
 #include "combination/combine.h"
+#include "core/kept_results.h"
+#include "core/model.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -238,6 +240,42 @@ TEST_F(CombinedRows, ASpaceModelsMinorMomentRowsAreChecked) {
   }
 }
 
+
+// The member report's lines of a check older than its design data: the
+// stresses and verdicts of the earlier data are not listed as this data's,
+// the report says why, as the concrete members' report does. An I 30 (row
+// 15: A 46.5 cm2) column under N -20 T alone: 20 / 0.00465 = 4,301 T/m2 =
+// 430 kG/cm2 at every station; the design data given again (the steel
+// strength 21,000 -> 19,000 T/m2) leave the check stale until it runs again.
+TEST_F(CombinedRows, TheReportOfAStaleCheckListsNoStressesButWhy) {
+  const ktdtIdh& row = t.tables.ISectionTable[15];
+  const double A = row.A * 1e-4;
+  ASSERT_NEAR(20 / A / 10, 430, 0.5);
+  CombinedMember member(Units{}, kProblemSpace, kMemberColumn, Rolled(15), 3);
+  ASSERT_TRUE(member.Combine({{0, 0, -20, 0, 0, 0}}));
+  Model& m = member.model;
+  ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+  m.Elements[1].Selected = 1;
+  std::vector<std::string> lines = SteelReportLines(m, t.tables, 1, kMemberColumn);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NEAR(std::stod(lines[0].substr(23, 9)), 430, 1) << lines[0];
+  // The steel design data dialog's OK, as the design data menu calls it.
+  m.ElementBuffer = m.Elements[1];
+  m.ElementBuffer.SteelStrength = 19000;
+  ASSERT_EQ(ApplyElementDesignData(m, kMemberColumn, kDesignSteel, kSteelMemberFields), 1u);
+  m.Elements[1].Selected = 1;
+  notices.notices.clear();
+  lines = SteelReportLines(m, t.tables, 1, kMemberColumn);
+  EXPECT_EQ(lines, std::vector<std::string>{kFrameDesignOlderText});
+  EXPECT_TRUE(notices.notices.empty()) << "the report window shows why, no notice besides";
+  // Checked again: listed again, the stress the same (the strength is no
+  // part of it).
+  ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+  m.Elements[1].Selected = 1;
+  lines = SteelReportLines(m, t.tables, 1, kMemberColumn);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NEAR(std::stod(lines[0].substr(23, 9)), 430, 1) << lines[0];
+}
 
 // An I given by its plates, as a SAP2000 text model gives it, and the same I
 // as the steel design data build it up (two equal flanges and a web).
