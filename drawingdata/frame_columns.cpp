@@ -9,6 +9,7 @@
 #include "design/rc/bar_selection.h"
 #include "design/rc/column_both_moments.h"
 #include "design/rc/column_arrangement.h"
+#include "design/rc/column_segment_bars.h"
 #include "drawingdata/frame_bars.h"
 #include "drawingdata/frame_drawing_data.h"
 
@@ -279,41 +280,44 @@ void BuildColumnSegments(FrameWork& w) {
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
       const BarLayout below = s > 1 && seg.Section.Shape == previousShape ? previous : BarLayout{};
-      if (seg.Section.Shape == kShapeRectangle && bothAtOnce) {
-        // The design judged each element's bars under N with both moments
-        // at once as ArrangeRectColumnBars lays them afresh over the
-        // element's own bar range and nearer cover. Bars of the stack's
-        // wider range, or kept from the segment below, hold each face's
-        // area yet may carry less of the two moments together (ten 20 mm
-        // bars for an element of 18 mm at most, whose own bars lay no such
-        // face and were judged by none): the segment is laid as its elements
-        // were judged, and a face their range does not lay is refused.
+      if (seg.Section.Shape == kShapeRectangle) {
+        SegmentBarsRequest request;
         auto [first, last] = elementsOf[s];
-        int lowest = 0, highest = 0;
-        double nearer = 0;
         for (std::size_t i = first; i <= last; ++i) {
           const Kpt& k = m.Elements[stack.Elements[i]];
-          const double c = std::min(k.CoverA1, k.CoverA2);
-          lowest = i == first ? k.MinBarIndex : std::min<int>(lowest, k.MinBarIndex);
-          highest = i == first ? k.MaxBarIndex : std::max<int>(highest, k.MaxBarIndex);
-          nearer = i == first ? c : std::min(nearer, c);
+          request.columns.push_back({&k, !AcrossAreM33(m, k)});
         }
+        request.lowest = stack.MinBarIndex, request.highest = stack.MaxBarIndex, request.cover = cover;
+        if (bothAtOnce) {
+          // The design judged each element's bars under N with both moments
+          // at once as ArrangeRectColumnBars lays them afresh over the
+          // element's own bar range and nearer cover. Bars of the stack's
+          // wider range, or kept from the segment below, hold each face's
+          // area yet may carry less of the two moments together (ten 20 mm
+          // bars for an element of 18 mm at most, whose own bars lay no such
+          // face and were judged by none): the segment is laid as its
+          // elements were judged, and a face their range does not lay is
+          // refused.
+          for (std::size_t i = first; i <= last; ++i) {
+            const Kpt& k = m.Elements[stack.Elements[i]];
+            const double c = std::min(k.CoverA1, k.CoverA2);
+            request.lowest = i == first ? k.MinBarIndex : std::min<int>(request.lowest, k.MinBarIndex);
+            request.highest = i == first ? k.MaxBarIndex : std::max<int>(request.highest, k.MaxBarIndex);
+            request.cover = i == first ? c : std::min(request.cover, c);
+          }
+        } else {
+          request.below = below;
+        }
+        request.across = seg.RequiredArea, request.along = seg.SideArea;
+        request.width = seg.Section.Width, request.depth = seg.Section.Depth;
+        request.steelFactor = m.CurrentFrameSpec.ColumnSteelFactor;
         // The faces' largest areas come from different stations, times the
         // steel factor: laid as the segment's stations' rows are carried.
-        std::vector<JudgedColumn> columns;
-        for (std::size_t i = first; i <= last; ++i) {
-          const Kpt& k = m.Elements[stack.Elements[i]];
-          columns.push_back({&k, !AcrossAreM33(m, k)});
-        }
-        double raised = 1;
-        seg.Bars = LayColumnBarsCarryingStations(m, columns, lowest, highest, seg.RequiredArea, seg.SideArea,
-                                                 seg.Section.Width, seg.Section.Depth, nearer, raised);
-        seg.RequiredArea = static_cast<float>(seg.RequiredArea * raised);
-        seg.SideArea = static_cast<float>(seg.SideArea * raised);
-      } else if (seg.Section.Shape == kShapeRectangle)
-        seg.Bars = ArrangeRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                         seg.SideArea, seg.Section.Width, seg.Section.Depth, below, cover,
-                                         FacesHoldMoreThanFiveBars(m.DesignCode));
+        const SegmentBars laid = LayColumnSegmentBars(m, request);
+        seg.Bars = laid.bars;
+        seg.RequiredArea = static_cast<float>(laid.across);
+        seg.SideArea = static_cast<float>(laid.along);
+      }
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.Section.OuterDiameter, below, cover)

@@ -16,6 +16,7 @@
 #include "design/rc/bar_selection.h"
 #include "design/rc/column_arrangement.h"
 #include "design/rc/column_both_moments.h"
+#include "design/rc/column_segment_bars.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
 
@@ -279,22 +280,19 @@ StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
   const KSection& section = foot.Sections[1];
   const double width = onM33Faces ? section.Width : section.Depth;
   const double depth = onM33Faces ? section.Depth : section.Width;
-  BarLayout bars;
-  double across = eitherPair ? m33 : onM33Faces ? m33 : m22;
-  double along = eitherPair || onM33Faces ? m22 : m33;
-  if (bothAtOnce) {
-    // Laid as the frame drawing lays the foot segment: judged against its
-    // stations' rows under both moments at once, raised until they carry.
-    std::vector<JudgedColumn> columns;
-    for (std::size_t i = 0; i < stack.firstSegment; ++i)
-      columns.push_back({&model.Elements[stack.elements[i]], !onM33Faces});
-    double raised = 1;
-    bars = LayColumnBarsCarryingStations(model, columns, lowest, highest, across, along, width, depth, cover, raised);
-    across *= raised, along *= raised;
-  } else {
-    bars = ArrangeRectColumnBars(model.LengthUnit, lowest, highest, across, along, width, depth, BarLayout{}, cover,
-                                 FacesHoldMoreThanFiveBars(model.DesignCode));
-  }
+  // Laid as the frame drawing lays the foot segment (LayColumnSegmentBars):
+  // judged against its stations' rows, the lightest layout that carries them.
+  SegmentBarsRequest request;
+  for (std::size_t i = 0; i < stack.firstSegment; ++i)
+    request.columns.push_back({&model.Elements[stack.elements[i]], !onM33Faces});
+  request.across = eitherPair ? m33 : onM33Faces ? m33 : m22;
+  request.along = eitherPair || onM33Faces ? m22 : m33;
+  request.lowest = lowest, request.highest = highest, request.cover = cover;
+  request.width = width, request.depth = depth;
+  request.steelFactor = factor;
+  const SegmentBars laid = LayColumnSegmentBars(model, request);
+  const BarLayout& bars = laid.bars;
+  const double across = laid.across, along = laid.along;
   StarterBars b;
   b.alongX = !acrossParallelToY;
   // Refused where the frame drawing refuses the segment: no layout of the

@@ -25,21 +25,14 @@ struct JudgedColumn {
   bool turned = false;
 };
 
-// The bars a drawing lays for a segment of a space model's rectangular
-// column under TCVN 5574-91 and TCXDVN 356:2005: ArrangeRectColumnBars over
-// the bar indices lowest..highest for `across` cm2 (or the model's unit) a
-// face as long as `width` and `along` a face as long as `depth`. The
-// faces' largest areas come from different stations, times the drawing's
-// steel factor, and the bars laid for them may carry less of a station's
-// two moments together than those the station was judged with: they are
-// judged against every station of `columns` (those a design run reached),
-// and where they do not carry, both faces are raised together in 2 %
-// steps until the bars laid carry, as the design raises a station's.
-// `raised` is the factor the faces took (1 where none). Bars that do not
-// hold the faces are returned as laid, for the caller to refuse as such;
-// Kind 0 where no raise within fourfold carries.
-BarLayout LayColumnBarsCarryingStations(const Model& model, const std::vector<JudgedColumn>& columns, int lowest,
-                                        int highest, double across, double along, double width, double depth,
-                                        double cover, double& raised);
+// Whether a space model's rectangular column under BS 8110 (codes 3 and
+// 5) carries every combined row of station j of `e` with the bars on the
+// pair of faces M33 bends holding `onM33Pair` cm2 in all, half at each
+// face, spread along the other plane's sides, or with those on the pair M22
+// bends holding `onM22Pair` (either carrying is enough; 0 where a pair
+// holds none counted), as the design run judges a station's total on the
+// pair it states: a row in compression by the biaxial check with its
+// additional moments, a pull by the tension check.
+bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM33Pair, double onM22Pair);
 
 }  // namespace zeb

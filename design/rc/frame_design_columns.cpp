@@ -628,37 +628,28 @@ bool ColumnBarsCarryStation(const Model& model, const Kpt& e, int j, const BarLa
   return CarriesEveryRow(standard, c, m, e, j, ColumnRowsAt(e, j, w.ColumnRows), bars, turned, shortRow);
 }
 
-BarLayout LayColumnBarsCarryingStations(const Model& model, const std::vector<JudgedColumn>& columns, int lowest,
-                                        int highest, double across, double along, double width, double depth,
-                                        double cover, double& raised) {
-  const auto lay = [&](double f) {
-    return ArrangeRectColumnBars(model.LengthUnit, lowest, highest, f * across, f * along, width, depth, BarLayout{},
-                                 cover);
-  };
-  const auto carried = [&](const BarLayout& bars) {
-    for (const JudgedColumn& c : columns) {
-      if (!HasRcDesign(*c.element, 3)) continue;  // a column no design run reached
-      for (int j = 1; j <= static_cast<int>(c.element->StationCount); ++j)
-        if (!ColumnBarsCarryStation(model, *c.element, j, bars, c.turned)) return false;
+bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM33Pair, double onM22Pair) {
+  const FrameDesignWorkspace w(model);
+  const RcMaterialsChoice c = ChoiceOf(e, w);
+  const ConcreteStandard standard = ConcreteStandardOfCode(model.DesignCode);
+  if (j < 1 || static_cast<std::size_t>(j) >= e.Sections.size() || !StationsHeld(e)) return false;
+  const KSection& s = e.Sections[j];
+  const double L = e.Positions[e.StationCount];
+  const int rows = ColumnRowsAt(e, j, w.ColumnRows);
+  for (const auto& [total, faces] : {std::pair{onM33Pair, ColumnBarFaces::kMhFaces}, {onM22Pair, ColumnBarFaces::kMbFaces}}) {
+    if (total <= 0) continue;
+    const BiaxialSection section = Bs8110Section(e, s, L, w, faces);
+    bool all = true;
+    for (int k = 1; k <= rows && all; ++k) {
+      const ForceRow& q = RowAt(e, j, k);
+      all = q[kN] >= 0
+                ? CheckBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, total).carries
+                : CheckBiaxialColumn(standard, c, section, BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]}, total)
+                      .carries;
     }
-    return true;
-  };
-  const auto holds = [&](const BarLayout& bars, double f) {
-    return bars.Kind != 0 && bars.Area >= 0.99 * f * across && DepthFaceArea(bars) >= 0.999 * f * along;
-  };
-  raised = 1;
-  const BarLayout bars = lay(1);
-  if (!holds(bars, 1) || carried(bars)) return bars;
-  BarLayout more;
-  bool carries = false;
-  do {
-    raised = std::min(raised * 1.02, 4.0);
-    more = lay(raised);
-    carries = holds(more, raised) && carried(more);
-  } while (!carries && holds(more, raised) && raised < 4);
-  // Raised until carried, or refused at the faces no bars of the range lay
-  // (or that fourfold does not carry).
-  return carries ? more : BarLayout{};
+    if (all) return true;
+  }
+  return false;
 }
 
 FrameWorkerOutcome DesignColumnElement5574(Kpt& element, FrameDesignWorkspace& work) {

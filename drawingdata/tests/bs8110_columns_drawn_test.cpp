@@ -671,6 +671,9 @@ TEST(Bs8110ColumnsDrawn, SweepTwoStoreysOfOtherBarsAndCoversAreEachDrawnWithBars
 struct Cantilever {
   int code = kCode5574Bs8110;
   double b = 0.6, h = 1.0, n = 240, hy = 24, hx = 0;
+  // Moments turning the head about X and about Y (T.m): they bend the
+  // column alike from head to foot.
+  double rx = 0, ry = 0;
   int angle = 0;
   const char* unit = "m";
   const char* factor = "0.7";
@@ -687,7 +690,9 @@ std::string CantileverText(const Cantilever& c) {
     << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << c.h * u << "," << c.b * u << "\nNAME=DAM MAT=CONC SH=R T="
     << 0.6 * u << "," << 0.3 * u << "\n\nFRAME\n1 J=1,2 SEC=COT NSEG=2 ANG=" << c.angle
     << "\n2 J=2,3 SEC=DAM NSEG=2 ANG=0\n3 J=2,4 SEC=DAM NSEG=2 ANG=0\n\nLOAD\nNAME=TINHTAI  SW=0  CSYS=0\n"
-    << "TYPE=FORCE\nADD=2  UX=" << c.hx << " UY=" << c.hy << " UZ=" << -c.n << "\n"
+    << "TYPE=FORCE\nADD=2  UX=" << c.hx << " UY=" << c.hy << " UZ=" << -c.n;
+  if (c.rx != 0 || c.ry != 0) t << " RX=" << c.rx * u << " RY=" << c.ry * u;
+  t << "\n"
     << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
   return t.str();
 }
@@ -838,7 +843,7 @@ TEST(Bs8110ColumnsDrawn, AFaceOfMoreThanFiveBarsIsDrawnOnlyWhereTheyStandOneAndA
         const double push = (code == kCode356Bs8110) == (angle == 90) ? 19 : -19;
         Cantilever c;
         c.code = code, c.unit = unit, c.angle = angle, c.b = 0.6, c.h = 0.45, c.n = 108;
-        c.hy = angle == 90 ? 0 : push, c.hx = angle == 90 ? push : 0;
+        c.hy = angle == 90 ? 0 : push, c.hx = angle == 90 ? -push : 0;
         SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle) + " push " +
                      std::to_string(push));
         engine_column::ColumnRun run;
@@ -963,6 +968,283 @@ TEST(ColumnFaceRows, AFaceRowIsSpacedWhereTheDrawingsLayItsEndBars) {
         }
   EXPECT_EQ(checked, 96);
   EXPECT_GT(drawn, 0);
+}
+
+// ------------------------------------------------------------ segments over stations
+
+// The combined rows of every station of a drawn element, as the judge takes
+// them: N (compression positive, T) and the two moments (T.m), the model's
+// moments in T times its length unit `u` a metre.
+struct StationRow {
+  std::size_t station = 0;
+  double n = 0, m33 = 0, m22 = 0;
+};
+
+std::vector<StationRow> StationRows(const Kpt& e, double u) {
+  std::vector<StationRow> rows;
+  for (std::size_t j = 1; j <= e.StationCount; ++j)
+    for (int k = 1; k <= frame_design::RowsAt(e, static_cast<int>(j), 12); ++k) {
+      const ForceRow& q = frame_design::RowAt(e, static_cast<int>(j), k);
+      rows.push_back({j, -double(q[kN]), q[kM33] / u, q[kM22] / u});
+    }
+  return rows;
+}
+
+// The least margin of a drawn section over every row of every station.
+double StationsMargin(const DrawnSection& d, Case k, const std::vector<StationRow>& rows, bool frameAlongX) {
+  double least = HUGE_VAL;
+  for (const StationRow& r : rows) {
+    k.n = static_cast<float>(r.n), k.m33 = static_cast<float>(r.m33), k.m22 = static_cast<float>(r.m22);
+    least = std::min(least, DrawnMargin(d, k, frameAlongX));
+  }
+  return least;
+}
+
+// The least total (cm2) that carries every row of `rows` with half of it at
+// each face of one pair (mhPair: the faces M33 bends, as long as the
+// section's Width), spread along the other plane's sides, by the strain
+// analysis of rc_test::PairMomentsMargin (to 0.01 cm2); 0 where 3 % of the
+// section does not.
+double PairNeedOfRows(const Case& k, const std::vector<StationRow>& rows, bool mhPair) {
+  const double b = k.width * 100, h = k.depth * 100, c = k.cover * 100;
+  const double fcu = rc_test::HandFcu(k.code);
+  const auto carries = [&](double As) {
+    for (const StationRow& r : rows)
+      if (r.n > 0 && rc_test::PairMomentsMargin(b, h, c, k.height * 100, r.n * 1e3, std::fabs(r.m22) * 1e5,
+                                                std::fabs(r.m33) * 1e5, As, fcu, rc_test::kHandFy, mhPair) < 1)
+        return false;
+    return true;
+  };
+  double low = 0, high = 0.03 * b * h;
+  if (!carries(high)) return 0;
+  while (high - low > 0.01) {
+    const double mid = (low + high) / 2;
+    (carries(mid) ? high : low) = mid;
+  }
+  return high;
+}
+
+// A space frame's 60 x 100 column (Width 60, Depth 100 along X), 3 m,
+// fixed at its foot (le 1.0 x 3 m), two unloaded cantilever beams at its
+// head, analysed by our engine under N 240 T at the head, a push of 15 T
+// there across its Depth (along Y), a turn of 40 T.m about Y and a push
+// of 40 / 3 T along -X that undoes that turn at the foot: by statics M22 =
+// 15 x (3 - z) and M33 = 40 / 3 x z, at the foot M22 45 and M33 0 T.m, at
+// the head M33 40 and M22 0 (turned a quarter, the pushes and the turn
+// turned with it). Code 3 (fcu 162.5) and code 5 (167.0), fy 3000, cover
+// 4, bars 20 to 25 mm. n = 240,000 / (6000 x 162.5) = 0.246.
+// - The foot: 45 T.m on the faces M22 bends (100 long, 60 apart), e =
+//   18.8 cm = 0.31 b; the head: 40 T.m on those M33 bends (60 long, 100
+//   apart), e = 16.7 cm = 0.17 h. Each station is designed at the least
+//   steel, 0.4 % of 6000 = 24 cm2, the foot on the pair M22 bends, the
+//   middle and the head on the pair M33 bends (12 cm2 a face).
+// - The segment was laid for both pairs' largest faces: 12 cm2 on each face
+//   of both pairs, four 20 mm bars (12.57) a face: 4 + 4 + 2 + 2 = 12 Ø20 =
+//   37.70 cm2, 1.57 of the 24 any station needs.
+// - By the strain analysis written here, half of 21.8 cm2 (code 3; 20.3
+//   code 5) at each face M22 bends carries every station's rows (the
+//   head's 40 T.m by those bars spread along its 100 cm depth), 44-48 on
+//   the other pair.
+// Now the segment takes the lightest layout carrying every station's rows
+// by the BS 8110 check: the foot's pair alone, four Ø20 a face (8 Ø20 =
+// 25.13 cm2, the least steel rounded up to the bars). Each drawing (both
+// frames and the member file) carries every station's rows by the strain
+// analysis written here, and holds at most the lighter pair's need
+// (the least steel where more), times the steel factor, rounded up to the
+// bars laid, and one bar a face besides: 2 x (4 + 1) x 3.142 = 31.42 cm2 at
+// the factor 1.0, where 37.70 was laid. At 1.2 (in half the cases) 14.4
+// cm2 a face: three Ø25 (6 Ø25 = 29.45) or five Ø20 (10 Ø20 = 31.42), where
+// 8 Ø25 = 39.27 was laid (the bound 2 x (3 + 1) x 4.909 = 39.27).
+TEST(Bs8110ColumnsDrawn, ASegmentWhoseFootAndHeadNeedDifferentPairsIsLaidForTheLighterPairThatCarriesBoth) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const char* unit : {"m", "cm", "mm"})
+      for (int angle : {0, 90})
+        for (double sign : {1.0, -1.0}) {
+          Cantilever c;
+          c.code = code, c.unit = unit, c.angle = angle, c.b = 0.6, c.h = 1.0, c.n = 240, c.factor = "1";
+          const double push = 15 * sign, turn = 40;
+          const float steelFactor = sign > 0 ? 1.0f : 1.2f;
+          // The push across the faces M22 bends; the turn M33 takes, undone
+          // at the foot by a push across the other faces of turn / 3.
+          c.hy = angle == 90 ? 0 : push, c.hx = angle == 90 ? -push : 0;
+          c.ry = angle == 90 ? 0 : turn, c.rx = angle == 90 ? -turn : 0;
+          (angle == 90 ? c.hy : c.hx) = -turn / 3;
+          SCOPED_TRACE("code " + std::to_string(code) + " " + unit + " angle " + std::to_string(angle) + " sign " +
+                       std::to_string(sign));
+          engine_column::ColumnRun run;
+          engine_column::AnalyseAndCombineText(CantileverText(c), kProblemSpace, run);
+          ASSERT_TRUE(run.ok);
+          DesignCantilever(run, c);
+          const Kpt& e = run.model.Elements[1];
+          for (std::size_t j = 1; j <= e.StationCount; ++j) ASSERT_FALSE(ColumnStationRefused(e, j)) << j;
+          const std::vector<StationRow> rows = StationRows(e, engine_column::PerMetre(unit));
+          for (std::size_t j = 1; j <= e.StationCount; ++j) EXPECT_NEAR(e.RcResults->StationResults[j].AsTotal, 24, 0.01);
+          // The foot's and the head's moments as worked above.
+          for (const StationRow& r : rows) {
+            EXPECT_NEAR(r.n, c.n, 0.1);
+            const double along = 3 * double(e.Positions[r.station]) / double(e.Positions[e.StationCount]);
+            EXPECT_NEAR(std::fabs(r.m33), turn / 3 * along, 0.05) << r.station;
+            EXPECT_NEAR(std::fabs(r.m22), std::fabs(push) * (3 - along), 0.05) << r.station;
+          }
+          Case k;
+          k.code = code, k.problem = kProblemSpace, k.width = float(c.b), k.depth = float(c.h), k.angle = float(angle);
+          k.height = 3, k.cover = 0.04f;
+          const double on33 = PairNeedOfRows(k, rows, true), on22 = PairNeedOfRows(k, rows, false);
+          EXPECT_NEAR(on22, code == kCode356Bs8110 ? 20.3 : 21.8, 0.1);
+          EXPECT_GT(on33, 44);
+          const double need = std::max(std::min(on33 > 0 ? on33 : HUGE_VAL, on22), 0.004 * 6000);
+          for (bool alongX : {true, false}) {
+            SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+            const Drawn d = Draw(run.model, alongX, 1, steelFactor);
+            ASSERT_FALSE(d.refused) << d.why;
+            for (const DrawnSection* s : {&d.frame, &d.member}) {
+              EXPECT_GE(StationsMargin(*s, k, rows, alongX), 1 - 1e-3);
+              double oneBar = 0;
+              const double total = DrawnTotal(*s, oneBar);
+              // The lighter pair's need, half a face, rounded up to the
+              // bars laid, and a bar a face besides.
+              const double bound = 2 * (std::ceil(steelFactor * need / 2 / oneBar - 1e-9) + 1) * oneBar;
+              EXPECT_LE(total, bound + 1e-6) << "need " << need << " (M33's pair " << on33 << ", M22's " << on22
+                                             << ")";
+            }
+          }
+        }
+}
+
+
+// Sampled: space columns 25 x 25 to 60 x 100 (each way round), standing and
+// turned a quarter, le 3, 6 and 9 m, codes 3 and 5, in m, cm and mm, column
+// steel factors 1.0, 1.1 and 1.3, the foot bent mostly about one axis and
+// the head about the other (the middle station the mean), both moments of
+// both signs, N from a pull of 3 % of 0.45 fcu b h to 60 % of it. Each
+// segment drawn (both frames and the member file) carries every station's
+// rows by the strain analysis written here, and holds no more than the
+// lightest of two layouts worked here, each rounded up to the bars it is
+// drawn with and a bar a face besides, times the steel factor: one pair's
+// faces alone holding half the least total the strain analysis finds to
+// carry every station on that pair (the better pair); or both pairs, each
+// holding half the largest total a station stating that pair was designed
+// at (its corners shared). Bound = min(2 (ceil(f A1 / 2a) + 1) a, 2 (ceil(f
+// T33 / 2a) + 1) a + 2 max(ceil(f T22 / 2a) - 1, 0) a), a the drawn bar.
+constexpr int kSweepRowsOfFive = 1;
+TEST(Bs8110ColumnsDrawn, SweepEverySegmentCarriesEveryStationAndHoldsNoMoreThanTheLighterLayout) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const std::pair<float, float> sizes[] = {{0.25f, 0.25f}, {0.3f, 0.5f}, {0.5f, 0.3f}, {0.4f, 0.4f},
+                                           {0.4f, 0.6f},   {0.6f, 1.0f}, {1.0f, 0.6f}};
+  const float heights[] = {3, 6, 9};
+  const float nus[] = {-0.03f, 0.1f, 0.3f, 0.6f};
+  const float factors[] = {1.0f, 1.1f, 1.3f};
+  const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
+  int designedCount = 0, drawn = 0, refused = 0, index = 0, lighter = 0, shortDesigns = 0, sampled = 0, shortOfK = 0;
+  double least = HUGE_VAL, most = 0;
+  for (const auto& [width, depth] : sizes)
+    for (float angle : {0.0f, 90.0f})
+      for (float nu : nus)
+        for (const auto& [footMu, headMu] : {std::pair{0.04f, 0.02f}, {0.06f, 0.04f}, {0.02f, 0.05f}})
+          for (int i = 0; i < 2; ++i, ++index) {
+            Case k;
+            k.code = index % 2 ? kCode356Bs8110 : kCode5574Bs8110;
+            k.problem = kProblemSpace, k.width = width, k.depth = depth, k.angle = angle;
+            k.height = heights[index % 3];
+            k.unit = units[index / 2 % 3];
+            const float factor = factors[index / 3 % 3];
+            const float s33 = index / 4 % 2 ? -1.0f : 1.0f, s22 = index / 8 % 2 ? -1.0f : 1.0f;
+            const double fcu = rc_test::HandFcu(k.code), b = width * 100, h = depth * 100;
+            k.n = static_cast<float>(nu * 0.45 * fcu * b * h / 1e3);
+            // The foot bent mostly about M22 (or M33, every other row), the head about the other.
+            const bool footM22 = i == 0;
+            const float m22Foot = static_cast<float>(s22 * (footM22 ? footMu : 0.2f * footMu) * fcu * h * b * b / 1e5);
+            const float m33Foot = static_cast<float>(s33 * (footM22 ? 0.2f * footMu : footMu) * fcu * b * h * h / 1e5);
+            const float m22Head = static_cast<float>(-s22 * (footM22 ? 0.2f * headMu : headMu) * fcu * h * b * b / 1e5);
+            const float m33Head = static_cast<float>(s33 * (footM22 ? headMu : 0.2f * headMu) * fcu * b * h * h / 1e5);
+            k.m33 = m33Foot, k.m22 = m22Foot;
+            // One row of every five: 5 shares no factor with the cycles above.
+            if (index % 5 >= kSweepRowsOfFive) continue;
+            ++sampled;
+            SCOPED_TRACE(Describe(k) + " height " + std::to_string(k.height) + " factor " + std::to_string(factor));
+            Designed d;
+            Design(d, k);
+            Kpt& e = d.f.model.Elements[d.column];
+            const float u = k.Scale();
+            const ForceRow foot{1, m33Foot * u, -k.n, 1, m22Foot * u, 0}, head{1, m33Head * u, -k.n, 1, m22Head * u, 0};
+            ForceRow middle;
+            for (std::size_t c = 0; c < middle.size(); ++c) middle[c] = (foot[c] + head[c]) / 2;
+            e.CombinedForces = {{}, {ForceRow{}, foot}, {ForceRow{}, middle}, {ForceRow{}, head}};
+            FrameDesignWorkspace w(d.f.model);
+            bool accepted = DesignColumnElementBS8110(e, w) == FrameWorkerOutcome::kDesigned;
+            for (std::size_t j = 1; j <= 3; ++j) accepted = accepted && !ColumnStationRefused(e, j);
+            if (!accepted) continue;
+            ++designedCount;
+            const std::vector<StationRow> rows = StationRows(e, u);
+            // The one-pair need by the strain analysis, the both-pairs one by the stations' totals.
+            const double minimum = 0.001 * b * h;
+            double t33 = 0, t22 = 0, designed = HUGE_VAL;
+            for (std::size_t j = 1; j <= 3; ++j) {
+              const StationDesignResult& r = e.RcResults->StationResults[j];
+              (r.ColAsA1 > 0 ? t33 : t22) = std::max(r.ColAsA1 > 0 ? t33 : t22, double(r.AsTotal));
+              for (const StationRow& row : rows)
+                if (row.station == j && row.n > 0)
+                  designed = std::min(designed, rc_test::PairMomentsMargin(
+                                                    b, h, 4, k.height * 100, row.n * 1e3, std::fabs(row.m22) * 1e5,
+                                                    std::fabs(row.m33) * 1e5, r.AsTotal, fcu, rc_test::kHandFy,
+                                                    r.ColAsA1 > 0));
+            }
+            // (A pull is judged by the tension design: no one-pair need is worked for it.)
+            double onePair = HUGE_VAL;
+            const bool pulled = std::any_of(rows.begin(), rows.end(), [](const StationRow& r) { return r.n <= 0; });
+            for (bool mhPair : {true, false})
+              if (!pulled)
+                if (const double need = PairNeedOfRows(k, rows, mhPair); need > 0)
+                  // Never below what the design asks of a station on that pair.
+                  onePair = std::min(onePair, std::max({need, minimum, mhPair ? t33 : t22}));
+            if (designed < 1 - 1e-3) ++shortDesigns;
+            for (bool alongX : {true, false}) {
+              SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+              Model m = d.f.model;
+              const Drawn dr = Draw(m, alongX, 1, factor);
+              if (dr.refused) {
+                ++refused;
+                continue;
+              }
+              ++drawn;
+              for (const DrawnSection* s : {&dr.frame, &dr.member}) {
+                const double margin = StationsMargin(*s, k, rows, alongX);
+                least = std::min(least, margin);
+                double a = 0;
+                const double total = DrawnTotal(*s, a);
+                const auto faces = [&](double t) { return std::ceil(factor * t / 2 / a - 1e-9); };
+                // The both-pairs layout the segment was laid with before,
+                // its corners shared.
+                const double tight = std::min(2 * faces(t33) * a + 2 * std::max(faces(t22) - 2, 0.0) * a,
+                                              2 * faces(t22) * a + 2 * std::max(faces(t33) - 2, 0.0) * a);
+                // Never less than each station's design total carries on the
+                // pair it states, by the same analysis; where it is (the
+                // standard's additional moment grows with the whole drawn
+                // area through K, the design's check counting only the
+                // pair's), the segment holds at least the both-pairs layout
+                // it was laid with before: the rule never lightened it.
+                if (margin < std::min(1.0, designed) - 1e-3) {
+                  ++shortOfK;
+                  EXPECT_GE(total, tight - 1e-6) << "margin " << margin << " (the design's totals " << designed
+                                                 << ") drawn " << total << " of " << a << ", stations " << t33 << " / "
+                                                 << t22 << (s == &dr.frame ? " frame" : " member");
+                }
+                const double bothPairs = 2 * (faces(t33) + 1) * a + 2 * std::max(faces(t22) - 1, 0.0) * a;
+                const double bothPairs2 = 2 * (faces(t22) + 1) * a + 2 * std::max(faces(t33) - 1, 0.0) * a;
+                const double bound =
+                    std::min({onePair < HUGE_VAL ? 2 * (faces(onePair) + 1) * a : HUGE_VAL, bothPairs, bothPairs2});
+                EXPECT_LE(total, bound + 1e-6) << "drawn " << total << " of " << a << ", one pair " << onePair << ", stations " << t33 << " / " << t22;
+                most = std::max(most, total / bound);
+                if (t33 > 0 && t22 > 0 && total < tight - 1e-6) ++lighter;
+              }
+            }
+          }
+  std::cout << designedCount << " designed of " << sampled << ", " << drawn << " drawings, " << refused
+            << " refused; least margin " << least << ", largest drawn over bound " << most << ", " << lighter
+            << " sections lighter than both pairs' faces; " << shortDesigns
+            << " columns whose design totals carry less than their rows; " << shortOfK
+            << " sections below 1 by the additional moment of their whole area, laid as before\n";
+  EXPECT_GT(designedCount, sampled / 2);
 }
 
 }  // namespace

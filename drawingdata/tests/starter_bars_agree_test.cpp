@@ -235,6 +235,10 @@ struct Case {
   int upperLowest = 0;
   std::uint8_t unit = kLengthM;
   float steelFactor = 1;  // the column steel factor typed in Drawings > Frame
+  // Where set, the head's row differs from the foot's (n, m33, m22): the
+  // head station under (n, headM33, headM22), the middle one under the mean.
+  bool ownHead = false;
+  float headM33 = 0, headM22 = 0;
   float Scale() const { return unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f; }
 };
 
@@ -281,6 +285,18 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   if (testing::DesignColumnUnderOneRow(f, c, k.code, -k.n, k.m33, k.m22, k.largest, u) !=
       FrameWorkerOutcome::kDesigned)
     return o;
+  if (k.ownHead) {
+    const ForceRow foot{1, k.m33 * u, -k.n, 1, k.m22 * u, 0}, head{1, k.headM33 * u, -k.n, 1, k.headM22 * u, 0};
+    ForceRow middle;
+    for (std::size_t i = 0; i < middle.size(); ++i) middle[i] = (foot[i] + head[i]) / 2;
+    e.CombinedForces = {{}, {ForceRow{}, foot}, {ForceRow{}, middle}, {ForceRow{}, head}};
+    FrameDesignWorkspace w(f.model);
+    const bool bs8110 = k.code == kCode5574Bs8110 || k.code == kCode356Bs8110;
+    if ((bs8110 ? DesignColumnElementBS8110(e, w)
+                : k.code == kCode5574 ? DesignColumnElement5574(e, w) : DesignColumnElement356(e, w)) !=
+        FrameWorkerOutcome::kDesigned)
+      return o;
+  }
   if (k.upperLowest > 0) {
     f.model.Elements[above].Sections = {KSection{}, rect, rect, rect};
     f.model.Elements[above].AxisAngle = k.angle;
@@ -289,8 +305,11 @@ Outcome DesignDrawAndRedraw(const Case& k) {
       return o;
     f.model.Elements[above].MinBarIndex = static_cast<std::uint8_t>(k.upperLowest);
   }
+  // The codes that design a space rectangle's faces in both planes; BS 8110
+  // holds a total in the first.
+  const bool faces2 = k.problem == kProblemSpace && (k.code == kCode5574 || k.code == kCode356);
   for (std::size_t s = 1; s <= e.StationCount; ++s)
-    if (ColumnStationRefusedInItsPlanes(e, s, k.problem == kProblemSpace)) return o;
+    if (ColumnStationRefusedInItsPlanes(e, s, faces2)) return o;
   o.designed = true;
   float px = 0, py = 0;
   ColumnPlanSizes(rect, k.angle, px, py);
@@ -300,13 +319,24 @@ Outcome DesignDrawAndRedraw(const Case& k) {
   // faces M33 bends are as long as the Width, across the depth, parallel
   // to Y when the depth runs along X (angle 0 and 180).
   const auto& r = e.RcResults;
-  const double m33Faces = std::max({r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2,
-                                    r->StationResults[1].AsTotal / 2});
-  const double m22Faces = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
-  o.m33Faces = m33Faces, o.m22Faces = m22Faces;
+  double m33Faces = std::max({r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2,
+                              r->StationResults[1].AsTotal / 2});
+  double m22Faces = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
   const bool depthAlongX = std::fmod(k.angle, 180.0f) == 0;
   const bool byFaces = k.code == kCode5574 || k.code == kCode356;
-  const bool heavyParallelToY = (!byFaces || m33Faces >= m22Faces) == depthAlongX;
+  if (!byFaces && k.problem == kProblemSpace) {
+    // Each station's half total on the pair it states (M33's where its
+    // faces hold it), the largest of each pair over the stations.
+    m33Faces = m22Faces = 0;
+    for (std::size_t s = 1; s <= e.StationCount; ++s) {
+      const StationDesignResult& d = r->StationResults[s];
+      (d.ColAsA1 > 0 ? m33Faces : m22Faces) = std::max(d.ColAsA1 > 0 ? m33Faces : m22Faces, d.AsTotal / 2.0);
+    }
+  }
+  o.m33Faces = m33Faces, o.m22Faces = m22Faces;
+  const bool heavyParallelToY = (k.problem != kProblemSpace && !byFaces) || m33Faces >= m22Faces
+                                    ? depthAlongX
+                                    : !depthAlongX;
   const bool frameAlongX = k.problem != kProblemSpace || heavyParallelToY;
   readertest::TempFolder folder;
   f.model.ModelPath = (folder.path() / "house.S2K").string();
@@ -548,6 +578,41 @@ TEST(StarterBarsAgree, SweepTheStartersAreTheFootBarsOfEveryDrawnColumn) {
               "%.3f of the applied moment\n",
               designed, drawn, refused, least, leastApplied);
   EXPECT_GT(drawn, 700);  // of two fifths of 3072 columns
+}
+
+
+// A space column whose foot and head are bent about different axes: 60 x
+// 100 (Width 60, Depth 100), N 240 T, at the foot M22 45 T.m, at the head
+// M33 40 T.m (the middle station the mean). Under codes 3 and 5 each
+// station takes the least steel, 24 cm2 (0.4 % of 6000 with the design's
+// own least ratio raised to it, or the station's need), the foot on the
+// pair M22 bends and the head on the pair M33 bends; under codes 1 and 4
+// each plane its faces. The frame drawing lays the lightest layout that
+// carries every station's rows (for codes 3 and 5 the foot's pair alone,
+// where both pairs' largest faces were laid: 12 Ø20 = 37.70 cm2); the cap
+// draws the same starters, face by face and size, with no steel factor
+// and with 1.2 (raising the faces and the bars' need alike), turned or not.
+TEST(StarterBarsAgree, AColumnWhoseFootAndHeadAreBentAboutDifferentAxesHasTheStartersTheFrameLays) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  int drawn = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (float angle : {0.0f, 90.0f})
+      for (float factor : {1.0f, 1.2f})
+        for (std::uint8_t unit : {kLengthM, kLengthMm}) {
+          Case k;
+          k.code = code, k.width = 0.6f, k.depth = 1.0f, k.angle = angle, k.unit = unit;
+          k.n = 240, k.m33 = 0, k.m22 = 45, k.ownHead = true, k.headM33 = 40, k.headM22 = 0;
+          k.steelFactor = factor;
+          SCOPED_TRACE(Describe(k) + " factor " + std::to_string(factor));
+          const Outcome o = DesignDrawAndRedraw(k);
+          ASSERT_TRUE(o.designed);
+          ASSERT_EQ(o.frameRefused, o.capRefused) << o.why;
+          if (o.frameRefused) continue;
+          ++drawn;
+          ExpectCapDrawsTheFootBars(o);
+          EXPECT_GE(StartersHold(k, o), 0.999);
+        }
+  EXPECT_GE(drawn, 28);
 }
 
 }  // namespace
