@@ -1390,6 +1390,13 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       hasTensors[s] = ok;
     }
     std::vector<Vec24> pulls(static_cast<size_t>(nsh) + 1, Vec24::Zero()), shellLoads = pulls;
+    // What the joints exert on each shell with all of its loads taken away,
+    // the moments its plate takes at its joints too: a storey line, which
+    // adds no fixed-end moment of its own, reads its turning from these (a
+    // wall of three-node shells one a storey under wind read p h^2 / 2 - p
+    // h^2 / 12 at its top storey's foot, 5/6 of the storey's moment).
+    std::vector<Vec24> turns = pulls;
+    for (const SapShellLoad& l : m.loadCases[c].shellLoads) turns[static_cast<size_t>(l.shell)] -= ShellLoadMoments(m, l);
     for (int s = 1; s <= nsh; ++s) {
       const SapShell& sh = m.shells[s];
       ShellGeometry g;
@@ -1405,8 +1412,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       double w = ShellWeight(m, s) * m.loadCases[c].selfWeight;
       if (w != 0) {
         const Vec24 weight = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
-        fe -= weight + ShellAreaMoments(g, Eigen::Vector3d(0, 0, -w));
+        const Vec24 weightMoments = ShellAreaMoments(g, Eigen::Vector3d(0, 0, -w));
+        fe -= weight + weightMoments;
         boundary.ownLoads += weight;
+        turns[static_cast<size_t>(s)] -= weightMoments;
       }
       for (int q = 0; q < sh.corners; ++q)
         for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] += fe(6 * q + d);
@@ -1427,11 +1436,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         }
       res.shellForces[c][s] = ShellForces(g, p, ue, &boundary);
       pulls[static_cast<size_t>(s)] = boundary.forces - boundary.ownLoads;
+      turns[static_cast<size_t>(s)] += pulls[static_cast<size_t>(s)];
       shellLoads[static_cast<size_t>(s)] = boundary.ownLoads;
     }
     // A wall's storey lines first: a support line then raises what its
     // statics ask above the storey's spread, never the storey's mean it reads.
-    StoreyLineCorners(m, shellEdges, pulls, res.shellForces[c]);
+    StoreyLineCorners(m, shellEdges, turns, res.shellForces[c]);
     SupportLineCorners(m, shellEdges, pulls, shellLoads, res.shellForces[c]);
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {
