@@ -202,6 +202,34 @@ std::unordered_map<int, std::vector<int>> JoinSidesIntoLines(const std::vector<S
   return lines;
 }
 
+// A straight line of shell sides read as a section: its length, its
+// middle and its second moment about the middle, from each side's two
+// joints' positions along the line. The linear spread that carries a
+// resultant N normal to the line and its moment M about the middle is
+// N / L + M s / I at s from the middle: what a line's statics give each
+// joint on it, at a support and at a storey line alike.
+struct LineSection {
+  struct Side {
+    double a, b, length;
+  };
+  double length = 0, middle = 0, second = 0;
+  explicit LineSection(const std::vector<Side>& sides) {
+    for (const Side& sd : sides) {
+      length += sd.length;
+      middle += sd.length * (sd.a + sd.b) / 2;
+    }
+    if (!(length > 0)) return;
+    middle /= length;
+    for (const Side& sd : sides) {
+      const double sa = sd.a - middle, sb = sd.b - middle;
+      second += sd.length * (sa * sa + sa * sb + sb * sb) / 3;
+    }
+  }
+  double Spread(double total, double moment, double at) const {
+    return total / length + (second > 0 ? moment / second * (at - middle) : 0);
+  }
+};
+
 // The corners of three-node shells along a supported line (its edges'
 // joints restrained, no frame along it) take, normal to the
 // line, the in-plane force and the bending moment per unit length that the
@@ -457,25 +485,24 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       const auto at = [&](int joint) {
         return Eigen::Vector3d(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z).dot(along);
       };
-      double length = 0, middle = 0;
+      std::vector<LineSection::Side> line;
       for (int i : members) {
         const Side& sd = sides[static_cast<size_t>(i)];
-        length += sd.length;
-        middle += sd.length * (at(sd.ja) + at(sd.jb)) / 2;
+        line.push_back({at(sd.ja), at(sd.jb), sd.length});
       }
-      if (!(length > 0)) return statics;
-      middle /= length;
-      double total = 0, firstMoment = 0, second = 0;
+      const LineSection section(line);
+      if (!(section.length > 0)) return statics;
+      double total = 0, firstMoment = 0;
       for (int i : members) {
         const Side& sd = sides[static_cast<size_t>(i)];
-        const double sa = at(sd.ja) - middle, sb = at(sd.jb) - middle, va = v(index[sd.ja]), vb = v(index[sd.jb]);
+        const double sa = at(sd.ja) - section.middle, sb = at(sd.jb) - section.middle, va = v(index[sd.ja]),
+                     vb = v(index[sd.jb]);
         const double l = sd.length;
         total += l * (va + vb) / 2;
         firstMoment += l * (va * (2 * sa + sb) + vb * (sa + 2 * sb)) / 6;
-        second += l * (sa * sa + sa * sb + sb * sb) / 3;
       }
       for (const auto& [joint, j] : index) {
-        statics(j) = total / length + (linear && second > 0 ? firstMoment / second * (at(joint) - middle) : 0);
+        statics(j) = section.Spread(total, linear ? firstMoment : 0, at(joint));
         if (stretch && (*stretch)(j) * statics(j) >= 0 && std::abs((*stretch)(j)) > std::abs(statics(j)))
           statics(j) = (*stretch)(j);
         if (!(v(j) * statics(j) > 0 && std::abs(v(j)) > std::abs(statics(j)))) v(j) = statics(j);
@@ -643,7 +670,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       };
       bool triangles = false;
       std::unordered_map<int, int> index;
-      double length = 0, middle = 0;
+      std::vector<LineSection::Side> line;
       for (int i : members) {
         const Side& sd = sides[static_cast<size_t>(i)];
         if (!onSide(sd.shell)) continue;
@@ -651,14 +678,14 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           index.try_emplace(j, static_cast<int>(index.size()));
           for (const auto& [s, q] : shellsAt[static_cast<size_t>(j)]) triangles = triangles || (onSide(s) && m.shells[s].corners == 3);
         }
-        length += sd.length;
-        middle += sd.length * (at(sd.ja) + at(sd.jb)) / 2;
+        line.push_back({at(sd.ja), at(sd.jb), sd.length});
       }
+      const LineSection section(line);
+      const double length = section.length;
       if (!triangles || !(length > 0)) continue;
-      middle /= length;
       // Toward the line from the side's shells.
       const Eigen::Vector3d toward = below ? up : Eigen::Vector3d(-up);
-      double total = 0, moment = 0, second = 0, turned = 0;
+      double total = 0, moment = 0, turned = 0;
       for (const auto& entry : index) {
         const int joint = entry.first;
         // The joints' turning about the wall's normal with their pulls'
@@ -671,20 +698,14 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
             turned += Eigen::Vector3d(pulls[static_cast<size_t>(s)].segment<3>(6 * q + 3)).cross(e3).dot(toward);
           }
         total += pull;
-        moment += pull * (at(joint) - middle) + (below ? turn : -turn);
-      }
-      for (int i : members) {
-        const Side& sd = sides[static_cast<size_t>(i)];
-        if (!onSide(sd.shell)) continue;
-        const double sa = at(sd.ja) - middle, sb = at(sd.jb) - middle;
-        second += sd.length * (sa * sa + sa * sb + sb * sb) / 3;
+        moment += pull * (at(joint) - section.middle) + (below ? turn : -turn);
       }
       // The joints' turning pulls on -M (signed by e3).
       const double bent = -turned / length;
       trianglesMoment[below ? 0 : 1] = bent;
       for (const auto& entry : index) {
         const int joint = entry.first;
-        const double statics = total / length + (second > 0 ? moment / second * (at(joint) - middle) : 0);
+        const double statics = section.Spread(total, moment, at(joint));
         for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)]) {
           if (!onSide(s) || m.shells[s].corners != 3) continue;
           const ShellAxes& a = axes[static_cast<size_t>(s)];
@@ -1369,6 +1390,13 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       hasTensors[s] = ok;
     }
     std::vector<Vec24> pulls(static_cast<size_t>(nsh) + 1, Vec24::Zero()), shellLoads = pulls;
+    // What the joints exert on each shell with all of its loads taken away,
+    // the moments its plate takes at its joints too: a storey line, which
+    // adds no fixed-end moment of its own, reads its turning from these (a
+    // wall of three-node shells one a storey under wind read p h^2 / 2 - p
+    // h^2 / 12 at its top storey's foot, 5/6 of the storey's moment).
+    std::vector<Vec24> turns = pulls;
+    for (const SapShellLoad& l : m.loadCases[c].shellLoads) turns[static_cast<size_t>(l.shell)] -= ShellLoadMoments(m, l);
     for (int s = 1; s <= nsh; ++s) {
       const SapShell& sh = m.shells[s];
       ShellGeometry g;
@@ -1384,8 +1412,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       double w = ShellWeight(m, s) * m.loadCases[c].selfWeight;
       if (w != 0) {
         const Vec24 weight = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
-        fe -= weight + ShellAreaMoments(g, Eigen::Vector3d(0, 0, -w));
+        const Vec24 weightMoments = ShellAreaMoments(g, Eigen::Vector3d(0, 0, -w));
+        fe -= weight + weightMoments;
         boundary.ownLoads += weight;
+        turns[static_cast<size_t>(s)] -= weightMoments;
       }
       for (int q = 0; q < sh.corners; ++q)
         for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] += fe(6 * q + d);
@@ -1406,11 +1436,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         }
       res.shellForces[c][s] = ShellForces(g, p, ue, &boundary);
       pulls[static_cast<size_t>(s)] = boundary.forces - boundary.ownLoads;
+      turns[static_cast<size_t>(s)] += pulls[static_cast<size_t>(s)];
       shellLoads[static_cast<size_t>(s)] = boundary.ownLoads;
     }
     // A wall's storey lines first: a support line then raises what its
     // statics ask above the storey's spread, never the storey's mean it reads.
-    StoreyLineCorners(m, shellEdges, pulls, res.shellForces[c]);
+    StoreyLineCorners(m, shellEdges, turns, res.shellForces[c]);
     SupportLineCorners(m, shellEdges, pulls, shellLoads, res.shellForces[c]);
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {

@@ -448,6 +448,75 @@ TEST(ShellSupportForces, WallsMeshedInTrianglesCarryTheirFootByStatics) {
           }
 }
 
+// A wall 3 m wide of three 3.3 m storeys, 0.2 m thick, wind pressing on its
+// face at p = 0.1 T/m2, Poisson's ratio 0, clamped at its foot or standing
+// on a beam (0.4 x 1.2 m, 1.5 m past each end, held there), meshed in
+// three-node shells of every pattern, one to three cells a storey, one or
+// three along, in metres, centimetres and millimetres: each metre carries
+// at the line z below its top H the cantilever's p (H - z)^2 / 2, 0.1 x
+// 3.3^2 / 2 = 0.5445 T.m/m at the top storey's foot, 0.1 x 6.6^2 / 2 =
+// 2.178 at the second's, 0.1 x 9.9^2 / 2 = 4.9005 at the foot. Every
+// corner on a storey line (and on the beam) reads at least that less 3 %.
+// The plate's corners take the pressure's moments at their joints with its
+// forces, which the joints' turning about the line carried with it: one
+// shell a storey read p h^2 / 2 - p h^2 / 12, 5/6 of the top storey's
+// moment (0.4538), and the second storey's foot 2.178 - 0.0908 = 2.0873.
+TEST(ShellSupportForces, AWallInTrianglesUnderWindCarriesEachStoreysMomentAtItsFoot) {
+  // The same wall in metres, centimetres and millimetres: M22, a force
+  // per unit length times a length per unit length, reads the same number.
+  const struct {
+    const char* name;
+    double f;
+  } units[] = {{"m", 1}, {"cm", 100}, {"mm", 1000}};
+  int n = 0;
+  for (std::size_t pattern = 0; pattern < 3; ++pattern)
+    for (int nz : {1, 2, 3})
+      for (int nx : {1, 3})
+        for (bool beam : {false, true}) {
+          const auto& u = units[n++ % 3];
+          const double f = u.f;
+          const int storeys = 3;
+          const Mesh m{nx, storeys * nz, 3.0 / nx * f, 3.3 / nz * f, true};
+          const auto shells = m.Shells(kMeshes[pattern]);
+          std::ostringstream o;
+          o.precision(17);
+          std::string joints = m.Joints();
+          joints.replace(joints.find("LENGTH=m"), 8, std::string("LENGTH=") + u.name);
+          o << joints;
+          if (beam) o << "901 X=" << -1.5 * f << " Y=0 Z=0\n902 X=" << 4.5 * f << " Y=0 Z=0\n";
+          o << "RESTRAINT\n";
+          if (beam) {
+            o << "ADD=901 DOF=U1,U2,U3,R1,R2,R3\nADD=902 DOF=U1,U2,U3,R1,R2,R3\n";
+          } else {
+            for (int i = 0; i <= nx; ++i) o << "ADD=" << m.Node(i, 0) << " DOF=U1,U2,U3,R1,R2,R3\n";
+          }
+          o << "MATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (f * f) << "  U=0  A=0\n"
+            << "FRAME SECTION\nNAME=B MAT=C SH=R T=" << 1.2 * f << "," << 0.4 * f
+            << "\nSHELL SECTION\nNAME=W  MAT=C  TYPE=SHELL  TH=" << 0.2 * f << "\n";
+          if (beam) {
+            o << "FRAME\n1 J=901," << m.Node(0, 0) << " SEC=B NSEG=1 ANG=0\n";
+            for (int i = 0; i < nx; ++i) o << 2 + i << " J=" << m.Node(i, 0) << "," << m.Node(i + 1, 0) << " SEC=B NSEG=1 ANG=0\n";
+            o << 2 + nx << " J=" << m.Node(nx, 0) << ",902 SEC=B NSEG=1 ANG=0\n";
+          }
+          o << Mesh::ShellLines(shells, "W") << "LOAD\nNAME=P  SW=0  CSYS=0\nTYPE=UNIFORM\n";
+          for (std::size_t sh = 0; sh < shells.size(); ++sh) o << "ADD=" << sh + 1 << " UY=" << 0.1 / (f * f) << "\n";
+          o << "END\n";
+          const Solved s = SolveText(o.str());
+          ASSERT_TRUE(s.ok);
+          ExpectEquilibrium(s, 1e-7);
+          for (int line = 0; line < storeys; ++line) {
+            const double above = 3.3 * (storeys - line), statics = 0.1 * above * above / 2;
+            for (int i = 0; i <= nx; ++i)
+              for (std::size_t sh = 0; sh < shells.size(); ++sh)
+                for (std::size_t q = 0; q < shells[sh].joints.size(); ++q)
+                  if (shells[sh].joints[q] == m.Node(i, line * nz))
+                    EXPECT_GE(std::abs(s.results.shellForces[1][sh + 1][q][4]), statics * (1 - 0.03))
+                        << u.name << " pattern " << pattern << " nz " << nz << " nx " << nx << (beam ? " beam" : " clamped")
+                        << " storey line " << line << " X " << m.du * i / f << " shell " << sh + 1;
+          }
+        }
+}
+
 }  // namespace
 }  // namespace zeb::testing
 
