@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/design_quantities.h"
+#include "core/files.h"
+#include "core/kept_results.h"
 #include "core/text.h"
 #include "design/rc/shell_result_files.h"
 #include "design/rc/tests/shell_engine_fixture.h"
@@ -1020,6 +1023,51 @@ TEST(WallStoreyFeet, EveryPressedWallCornerCarriesItsMetreByTheCodesSection) {
     }
   EXPECT_GT(metres, 200);
   EXPECT_GT(edgesChecked, 50);
+}
+
+// A wall designed by the run, then given slab design data by mistake (the
+// data dialog takes any selected shell) and designed again: the slab worker
+// finds it upright and says so, but its corners kept the wall's results, so
+// the slab file printed shell 1's foot steel as its first corner's bottom
+// steel, unmarked, as if the slab had been designed. A shell with design
+// data that the run cannot design is printed with no steel and every
+// direction marked refused, never with an earlier run's results.
+TEST(WallStoreyFeet, AWallGivenSlabDataIsPrintedRefusedNotWithItsWallSteel) {
+  for (const Units& u : kUnits) {
+    StoreyWall w;  // 3 x 0.2 m, two storeys, 10 T along it a floor
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << u.length;
+    Model& model = d.model;
+    const KShell& foot = model.Shells[1];
+    // Storey 1's foot: 10 x 3.3 x (1 + 2) = 99 T.m, steel well above nothing.
+    ASSERT_GT(foot.CornerResults[1].AsBot1, 10) << u.length;
+    // The run's folder is gone with the fixture: the model file is put back.
+    std::filesystem::create_directories(std::filesystem::path(model.ModelPath).parent_path());
+    std::ofstream(model.ModelPath) << "model\n";
+    model.OpenedModelFile = StampOf(model.ModelPath);  // as it was opened
+    RcShellForm slab = ShellFormDefaults(kCode5574, u.lengthCode, kShellSlab);
+    slab.grade = 3;
+    slab.mainGroup = 2;
+    slab.coverA1 = slab.coverA2 = u.cover;
+    for (std::size_t i = 1; i <= model.ShellCount(); ++i) model.Shells[i].Selected = i == 1;
+    ASSERT_TRUE(ReadShellForm(slab, kShellSlab, model.ShellBuffer, ThinnestSelectedShell(model)).ok());
+    ASSERT_EQ(ApplyShellDesignData(model, kShellSlab), 1u);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(DesignConcreteShellMembers(model)) << u.length << " " << model.ModelPath << " " << (notices.notices.empty() ? "" : notices.notices.back());
+    for (int c = 1; c <= 4; ++c) {
+      const ShellCornerResult& r = foot.CornerResults[static_cast<std::size_t>(c)];
+      EXPECT_EQ(r.AsBot1, 0) << u.length << " corner " << c;
+      EXPECT_EQ(r.AsTop1, 0) << u.length << " corner " << c;
+      EXPECT_EQ(foot.RefusedStrips[static_cast<std::size_t>(c)], kRefusedDirection1 | kRefusedDirection2)
+          << u.length << " corner " << c;
+    }
+    std::ifstream in(StripExtension(model.ModelPath) + ".tsn", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(file.find("*1-1"), std::string::npos) << u.length << "\n" << file.substr(0, 600);
+    std::filesystem::remove_all(std::filesystem::path(model.ModelPath).parent_path());
+  }
 }
 
 }  // namespace
