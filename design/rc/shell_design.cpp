@@ -312,8 +312,17 @@ ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesig
   if (!any) return ShellWorkerOutcome::kSkipped;
   // A positive plate moment puts the -3 face in tension: the bottom where
   // local 3 points up, the top where it points down.
+  // An upright one (a wall given slab data) has no bottom face: none of its
+  // corners is designed, and none may keep an earlier run's results (its
+  // wall steel) to be printed as a slab's.
   const int sense = SlabFaceSense(model, shell);
-  if (sense == 0) return ShellWorkerOutcome::kUpright;
+  if (sense == 0) {
+    shell.CornerResults = {};
+    shell.RefusedStrips = {};
+    for (int c = 1; c <= corners; ++c)
+      shell.RefusedStrips[static_cast<std::size_t>(c)] = kRefusedDirection1 | kRefusedDirection2;
+    return ShellWorkerOutcome::kUpright;
+  }
   const RcMaterialsChoice choice = ChoiceOf(shell, work);
   if (!MaterialsKnown(work.Standard, choice)) return ShellWorkerOutcome::kNoMaterials;
 

@@ -82,7 +82,7 @@ enum class ShellWorkerOutcome {
   kNotFour,      // a wall with design data but fewer than four corners: no edge designed, both marked refused
   kDesigned,
   kNoMaterials,  // its grade or a bar group is not in the tables: left as it was
-  kUpright,      // a slab whose plane stands upright (or has none): no bottom face; left as it was
+  kUpright,      // a slab whose plane stands upright (or has none): no bottom face; no steel, every corner marked refused
 };
 
 // A slab shell: each of its corners (three or four; a three-corner shell's

@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/design_quantities.h"
+#include "core/files.h"
+#include "core/kept_results.h"
 #include "core/text.h"
 #include "design/rc/shell_result_files.h"
 #include "design/rc/tests/shell_engine_fixture.h"
@@ -1005,6 +1008,158 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
     refusedShells += refused;
   }
   EXPECT_GT(refusedShells, 8);
+}
+
+
+// Pressed wall corners and edges, in the ordinary building and in walls
+// bent across under their own floors' weight, judged by the codes' own
+// sections (EdgeCapacity: TCVN 5574-91 / TCXDVN 356:2005 under codes 1
+// and 4; BS 8110's 0.45 fcu and 0.87 fy under codes 3 and 5, which design
+// columns by it). Every pressed corner metre, in every combined row,
+// carries its own F22 and M22 with the bars its edge lays on it (the
+// edge's As over its length, half on each face, 2.5 cm in, a strip 100 x
+// 20 cm): e.g. the 3 m wall of three storeys, 0.5 T across and 5 T down a
+// floor, clamped: the foot's metre F22 = -3 x 5 / 3 = -5 T/m, M22 = 0.5 x
+// 3.3 x (1 + 2 + 3) / 3 = 3.3 T.m/m. So does each pressed edge bent
+// across as a whole (N = P22, M22 of its larger corner over its length).
+// The ordinary building (a 3 x 0.2 m wall meshed 2 x 2 a storey, 6 m slabs
+// at 1.0 + 0.4 T/m2, wind W a floor along it) at W = 6 T and at W = 10 T,
+// where the pulled half of the foot passes the elastic rule's largest total
+// under codes 3 and 5 and is designed by the strain check: the ground
+// storey's foot carries the wind's moment by statics, W x 3.3 x (1 + 2 +
+// 3) = 118.8 and 198.0 T.m (the slabs' far edges take a couple of about
+// half a percent: at least 0.99 of it read), and under codes 1 and 4 the
+// foot's bars as laid (InPlaneCapacity, at Ra and Rn) carry at least that.
+TEST(WallStoreyFeet, EveryPressedWallCornerCarriesItsMetreByTheCodesSection) {
+  struct Probe {
+    double wind, across, down;  // T a floor
+    int storeys, nx, nz;        // 0 storeys: the building with its floors
+    double B;
+  };
+  const Probe probes[] = {{6, 0, 0, 0, 0, 0, 0},      {10, 0, 0, 0, 0, 0, 0},     {0, 0.5, 5, 3, 1, 1, 3},
+                          {0, 0.6, 3, 2, 2, 2, 3},    {0, 0.8, 20, 4, 1, 2, 4.5}, {2, 0.8, 6, 3, 3, 1, 6}};
+  const EngineeringTables& tables = GlobalEngineeringTables();
+  int n = 0, metres = 0, edgesChecked = 0;
+  for (const Probe& pr : probes)
+    for (const int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+      const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+      StoreyWall w;
+      ModelText text;
+      if (pr.storeys == 0) {
+        text = WallWithFloors(w);
+        w.W = pr.wind;
+        for (auto& f : text.forces) f.second[0] *= pr.wind / 6.0;
+      } else {
+        w.storeys = pr.storeys;
+        w.nx = pr.nx;
+        w.nz = pr.nz;
+        w.B = pr.B;
+        w.W = pr.wind;
+        w.H = pr.across;
+        text = w.Text();
+        // The floor's weight shared as its wind is: down / across of each share.
+        for (auto& f : text.forces) f.second[2] = -pr.down * f.second[1] / pr.across;
+      }
+      Designed d;
+      AnalyseAndDesign(text, u, kShellWall, d, code, pr.storeys == 0);
+      const std::string what = std::string(u.length) + " code " + std::to_string(code) + " wind " +
+                               std::to_string(pr.wind) + " across " + std::to_string(pr.across) + " B " +
+                               std::to_string(w.B);
+      ASSERT_TRUE(d.ok) << what;
+      for (const std::string& notice : d.notices) ADD_FAILURE() << what << ": " << notice;
+      const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110, classes = UsesConcreteClasses(code);
+      // 250# (Rn 110, fcu 240) or B20 (Rb 115, its fcu); AII: Ra 2800, fy 3000.
+      const double Rn = bs ? (classes ? tables.ConcreteTable356[7].Fcu : tables.ConcreteTable5574[3].Fcu)
+                           : (classes ? 115.0 : 110.0);
+      const double Ra = bs ? 3000 : kRa, L = w.B / w.nx;
+      const double perForce = u.T() / u.m(), perMoment = u.T();
+      if (pr.storeys == 0) {
+        const Foot foot = FootOf(d, w, 1, u);
+        const double statics = w.FootMoment(pr.wind, 1);
+        EXPECT_GE(std::abs(foot.M), 0.99 * statics) << what;
+        EXPECT_FALSE(foot.refused) << what;
+        if (!bs) EXPECT_GE(InPlaneCapacity(foot, w), statics) << what;
+      }
+      for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+        const KShell& s = d.model.Shells[p];
+        if (s.ShellKind != kShellWall) continue;
+        EXPECT_EQ(s.RefusedStrips[1], 0) << what << " shell " << s.Number;
+        const WallEdgesCheck edges[] = {{1, 2, s.CornerResults[1].AsBot1}, {4, 3, s.CornerResults[1].AsTop1}};
+        for (const WallEdgesCheck& e : edges) {
+          const std::size_t rows = s.CombinedForces[static_cast<std::size_t>(e.p)].size();
+          for (std::size_t k = 1; k < rows; ++k) {
+            const auto at = [&](int c, int component, double per) {
+              return double(s.CombinedForces[static_cast<std::size_t>(c)][k][static_cast<std::size_t>(component)]) /
+                     per;
+            };
+            const double Fp = at(e.p, 1, perForce), Fq = at(e.q, 1, perForce);
+            const double Mp = at(e.p, 4, perMoment), Mq = at(e.q, 4, perMoment);
+            const std::string where = what + " shell " + std::to_string(s.Number) + " corners " +
+                                      std::to_string(e.p) + "-" + std::to_string(e.q) + " row " + std::to_string(k);
+            // T/m -> kG a metre; T.m/m -> kG.cm a metre.
+            for (const auto& [F, M] : {std::pair{Fp, Mp}, std::pair{Fq, Mq}}) {
+              if (F >= 0 || std::abs(M) < 1e-6) continue;
+              ++metres;
+              const double carried = EdgeCapacity({20, 100, kCover, kCover, Rn, Ra, bs}, e.area / L, F * 1000, false);
+              EXPECT_GE(carried, std::abs(M) * 1e5 * (1 - 2e-3)) << where << " F22 " << F << " M22 " << M;
+            }
+            const double P22 = (Fp + Fq) * L / 2, M22 = std::max(std::abs(Mp), std::abs(Mq)) * L;
+            if (P22 < 0 && M22 > 1e-6) {
+              ++edgesChecked;
+              const double carried = EdgeCapacity({20, 100 * L, kCover, kCover, Rn, Ra, bs}, e.area, P22 * 1000, false);
+              EXPECT_GE(carried, M22 * 1e5 * (1 - 2e-3)) << where << " P22 " << P22 << " M22 " << M22;
+            }
+          }
+        }
+      }
+    }
+  EXPECT_GT(metres, 200);
+  EXPECT_GT(edgesChecked, 50);
+}
+
+// A wall designed by the run, then given slab design data by mistake (the
+// data dialog takes any selected shell) and designed again: the slab worker
+// finds it upright and says so, but its corners kept the wall's results, so
+// the slab file printed shell 1's foot steel as its first corner's bottom
+// steel, unmarked, as if the slab had been designed. A shell with design
+// data that the run cannot design is printed with no steel and every
+// direction marked refused, never with an earlier run's results.
+TEST(WallStoreyFeet, AWallGivenSlabDataIsPrintedRefusedNotWithItsWallSteel) {
+  for (const Units& u : kUnits) {
+    StoreyWall w;  // 3 x 0.2 m, two storeys, 10 T along it a floor
+    Designed d;
+    AnalyseAndDesign(w.Text(), u, kShellWall, d);
+    ASSERT_TRUE(d.ok) << u.length;
+    Model& model = d.model;
+    const KShell& foot = model.Shells[1];
+    // Storey 1's foot: 10 x 3.3 x (1 + 2) = 99 T.m, steel well above nothing.
+    ASSERT_GT(foot.CornerResults[1].AsBot1, 10) << u.length;
+    // The run's folder is gone with the fixture: the model file is put back.
+    std::filesystem::create_directories(std::filesystem::path(model.ModelPath).parent_path());
+    std::ofstream(model.ModelPath) << "model\n";
+    model.OpenedModelFile = StampOf(model.ModelPath);  // as it was opened
+    RcShellForm slab = ShellFormDefaults(kCode5574, u.lengthCode, kShellSlab);
+    slab.grade = 3;
+    slab.mainGroup = 2;
+    slab.coverA1 = slab.coverA2 = u.cover;
+    for (std::size_t i = 1; i <= model.ShellCount(); ++i) model.Shells[i].Selected = i == 1;
+    ASSERT_TRUE(ReadShellForm(slab, kShellSlab, model.ShellBuffer, ThinnestSelectedShell(model)).ok());
+    ASSERT_EQ(ApplyShellDesignData(model, kShellSlab), 1u);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(DesignConcreteShellMembers(model)) << u.length << " " << model.ModelPath << " " << (notices.notices.empty() ? "" : notices.notices.back());
+    for (int c = 1; c <= 4; ++c) {
+      const ShellCornerResult& r = foot.CornerResults[static_cast<std::size_t>(c)];
+      EXPECT_EQ(r.AsBot1, 0) << u.length << " corner " << c;
+      EXPECT_EQ(r.AsTop1, 0) << u.length << " corner " << c;
+      EXPECT_EQ(foot.RefusedStrips[static_cast<std::size_t>(c)], kRefusedDirection1 | kRefusedDirection2)
+          << u.length << " corner " << c;
+    }
+    std::ifstream in(StripExtension(model.ModelPath) + ".tsn", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(file.find("*1-1"), std::string::npos) << u.length << "\n" << file.substr(0, 600);
+    std::filesystem::remove_all(std::filesystem::path(model.ModelPath).parent_path());
+  }
 }
 
 }  // namespace
