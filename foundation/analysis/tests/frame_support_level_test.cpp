@@ -143,6 +143,48 @@ std::vector<double> RigidPiles(const std::vector<std::pair<double, double>>& at,
   return r;
 }
 
+// The data of foundation i typed in its dialog as an engineer types it, in
+// units u: a pad (piles 0) or a cap of at least `piles` piles, `depth` and
+// `height` in metres with a decimal comma, the column's alignment along X
+// and Y (1 the centre, 2 and 3 flush with the lower and upper edge, the
+// eccentric moment then counted).
+void GiveFoundationData(Model& model, const spaceframe::Units& u, std::size_t i, int piles, const char* depth,
+                        const char* height, int alignX, int alignY) {
+  for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = k == i ? 1 : 0;
+  KMong record = model.CurrentFoundation;
+  if (piles == 0) {
+    PadFootingDesignForm form = PadFootingDesignDefaults(model);
+    form.depth = Typed(u, depth);
+    form.ratio = "1";
+    form.initialWidth = Typed(u, "1");
+    form.initialHeight = Typed(u, height);
+    form.coverA1 = form.coverA2 = Typed(u, "0,04");
+    form.offsetX = form.offsetY = "0";
+    form.eccentricityX = alignX;
+    form.eccentricityY = alignY;
+    form.eccentricMoment = alignX != 1 || alignY != 1;
+    EXPECT_TRUE(ReadPadFootingDesignForm(form, record).ok());
+    model.CurrentFoundation = record;
+    ApplyPadFootingDesignData(model);
+  } else {
+    PileCapForm form = PileCapFormDefaults(model);
+    form.depth = Typed(u, depth);
+    form.initialHeight = Typed(u, height);
+    form.minPileCount = std::to_string(piles);
+    form.spacing = "3";
+    form.edgeDistance = "1";
+    form.maxDiameter = "32";
+    form.bottomCentroid = form.topCentroid = Typed(u, "0,04");
+    form.eccentricityX = alignX;
+    form.eccentricityY = alignY;
+    form.eccentricMoment = alignX != 1 || alignY != 1;
+    EXPECT_TRUE(ReadPileCapForm(form, record).ok());
+    model.CurrentFoundation = record;
+    ApplyPileCapData(model);
+  }
+  for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = 0;
+}
+
 struct Outcome {
   // By foundation: the depth and height (m), its piles (0: a pad), the
   // hand resultant, and the frame run's resultant.
@@ -209,38 +251,8 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
   GlobalEngineeringTables() = test::BuiltInTables();
   for (std::size_t i = 1; i <= columns.size(); ++i) {
     const Column& c = columns[i - 1];
-    for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = k == i ? 1 : 0;
-    KMong record = model.CurrentFoundation;
-    if (c.piles == 0) {
-      PadFootingDesignForm form = PadFootingDesignDefaults(model);
-      form.depth = Typed(u, c.depth);
-      form.ratio = "1";
-      form.initialWidth = Typed(u, "1");
-      form.initialHeight = Typed(u, c.height);
-      form.coverA1 = form.coverA2 = Typed(u, "0,04");
-      form.offsetX = form.offsetY = "0";
-      form.eccentricMoment = false;
-      EXPECT_TRUE(ReadPadFootingDesignForm(form, record).ok());
-      model.CurrentFoundation = record;
-      ApplyPadFootingDesignData(model);
-    } else {
-      PileCapForm form = PileCapFormDefaults(model);
-      form.depth = Typed(u, c.depth);
-      form.initialHeight = Typed(u, c.height);
-      form.minPileCount = std::to_string(c.piles);
-      form.spacing = "3";
-      form.edgeDistance = "1";
-      form.maxDiameter = "32";
-      form.bottomCentroid = form.topCentroid = Typed(u, "0,04");
-      form.eccentricityX = c.alignX;
-      form.eccentricityY = c.alignY;
-      form.eccentricMoment = c.alignX != 1 || c.alignY != 1;
-      EXPECT_TRUE(ReadPileCapForm(form, record).ok());
-      model.CurrentFoundation = record;
-      ApplyPileCapData(model);
-    }
+    GiveFoundationData(model, u, i, c.piles, c.depth, c.height, c.alignX, c.alignY);
   }
-  for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = 0;
   DesignFoundations(model, 1);
   model.FoundationIterations = 1;
   model.MeshDivisionsX = model.MeshDivisionsY = 4;
@@ -536,41 +548,8 @@ void RunFrameBuilding(const spaceframe::Units& u, const FrameColumn (&cols)[6], 
   for (std::size_t i = 1; i <= 6; ++i) {
     const int c = column(model.Foundations[i]);
     ASSERT_GE(c, 0);
-    const FrameColumn& fc = cols[c];
-    for (std::size_t k = 1; k <= 6; ++k) model.Foundations[k].Picked = k == i ? 1 : 0;
-    KMong record = model.CurrentFoundation;
-    if (fc.piles == 0) {
-      PadFootingDesignForm form = PadFootingDesignDefaults(model);
-      form.depth = Typed(u, depth);
-      form.ratio = "1";
-      form.initialWidth = Typed(u, "1");
-      form.initialHeight = Typed(u, fc.height);
-      form.coverA1 = form.coverA2 = Typed(u, "0,04");
-      form.offsetX = form.offsetY = "0";
-      form.eccentricityX = fc.alignX;
-      form.eccentricityY = fc.alignY;
-      form.eccentricMoment = fc.alignX != 1 || fc.alignY != 1;
-      ASSERT_TRUE(ReadPadFootingDesignForm(form, record).ok());
-      model.CurrentFoundation = record;
-      ApplyPadFootingDesignData(model);
-    } else {
-      PileCapForm form = PileCapFormDefaults(model);
-      form.depth = Typed(u, depth);
-      form.initialHeight = Typed(u, fc.height);
-      form.minPileCount = std::to_string(fc.piles);
-      form.spacing = "3";
-      form.edgeDistance = "1";
-      form.maxDiameter = "32";
-      form.bottomCentroid = form.topCentroid = Typed(u, "0,04");
-      form.eccentricityX = fc.alignX;
-      form.eccentricityY = fc.alignY;
-      form.eccentricMoment = fc.alignX != 1 || fc.alignY != 1;
-      ASSERT_TRUE(ReadPileCapForm(form, record).ok());
-      model.CurrentFoundation = record;
-      ApplyPileCapData(model);
-    }
+    GiveFoundationData(model, u, i, cols[c].piles, depth, cols[c].height, cols[c].alignX, cols[c].alignY);
   }
-  for (std::size_t k = 1; k <= 6; ++k) model.Foundations[k].Picked = 0;
   DesignFoundations(model, 1);
   model.FoundationIterations = 1;
   model.MeshDivisionsX = model.MeshDivisionsY = 4;
