@@ -143,6 +143,48 @@ std::vector<double> RigidPiles(const std::vector<std::pair<double, double>>& at,
   return r;
 }
 
+// The data of foundation i typed in its dialog as an engineer types it, in
+// units u: a pad (piles 0) or a cap of at least `piles` piles, `depth` and
+// `height` in metres with a decimal comma, the column's alignment along X
+// and Y (1 the centre, 2 and 3 flush with the lower and upper edge, the
+// eccentric moment then counted).
+void GiveFoundationData(Model& model, const spaceframe::Units& u, std::size_t i, int piles, const char* depth,
+                        const char* height, int alignX, int alignY) {
+  for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = k == i ? 1 : 0;
+  KMong record = model.CurrentFoundation;
+  if (piles == 0) {
+    PadFootingDesignForm form = PadFootingDesignDefaults(model);
+    form.depth = Typed(u, depth);
+    form.ratio = "1";
+    form.initialWidth = Typed(u, "1");
+    form.initialHeight = Typed(u, height);
+    form.coverA1 = form.coverA2 = Typed(u, "0,04");
+    form.offsetX = form.offsetY = "0";
+    form.eccentricityX = alignX;
+    form.eccentricityY = alignY;
+    form.eccentricMoment = alignX != 1 || alignY != 1;
+    EXPECT_TRUE(ReadPadFootingDesignForm(form, record).ok());
+    model.CurrentFoundation = record;
+    ApplyPadFootingDesignData(model);
+  } else {
+    PileCapForm form = PileCapFormDefaults(model);
+    form.depth = Typed(u, depth);
+    form.initialHeight = Typed(u, height);
+    form.minPileCount = std::to_string(piles);
+    form.spacing = "3";
+    form.edgeDistance = "1";
+    form.maxDiameter = "32";
+    form.bottomCentroid = form.topCentroid = Typed(u, "0,04");
+    form.eccentricityX = alignX;
+    form.eccentricityY = alignY;
+    form.eccentricMoment = alignX != 1 || alignY != 1;
+    EXPECT_TRUE(ReadPileCapForm(form, record).ok());
+    model.CurrentFoundation = record;
+    ApplyPileCapData(model);
+  }
+  for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = 0;
+}
+
 struct Outcome {
   // By foundation: the depth and height (m), its piles (0: a pad), the
   // hand resultant, and the frame run's resultant.
@@ -209,38 +251,8 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
   GlobalEngineeringTables() = test::BuiltInTables();
   for (std::size_t i = 1; i <= columns.size(); ++i) {
     const Column& c = columns[i - 1];
-    for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = k == i ? 1 : 0;
-    KMong record = model.CurrentFoundation;
-    if (c.piles == 0) {
-      PadFootingDesignForm form = PadFootingDesignDefaults(model);
-      form.depth = Typed(u, c.depth);
-      form.ratio = "1";
-      form.initialWidth = Typed(u, "1");
-      form.initialHeight = Typed(u, c.height);
-      form.coverA1 = form.coverA2 = Typed(u, "0,04");
-      form.offsetX = form.offsetY = "0";
-      form.eccentricMoment = false;
-      EXPECT_TRUE(ReadPadFootingDesignForm(form, record).ok());
-      model.CurrentFoundation = record;
-      ApplyPadFootingDesignData(model);
-    } else {
-      PileCapForm form = PileCapFormDefaults(model);
-      form.depth = Typed(u, c.depth);
-      form.initialHeight = Typed(u, c.height);
-      form.minPileCount = std::to_string(c.piles);
-      form.spacing = "3";
-      form.edgeDistance = "1";
-      form.maxDiameter = "32";
-      form.bottomCentroid = form.topCentroid = Typed(u, "0,04");
-      form.eccentricityX = c.alignX;
-      form.eccentricityY = c.alignY;
-      form.eccentricMoment = c.alignX != 1 || c.alignY != 1;
-      EXPECT_TRUE(ReadPileCapForm(form, record).ok());
-      model.CurrentFoundation = record;
-      ApplyPileCapData(model);
-    }
+    GiveFoundationData(model, u, i, c.piles, c.depth, c.height, c.alignX, c.alignY);
   }
-  for (std::size_t k = 1; k <= model.FoundationCount(); ++k) model.Foundations[k].Picked = 0;
   DesignFoundations(model, 1);
   model.FoundationIterations = 1;
   model.MeshDivisionsX = model.MeshDivisionsY = 4;
@@ -435,6 +447,181 @@ TEST(FrameSupportLevel, SweepPadsAndCapsOfOneToNinePilesWithTheFrameInThreeUnitS
   std::printf("pads and caps: %d below the support, %d at it, %d above; largest gap with the frame: pile %.4f of V/n, "
               "pad node %.4f of V\n",
               below, level, above, pileGap, padGap);
+}
+
+
+// A building of 2 x 1 bays (6 m along X, 5 m along Y) and three storeys of
+// 3 m, its joints numbered large and sparse (1000 (storey + 1) + 7 c + 3,
+// column c at kColX, kColY), its frames from 43 in steps of 3: columns 0.5
+// x 0.3 (those at x = 6 turned a quarter), beams 0.5 x 0.25 at every floor
+// and tie beams of the same section joining the supports; every floor
+// joint loaded p down, hx along X and hy along Y.
+std::int64_t JointNo(int storey, int c) { return 1000 * (storey + 1) + 7 * c + 3; }
+constexpr double kColX[6] = {0, 6, 12, 0, 6, 12}, kColY[6] = {0, 0, 0, 5, 5, 5};
+std::string FrameBuilding(const spaceframe::Units& u, double p, double hx, double hy) {
+  auto L = [&](double m) { return spaceframe::Num(m * u.perM); };
+  auto F = [&](double t) { return spaceframe::Num(t * u.perT); };
+  std::string s = std::string("SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  ") + u.system + "  PAGE=SECTIONS\n\nJOINT\n";
+  for (int st = 0; st <= 3; ++st)
+    for (int c = 0; c < 6; ++c)
+      s += " " + std::to_string(JointNo(st, c)) + " X=" + L(kColX[c]) + " Y=" + L(kColY[c]) + " Z=" + L(3.0 * st) +
+           "\n";
+  s += "\nRESTRAINT\n";
+  for (int c = 0; c < 6; ++c) s += "  ADD=" + std::to_string(JointNo(0, c)) + "  DOF=U1,U2,U3,R1,R2,R3\n";
+  s += "PATTERN\nNAME=DEFAULT\n\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" +
+       spaceframe::Num(2650000 * u.perT / (u.perM * u.perM)) + "  U=0.2  A=0\n\n";
+  s += "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" + L(0.5) + "," + L(0.3) + "\nNAME=DAM MAT=CONC SH=R T=" + L(0.5) +
+       "," + L(0.25) + "\n\nFRAME\n";
+  int e = 40;
+  for (int st = 0; st < 3; ++st)
+    for (int c = 0; c < 6; ++c)
+      s += std::to_string(e += 3) + " J=" + std::to_string(JointNo(st, c)) + "," + std::to_string(JointNo(st + 1, c)) +
+           " SEC=COT NSEG=2 ANG=" + (c % 3 == 1 ? "90" : "0") + "\n";
+  const int bays[7][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {0, 3}, {1, 4}, {2, 5}};
+  for (int st = 0; st <= 3; ++st)
+    for (const auto& b : bays)
+      s += std::to_string(e += 3) + " J=" + std::to_string(JointNo(st, b[0])) + "," +
+           std::to_string(JointNo(st, b[1])) + " SEC=DAM NSEG=2 ANG=0\n";
+  s += "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\n";
+  for (int st = 1; st <= 3; ++st)
+    for (int c = 0; c < 6; ++c)
+      s += "ADD=" + std::to_string(JointNo(st, c)) + "  UX=" + F(hx) + " UY=" + F(hy) + " UZ=" + F(-p) + "\n";
+  s += "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nELEM=JOINT  TYPE=REAC  LOAD=TINHTAI\nEND\n";
+  return s;
+}
+
+// The foundation under a column: a cap of at least `piles` piles (0: a
+// pad), its column's alignment along X and Y as the dialog gives it (1 the
+// centre, 2 and 3 flush with the lower and upper edge; a cap's eccentric
+// moment then counted, a pad's property line), and its height as typed.
+struct FrameColumn {
+  int piles;
+  int alignX, alignY;
+  const char* height;
+};
+
+// The building through every step to the run with the frame, the whole of
+// it held to its statics, which no sharing between the footings can
+// change: the springs carry every load and every footing with its fill (a
+// cap W = Lx Ly max(D, h) x 2 T/m3, a pad Lx Ly D x 2, at the base's
+// centre, the joint less the column's offset), and turn the building about
+// the bases' level, D below the supports, by the 18 floor joints' pushes
+// at 3, 6 and 9 m above the supports:
+//   sum R     = 18 p + sum W
+//   sum R x   = p 3 (0 + 6 + 12) 2 + sum W xc + hx 6 (3 + 6 + 9 + 3 D)
+//   sum R y   = p 3 (5 3)          + sum W yc + hy 6 (3 + 6 + 9 + 3 D)
+// Before, the tops stood at the supports, the bases h below them: the
+// pushes turned short by 18 hx (D - h) where the footing's top lies below
+// its support.
+void RunFrameBuilding(const spaceframe::Units& u, const FrameColumn (&cols)[6], const char* depth, double p, double hx,
+                      double hy) {
+  const spaceframe::AnlSapFileFn anl = spaceframe::Engine();
+  ASSERT_NE(anl, nullptr);
+  readertest::TempFolder folder;
+  const fs::path modelPath = folder.Write("KHUNG.S2K", FrameBuilding(u, p, hx, hy));
+  const fs::path projectPath = folder.Write("KHUNG.ths", kProject);
+  ASSERT_TRUE(anl(modelPath.string().c_str()));
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model model;
+  model.WorkingDir = folder.path().string();
+  model.ReadFramesSwitch = true;
+  ASSERT_TRUE(spaceframe::OpenWithProject(model, modelPath, projectPath).opened());
+  ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
+  ASSERT_TRUE(CombineElementForces(model));
+  ASSERT_TRUE(CombineSupportReactions(model));
+  ASSERT_EQ(model.FoundationCount(), 6u);
+  const double l = u.perM, t = u.perT;
+  Model typed = test::SmallModel();
+  test::ScaleIntoUnits(typed, u.length, u.force, l, t);
+  model.Boreholes = typed.Boreholes;
+  model.PileTypes = typed.PileTypes;
+  model.PileTypes[1].CapacityMethod = 5;
+  GlobalEngineeringTables() = test::BuiltInTables();
+  auto column = [&](const KMong& f) {
+    for (int c = 0; c < 6; ++c)
+      if (std::fabs(model.Nodes[f.Joint].X / l - kColX[c]) < 1e-3 &&
+          std::fabs(model.Nodes[f.Joint].Y / l - kColY[c]) < 1e-3)
+        return c;
+    return -1;
+  };
+  for (std::size_t i = 1; i <= 6; ++i) {
+    const int c = column(model.Foundations[i]);
+    ASSERT_GE(c, 0);
+    GiveFoundationData(model, u, i, cols[c].piles, depth, cols[c].height, cols[c].alignX, cols[c].alignY);
+  }
+  DesignFoundations(model, 1);
+  model.FoundationIterations = 1;
+  model.MeshDivisionsX = model.MeshDivisionsY = 4;
+  model.MeshDivisionsZ = 2;
+  double sumW = 0, sumWx = 0, sumWy = 0, d = 0;
+  for (std::size_t i = 1; i <= 6; ++i) {
+    const KMong& f = model.Foundations[i];
+    const int c = column(f);
+    SCOPED_TRACE("foundation " + std::to_string(i));
+    EXPECT_EQ(cols[c].piles == 0 ? f.PadFootingOk : f.PileCapOk, 1);
+    if (cols[c].piles > 0) {
+      EXPECT_GE(f.PileCount(), std::size_t(cols[c].piles));
+    }
+    d = f.Depth / l;
+    const double w = f.PlanSizeX / l * f.PlanSizeY / l * (f.PileCount() > 0 ? std::max(d, f.FootingHeight / l) : d) * 2;
+    sumW += w;
+    sumWx += w * (kColX[c] - f.ColumnOffsetX / l);
+    sumWy += w * (kColY[c] - f.ColumnOffsetY / l);
+  }
+  const double v = 18 * p + sumW;
+  const double mx = p * 3 * (0 + 6 + 12) * 2 + sumWx + hx * 6 * (3 + 6 + 9 + 3 * d);
+  const double my = p * 3 * (5 * 3) + sumWy + hy * 6 * (3 + 6 + 9 + 3 * d);
+  ScopedProgressRecorder ran;
+  const FoundationAnalysisOutcome run = RunFoundationAnalysis(model, true, Engine, GlobalEngineeringTables());
+  ASSERT_TRUE(run.Completed) << run.Fault << ran.lines[3];
+  double gv = 0, gx = 0, gy = 0;
+  for (std::size_t i = 1; i <= 6; ++i) {
+    const KMong& f = model.Foundations[i];
+    const int c = column(f);
+    const BaseResultant r = Resultant(f, u);
+    const double cx = kColX[c] - f.ColumnOffsetX / l, cy = kColY[c] - f.ColumnOffsetY / l;
+    gv += r.v;
+    gx += r.mx + r.v * cx;
+    gy += r.my + r.v * cy;
+  }
+  EXPECT_NEAR(gv, v, 2e-3 * v);
+  EXPECT_NEAR(gx, mx, 0.01 + 2e-3 * v);
+  EXPECT_NEAR(gy, my, 0.01 + 2e-3 * v);
+}
+
+// The building on caps of 4 piles at its corner (the column at the cap's
+// corner), 6 at an edge, 9 in the middle and 5 at the far corner, and pads
+// under the two other columns, 12 T down on every floor joint, pushed 1.5 T
+// along X and 1 T along -Y: 1,5 m deep in metres and tonnes (every top
+// below its support; the pads at the property line y = 0 and at the corner
+// x = 0, y = 5); 0,6 m deep in centimetres and kilograms (the caps' tops 0.4
+// m above their supports, joined down to them); 0,05 m deep in kN (a very
+// shallow base; the pads centred, as a pad at a property line with next to
+// no weight over it lifts and is rightly refused). In metres and tonnes the
+// design gives caps 1.5 x 1.5, 1.5 x 2.4, 2.4 x 2.4 and 1.88 x 1.88 m and
+// pads 4.0 x 4.0 and 3.1 x 3.1 m, and by the sums above V = 216 + 122.263
+// = 338.263 T, sum R x = 2175.889 and sum R y = 728.070 T.m (the run
+// 338.518, 2175.984, 728.106). Before, the tops stood at the supports and
+// the bases h below them, so the pushes turned the building over 3 s + h:
+// 2081.69 T.m where 2175.89 is due (1825.04 for 1890.92 in kG and cm,
+// 1654.12 for 1698.66 in kN).
+TEST(FrameSupportLevel, AFramedBuildingOnPadsAndCapsHoldsItsStaticsWithTheFrame) {
+  const FrameColumn atLines[6] = {{4, 2, 2, "1"}, {0, 1, 2, "0,4"}, {6, 3, 1, "1"},
+                                  {0, 2, 3, "0,4"}, {9, 1, 1, "1"}, {5, 3, 3, "1"}};
+  const FrameColumn centred[6] = {{4, 2, 2, "1"}, {0, 1, 1, "0,4"}, {6, 3, 1, "1"},
+                                  {0, 1, 1, "0,4"}, {9, 1, 1, "1"}, {5, 3, 3, "1"}};
+  const struct {
+    spaceframe::Units u;
+    const char* depth;
+    const FrameColumn (&cols)[6];
+  } cases[] = {{{"LENGTH=m  FORCE=Ton", "T,M", kLengthM, kForceT, 1, 1}, "1,5", atLines},
+               {{"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000}, "0,6", atLines},
+               {{"LENGTH=M  FORCE=KN", "KN,M", kLengthM, kForceKn, 1, 9.80665}, "0,05", centred}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.u.project) + ", " + c.depth + " m deep");
+    RunFrameBuilding(c.u, c.cols, c.depth, 12, 1.5, -1);
+  }
 }
 
 }  // namespace
