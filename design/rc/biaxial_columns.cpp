@@ -58,6 +58,7 @@ struct Biaxial {
   // bars are chosen with; lowestBar 0 when not known.
   int lengthUnit = 0, lowestBar = 0, highestBar = 0;
   double barCover = 0;
+  double laidArea = 0;  // cm2, BiaxialSection's
 };
 
 // The share of a column's bars on the two faces a direction of depth D
@@ -107,6 +108,7 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
     x.placements.push_back(mbMain ? Biaxial::Placement{shareB, shareH} : Biaxial::Placement{shareH, shareB});
   x.lengthUnit = choice.lengthUnit;
   x.barCover = std::min(s.cb, s.ch);
+  x.laidArea = s.laidArea;
   if (s.faces == ColumnBarFaces::kEitherPair && s.lowestBar > 0 && s.highestBar >= s.lowestBar) {
     x.lowestBar = s.lowestBar, x.highestBar = s.highestBar;
     // The second placement has the face bars on the faces Mh bends (as
@@ -146,7 +148,7 @@ double DeflectingDimension(const Biaxial& x, double D, double B) {
 // d, which stands a cover further in and would make K too small). With
 // ownDepth, b' is the direction's own depth D whatever its shape.
 double AdditionalMoment(const Biaxial& x, double As, double D, double B, double cover, bool ownDepth = false) {
-  const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * (D - cover);
+  const double Nuz = SquashLoad(x, std::max(As, x.laidArea)), Nbal = 0.25 * x.fcu * B * (D - cover);
   const double K = std::min(std::fabs((Nuz - x.N) / (Nuz - Nbal)), 1.0);
   const double slenderness = x.le / (ownDepth ? D : DeflectingDimension(x, D, B));
   return x.N * slenderness * slenderness / 2000 * K * D;

@@ -67,6 +67,11 @@ struct BiaxialSection {
   // The engineer's main-bar diameters (indexes into BarDiameters); 0 when
   // not known.
   int lowestBar = 0, highestBar = 0;
+  // The whole area of the bars laid (cm2) where a check counts only some
+  // of them (one pair's): the squash load of the additional moments' K is
+  // that of every bar in the section, and more bars give a larger K. 0: the
+  // area checked.
+  double laidArea = 0;
 };
 
 // Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h. The

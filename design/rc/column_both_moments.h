@@ -32,7 +32,9 @@ struct JudgedColumn {
 // bends holding `onM22Pair` (either carrying is enough; 0 where a pair
 // holds none counted), as the design run judges a station's total on the
 // pair it states: a row in compression by the biaxial check with its
-// additional moments, a pull by the tension check.
-bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM33Pair, double onM22Pair);
+// additional moments (their K from the squash load of all `laidTotal` cm2
+// of bars laid), a pull by the tension check.
+bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM33Pair, double onM22Pair,
+                            double laidTotal);
 
 }  // namespace zeb

@@ -111,7 +111,7 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
   out.bars = both;
   // A station's total lies on the one pair it states: where the stations
   // state both pairs, the bars of one pair alone may carry them all.
-  if (!byPair || r.across <= 0 || r.along <= 0 || !Holds(both, r.across, r.along)) return out;
+  if (!byPair || (r.across <= 0 && r.along <= 0) || !Holds(both, r.across, r.along)) return out;
   const double f = LengthToCmFactor(model.LengthUnit);
   const double factor = std::max(1.0, r.steelFactor);
   const auto carries = [&](const BarLayout& bars, double, double) {
@@ -121,12 +121,33 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
       const double on33 = (c.turned ? depthPair : widthPair) / factor;
       const double on22 = (c.turned ? widthPair : depthPair) / factor;
       for (int j = 1; j <= static_cast<int>(c.element->StationCount); ++j)
-        if (!Bs8110BarsCarryStation(model, *c.element, j, on33, on22)) return false;
+        if (!Bs8110BarsCarryStation(model, *c.element, j, on33, on22, LaidArea(bars))) return false;
     }
     return true;
   };
-  BarLayout best = both;
+  const auto onBothPairs = [&](double raiseAcross, double raiseAlong) {
+    const BarLayout b = ArrangeRectColumnBars(model.LengthUnit, r.lowest, r.highest, raiseAcross * r.across,
+                                              raiseAlong * r.along, r.width, r.depth, r.below, r.cover, manyBars);
+    return Holds(b, raiseAcross * r.across, raiseAlong * r.along) ? b : BarLayout{};
+  };
+  if (r.across <= 0 || r.along <= 0) {
+    // Every station on one pair: its faces as asked where they carry,
+    // otherwise raised until they do (Kind 0 where fourfold does not).
+    if (carries(both, 1, 1)) return out;
+    BarLayout raised;
+    double across = 1, along = 1;
+    LightestRaised(onBothPairs, carries, {{true, true}}, raised, across, along);
+    out.bars = raised, out.across = across * r.across, out.along = along * r.along;
+    return out;
+  }
+  // The layout for both pairs' largest faces holds each station's total on
+  // its own pair, but the bars rounded up and the steel factor add to the
+  // squash load of the standard's K, and a larger additional moment can turn
+  // which plane takes the other's enhanced share: it is judged as the others.
+  const bool bothCarries = carries(both, 1, 1);
+  BarLayout best = bothCarries ? both : BarLayout{};
   double fa = 1, fd = 1;
+  const auto lighter = [&](const BarLayout& b) { return b.Kind != 0 && (best.Kind == 0 || LaidArea(b) < LaidArea(best)); };
   // The width faces' pair alone, from its own largest need; the depth
   // faces' alone (the width faces then hold their corners).
   const auto onWidthFaces = [&](double raise, double) {
@@ -144,13 +165,16 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
   double raisedAcross = 0, raisedAlong = 0;
   BarLayout chosen = best;
   LightestRaised(onWidthFaces, carries, {{true, false}}, chosen, raisedAcross, fd);
-  if (chosen.Kind != 0 && LaidArea(chosen) < LaidArea(best)) {
-    best = chosen, out.across = raisedAcross * r.across, out.along = 0;
-  }
+  if (lighter(chosen)) best = chosen, out.across = raisedAcross * r.across, out.along = 0;
   chosen = best;
   LightestRaised(onDepthFaces, carries, {{false, true}}, chosen, fa, raisedAlong);
-  if (chosen.Kind != 0 && LaidArea(chosen) < LaidArea(best)) {
-    best = chosen, out.across = 0, out.along = raisedAlong * r.along;
+  if (lighter(chosen)) best = chosen, out.across = 0, out.along = raisedAlong * r.along;
+  if (best.Kind == 0) {
+    // Neither pair alone, nor both as asked: both raised (Kind 0 where no
+    // raise within fourfold carries, for the caller to refuse).
+    double across = 1, along = 1;
+    LightestRaised(onBothPairs, carries, {{true, true}, {true, false}, {false, true}}, best, across, along);
+    out.across = across * r.across, out.along = along * r.along;
   }
   out.bars = best;
   return out;

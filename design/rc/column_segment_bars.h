@@ -48,13 +48,16 @@ struct SegmentBars {
 //   (ColumnBarsCarryStation) those faces raised in 2 % steps both together,
 //   or one pair's alone, up to fourfold; Kind 0 where none carries;
 // - a space model's column under BS 8110 (codes 3 and 5), whose stations
-//   each state the pair their total lies on: the layout for both pairs'
-//   largest faces (each station's total on its own pair: it carries by the
-//   design's own check), or the layout for one pair's faces alone raised in
-//   2 % steps until its bars, divided by the steel factor, carry every
+//   each state the pair their total lies on: of the layout for both pairs'
+//   largest faces and those for one pair's faces alone raised in 2 % steps,
+//   the lightest whose bars, divided by the steel factor, carry every
 //   station's rows on that pair or the other (Bs8110BarsCarryStation, each
-//   face counted where the drawing lays its rows against `cover`), if
-//   lighter;
+//   face counted where the drawing lays its rows against `cover`, the
+//   additional moments' K at all the bars laid: bars rounded up and the
+//   steel factor raise K, and can turn which plane takes the other's
+//   enhanced share); where none does, both pairs' faces raised together;
+//   a segment whose stations all state one pair, its faces as asked or
+//   raised; Kind 0 where no raise within fourfold carries;
 // - any other rectangle: the layout for the largest faces
 //   (ArrangeRectColumnBars, `below` kept where it carries).
 SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& request);

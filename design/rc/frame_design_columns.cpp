@@ -628,7 +628,8 @@ bool ColumnBarsCarryStation(const Model& model, const Kpt& e, int j, const BarLa
   return CarriesEveryRow(standard, c, m, e, j, ColumnRowsAt(e, j, w.ColumnRows), bars, turned, shortRow);
 }
 
-bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM33Pair, double onM22Pair) {
+bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM33Pair, double onM22Pair,
+                            double laidTotal) {
   const FrameDesignWorkspace w(model);
   const RcMaterialsChoice c = ChoiceOf(e, w);
   const ConcreteStandard standard = ConcreteStandardOfCode(model.DesignCode);
@@ -638,7 +639,8 @@ bool Bs8110BarsCarryStation(const Model& model, const Kpt& e, int j, double onM3
   const int rows = ColumnRowsAt(e, j, w.ColumnRows);
   for (const auto& [total, faces] : {std::pair{onM33Pair, ColumnBarFaces::kMhFaces}, {onM22Pair, ColumnBarFaces::kMbFaces}}) {
     if (total <= 0) continue;
-    const BiaxialSection section = Bs8110Section(e, s, L, w, faces);
+    BiaxialSection section = Bs8110Section(e, s, L, w, faces);
+    section.laidArea = laidTotal;
     bool all = true;
     for (int k = 1; k <= rows && all; ++k) {
       const ForceRow& q = RowAt(e, j, k);

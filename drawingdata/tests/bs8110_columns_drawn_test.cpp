@@ -1112,6 +1112,71 @@ TEST(Bs8110ColumnsDrawn, ASegmentWhoseFootAndHeadNeedDifferentPairsIsLaidForTheL
 }
 
 
+// A space frame's 30 x 50 column (Width 30, Depth 50 along X), le 6 m,
+// code 5 (fcu 0.65 x 256.9 = 167.0, fy 3000, cover 4), N 67.63 T at every
+// station; at the foot M33 5.01 and M22 0.60 T.m, at the head M33 0.50 and
+// M22 -1.50 (the middle the mean); drawn with a column steel factor of 1.1.
+// The foot is designed 10.76 cm2 on the pair M33 bends, the others 7.18 on
+// the other pair; the segment was laid 6 Ø16 = 12.06 cm2, three a face on
+// the faces M33 bends (bars at 4, 15 and 26 cm across the 30 cm plane).
+// The standard's additional moments take K with the squash load of all the
+// bars laid: Nuz = 0.45 x 167.0 x 1500 + 0.87 x 3000 x 12.06 = 112,715 +
+// 31,486 = 144,201 kG.
+// - Plane of 30 (b' 30, le/b' 20): Nbal = 0.25 x 167.0 x 50 x 26 = 54,270,
+//   K = (144,201 - 67,629) / (144,201 - 54,270) = 0.8515, au = 20^2 / 2000
+//   x 0.8515 x 30 = 5.11 cm, Madd 3.455 T.m: Mb 0.60 + 3.455 = 4.056,
+//   over d' 26: 0.1560.
+// - Plane of 50 (le/h 12): Nbal = 0.25 x 167.0 x 30 x 46 = 57,610, K =
+//   76,572 / 86,591 = 0.8843, au = 0.072 x 0.8843 x 50 = 3.18 cm, Madd
+//   2.153: Mh 7.163, over 46: 0.1557 < 0.1560.
+// So the plane of 30 takes the enhanced share: n = 0.270, beta 0.686, Mb'
+// = 4.056 + 0.686 x 26/46 x 7.163 = 6.83 T.m, which the drawn bars carry
+// only 0.943 of. Judged with K of the pair's bars over the steel factor
+// (12.06 / 1.1 = 10.97 cm2: Nuz 141,345, Madd 3.435 and 2.143, 0.1552 <
+// 0.1555) the plane of 50 took the share and the layout passed. Each
+// drawing carries every station's rows with K at all its bars, and holds
+// no more than the lighter pair's need by the strain analysis (PairNeed),
+// times 1.1, rounded up to the bars laid, and a bar a face besides.
+TEST(Bs8110ColumnsDrawn, ASegmentIsJudgedWithTheAdditionalMomentOfAllTheBarsItLays) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (std::uint8_t unit : {kLengthM, kLengthCm, kLengthMm}) {
+    Case k;
+    k.code = kCode356Bs8110, k.problem = kProblemSpace, k.width = 0.3f, k.depth = 0.5f, k.angle = 0, k.height = 6;
+    k.unit = unit, k.n = 67.6289f, k.m33 = 5.00955f, k.m22 = 0.601146f;
+    const float factor = 1.1f;
+    SCOPED_TRACE(Describe(k));
+    Designed d;
+    Design(d, k);
+    Kpt& e = d.f.model.Elements[d.column];
+    const float u = k.Scale();
+    const ForceRow foot{1, k.m33 * u, -k.n, 1, k.m22 * u, 0}, head{1, 0.500955f * u, -k.n, 1, -1.50287f * u, 0};
+    ForceRow middle;
+    for (std::size_t c = 0; c < middle.size(); ++c) middle[c] = (foot[c] + head[c]) / 2;
+    e.CombinedForces = {{}, {ForceRow{}, foot}, {ForceRow{}, middle}, {ForceRow{}, head}};
+    FrameDesignWorkspace w(d.f.model);
+    ASSERT_EQ(DesignColumnElementBS8110(e, w), FrameWorkerOutcome::kDesigned);
+    for (std::size_t j = 1; j <= 3; ++j) ASSERT_FALSE(ColumnStationRefused(e, j)) << j;
+    EXPECT_NEAR(e.RcResults->StationResults[1].AsTotal, 10.76, 0.05);
+    const std::vector<StationRow> rows = StationRows(e, u);
+    const double need = std::min(PairNeedOfRows(k, rows, true) > 0 ? PairNeedOfRows(k, rows, true) : HUGE_VAL,
+                                 PairNeedOfRows(k, rows, false));
+    ASSERT_LT(need, HUGE_VAL);
+    for (bool alongX : {true, false}) {
+      SCOPED_TRACE(alongX ? "frame along X" : "frame along Y");
+      Model m = d.f.model;
+      const Drawn dr = Draw(m, alongX, 1, factor);
+      ASSERT_FALSE(dr.refused) << dr.why;
+      for (const DrawnSection* s : {&dr.frame, &dr.member}) {
+        EXPECT_GE(StationsMargin(*s, k, rows, alongX), 1 - 1e-3);
+        double a = 0;
+        const double total = DrawnTotal(*s, a);
+        EXPECT_LE(total, 2 * (std::ceil(factor * need / 2 / a - 1e-9) + 1) * a + 1e-6) << "need " << need;
+      }
+    }
+  }
+}
+
+
 // Sampled: space columns 25 x 25 to 60 x 100 (each way round), standing and
 // turned a quarter, le 3, 6 and 9 m, codes 3 and 5, in m, cm and mm, column
 // steel factors 1.0, 1.1 and 1.3, the foot bent mostly about one axis and
@@ -1135,7 +1200,7 @@ TEST(Bs8110ColumnsDrawn, SweepEverySegmentCarriesEveryStationAndHoldsNoMoreThanT
   const float nus[] = {-0.03f, 0.1f, 0.3f, 0.6f};
   const float factors[] = {1.0f, 1.1f, 1.3f};
   const std::uint8_t units[] = {kLengthM, kLengthCm, kLengthMm};
-  int designedCount = 0, drawn = 0, refused = 0, index = 0, lighter = 0, shortDesigns = 0, sampled = 0, shortOfK = 0;
+  int designedCount = 0, drawn = 0, refused = 0, index = 0, lighter = 0, shortDesigns = 0, sampled = 0;
   double least = HUGE_VAL, most = 0;
   for (const auto& [width, depth] : sizes)
     for (float angle : {0.0f, 90.0f})
@@ -1217,18 +1282,10 @@ TEST(Bs8110ColumnsDrawn, SweepEverySegmentCarriesEveryStationAndHoldsNoMoreThanT
                 // its corners shared.
                 const double tight = std::min(2 * faces(t33) * a + 2 * std::max(faces(t22) - 2, 0.0) * a,
                                               2 * faces(t22) * a + 2 * std::max(faces(t33) - 2, 0.0) * a);
-                // Never less than each station's design total carries on the
-                // pair it states, by the same analysis; where it is (the
-                // standard's additional moment grows with the whole drawn
-                // area through K, the design's check counting only the
-                // pair's), the segment holds at least the both-pairs layout
-                // it was laid with before: the rule never lightened it.
-                if (margin < std::min(1.0, designed) - 1e-3) {
-                  ++shortOfK;
-                  EXPECT_GE(total, tight - 1e-6) << "margin " << margin << " (the design's totals " << designed
-                                                 << ") drawn " << total << " of " << a << ", stations " << t33 << " / "
-                                                 << t22 << (s == &dr.frame ? " frame" : " member");
-                }
+                // Every drawing carries every station's rows, K of the
+                // standard's additional moments at all the bars it lays.
+                EXPECT_GE(margin, 1 - 1e-3) << "drawn " << total << " of " << a << ", stations " << t33 << " / "
+                                            << t22 << (s == &dr.frame ? " frame" : " member");
                 const double bothPairs = 2 * (faces(t33) + 1) * a + 2 * std::max(faces(t22) - 1, 0.0) * a;
                 const double bothPairs2 = 2 * (faces(t22) + 1) * a + 2 * std::max(faces(t33) - 1, 0.0) * a;
                 const double bound =
@@ -1242,8 +1299,7 @@ TEST(Bs8110ColumnsDrawn, SweepEverySegmentCarriesEveryStationAndHoldsNoMoreThanT
   std::cout << designedCount << " designed of " << sampled << ", " << drawn << " drawings, " << refused
             << " refused; least margin " << least << ", largest drawn over bound " << most << ", " << lighter
             << " sections lighter than both pairs' faces; " << shortDesigns
-            << " columns whose design totals carry less than their rows; " << shortOfK
-            << " sections below 1 by the additional moment of their whole area, laid as before\n";
+            << " columns whose design totals carry less than their rows\n";
   EXPECT_GT(designedCount, sampled / 2);
 }
 

@@ -328,7 +328,14 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
         EXPECT_EQ(segment.RefusedElement, anyRefused ? e.Number : 0u) << where;
         const bool onM33 = e.RcResults->StationResults[1].ColAsA1 > 0;
         if (!anyRefused) {
-          EXPECT_NEAR(2 * std::max(segment.RequiredArea, segment.SideArea), largestTotal, 1e-3) << where;
+          // Half the largest total a face; the drawing judges the bars it
+          // lays with K of the additional moments at all of them, each
+          // pair's bars counted at the rows it draws them: a 20 x 20, cover
+          // 3, le 3.9 m, N 26 T with 0.26 / 0.52 T.m is raised 1.02^3 (8.38 ->
+          // 8.89 cm2), in this sweep no more.
+          const double faces = 2 * std::max(segment.RequiredArea, segment.SideArea);
+          EXPECT_GE(faces, largestTotal - 1e-3) << where;
+          EXPECT_LE(faces, 1.0613 * largestTotal + 1e-3) << where;
           EXPECT_GE(rc_test::PairMomentsMargin(b, h, c, le, N, Mb, Mh, largestTotal, fcu, kFy, onM33), 1 - 1e-3)
               << where;
         }
