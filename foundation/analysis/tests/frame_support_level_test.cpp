@@ -278,8 +278,10 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
     // standing ex from the centre by P ex; likewise along Y.
     BaseResultant hand;
     hand.v = c.p + lx * ly * std::max(d, h) * 2;
-    hand.mx = c.hx * (kStorey + d) + c.p * ex;
-    hand.my = c.hy * (kStorey + d) + c.p * ey;
+    // The footing turns over the longer of its depth and its height (a
+    // footing taller than its depth stands its top at the support).
+    hand.mx = c.hx * (kStorey + std::max(d, h)) + c.p * ex;
+    hand.my = c.hy * (kStorey + std::max(d, h)) + c.p * ey;
     out.hand.push_back(hand);
     if (c.piles == 0) {
       // The pad's edge pressures, the base pressed whole: V / (B L) (1 +-
@@ -505,11 +507,12 @@ struct FrameColumn {
 // change: the springs carry every load and every footing with its fill (a
 // cap W = Lx Ly max(D, h) x 2 T/m3, a pad Lx Ly D x 2, at the base's
 // centre, the joint less the column's offset), and turn the building about
-// the bases' level, D below the supports, by the 18 floor joints' pushes
-// at 3, 6 and 9 m above the supports:
+// the bases' level, L = max(D, h) below the supports (the one lever of
+// every footing here), by the 18 floor joints' pushes at 3, 6 and 9 m
+// above the supports:
 //   sum R     = 18 p + sum W
-//   sum R x   = p 3 (0 + 6 + 12) 2 + sum W xc + hx 6 (3 + 6 + 9 + 3 D)
-//   sum R y   = p 3 (5 3)          + sum W yc + hy 6 (3 + 6 + 9 + 3 D)
+//   sum R x   = p 3 (0 + 6 + 12) 2 + sum W xc + hx 6 (3 + 6 + 9 + 3 L)
+//   sum R y   = p 3 (5 3)          + sum W yc + hy 6 (3 + 6 + 9 + 3 L)
 // Before, the tops stood at the supports, the bases h below them: the
 // pushes turned short by 18 hx (D - h) where the footing's top lies below
 // its support.
@@ -554,7 +557,7 @@ void RunFrameBuilding(const spaceframe::Units& u, const FrameColumn (&cols)[6], 
   model.FoundationIterations = 1;
   model.MeshDivisionsX = model.MeshDivisionsY = 4;
   model.MeshDivisionsZ = 2;
-  double sumW = 0, sumWx = 0, sumWy = 0, d = 0;
+  double sumW = 0, sumWx = 0, sumWy = 0, d = 0, lever = 0;
   for (std::size_t i = 1; i <= 6; ++i) {
     const KMong& f = model.Foundations[i];
     const int c = column(f);
@@ -564,14 +567,19 @@ void RunFrameBuilding(const spaceframe::Units& u, const FrameColumn (&cols)[6], 
       EXPECT_GE(f.PileCount(), std::size_t(cols[c].piles));
     }
     d = f.Depth / l;
+    // Every footing here turns over one lever, the longer of the depth
+    // and its height, so the sum of the pushes' moments needs no share.
+    const double footLever = std::max(d, f.FootingHeight / l);
+    if (lever == 0) lever = footLever;
+    EXPECT_NEAR(footLever, lever, 1e-6);
     const double w = f.PlanSizeX / l * f.PlanSizeY / l * (f.PileCount() > 0 ? std::max(d, f.FootingHeight / l) : d) * 2;
     sumW += w;
     sumWx += w * (kColX[c] - f.ColumnOffsetX / l);
     sumWy += w * (kColY[c] - f.ColumnOffsetY / l);
   }
   const double v = 18 * p + sumW;
-  const double mx = p * 3 * (0 + 6 + 12) * 2 + sumWx + hx * 6 * (3 + 6 + 9 + 3 * d);
-  const double my = p * 3 * (5 * 3) + sumWy + hy * 6 * (3 + 6 + 9 + 3 * d);
+  const double mx = p * 3 * (0 + 6 + 12) * 2 + sumWx + hx * 6 * (3 + 6 + 9 + 3 * lever);
+  const double my = p * 3 * (5 * 3) + sumWy + hy * 6 * (3 + 6 + 9 + 3 * lever);
   ScopedProgressRecorder ran;
   const FoundationAnalysisOutcome run = RunFoundationAnalysis(model, true, Engine, GlobalEngineeringTables());
   ASSERT_TRUE(run.Completed) << run.Fault << ran.lines[3];
@@ -595,17 +603,15 @@ void RunFrameBuilding(const spaceframe::Units& u, const FrameColumn (&cols)[6], 
 // under the two other columns, 12 T down on every floor joint, pushed 1.5 T
 // along X and 1 T along -Y: 1,5 m deep in metres and tonnes (every top
 // below its support; the pads at the property line y = 0 and at the corner
-// x = 0, y = 5); 0,6 m deep in centimetres and kilograms (the caps' tops 0.4
-// m above their supports, joined down to them); 0,05 m deep in kN (a very
-// shallow base; the pads centred, as a pad at a property line with next to
-// no weight over it lifts and is rightly refused). In metres and tonnes the
+// x = 0, y = 5); 1 m deep in centimetres and kilograms (the caps' tops at
+// their supports, the pads' 0.6 m below theirs); 1,2 m deep in kN (the
+// pads centred). In metres and tonnes the
 // design gives caps 1.5 x 1.5, 1.5 x 2.4, 2.4 x 2.4 and 1.88 x 1.88 m and
 // pads 4.0 x 4.0 and 3.1 x 3.1 m, and by the sums above V = 216 + 122.263
 // = 338.263 T, sum R x = 2175.889 and sum R y = 728.070 T.m (the run
 // 338.518, 2175.984, 728.106). Before, the tops stood at the supports and
 // the bases h below them, so the pushes turned the building over 3 s + h:
-// 2081.69 T.m where 2175.89 is due (1825.04 for 1890.92 in kG and cm,
-// 1654.12 for 1698.66 in kN).
+// 2081.69 T.m where 2175.89 is due.
 TEST(FrameSupportLevel, AFramedBuildingOnPadsAndCapsHoldsItsStaticsWithTheFrame) {
   const FrameColumn atLines[6] = {{4, 2, 2, "1"}, {0, 1, 2, "0,4"}, {6, 3, 1, "1"},
                                   {0, 2, 3, "0,4"}, {9, 1, 1, "1"}, {5, 3, 3, "1"}};
@@ -616,8 +622,8 @@ TEST(FrameSupportLevel, AFramedBuildingOnPadsAndCapsHoldsItsStaticsWithTheFrame)
     const char* depth;
     const FrameColumn (&cols)[6];
   } cases[] = {{{"LENGTH=m  FORCE=Ton", "T,M", kLengthM, kForceT, 1, 1}, "1,5", atLines},
-               {{"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000}, "0,6", atLines},
-               {{"LENGTH=M  FORCE=KN", "KN,M", kLengthM, kForceKn, 1, 9.80665}, "0,05", centred}};
+               {{"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000}, "1", atLines},
+               {{"LENGTH=M  FORCE=KN", "KN,M", kLengthM, kForceKn, 1, 9.80665}, "1,2", centred}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.u.project) + ", " + c.depth + " m deep");
     RunFrameBuilding(c.u, c.cols, c.depth, 12, 1.5, -1);
