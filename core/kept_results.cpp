@@ -255,6 +255,10 @@ void SoilDataChanged(Model& model, const std::function<bool(const KMong&)>& rest
   ResultChanged(model, KeptResult::SoilData);
 }
 
+void SoilRunSettingsChanged(Model& model) {
+  model.StaleResults |= Bit(KeptResult::SoilAnalysis) | BuiltOn(KeptResult::SoilAnalysis);
+}
+
 FileStamp StampOf(const std::filesystem::path& file) {
   FileStamp stamp;
   std::error_code error;

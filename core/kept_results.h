@@ -73,6 +73,12 @@ void FoundationDataChanged(Model& model, KMong& f);
 // the soil is stale.
 void SoilDataChanged(Model& model, const std::function<bool(const KMong&)>& rests);
 
+// The soil run's own settings (its iterations, tolerance and mesh) given
+// again: the soil analysis and its report were made with the earlier ones and
+// are stale until the run is made again. No foundation design is made from
+// them.
+void SoilRunSettingsChanged(Model& model);
+
 // The time and size of a file, as they were read.
 struct FileStamp {
   bool known = false;

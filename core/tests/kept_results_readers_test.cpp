@@ -100,6 +100,36 @@ const std::vector<Watched>& WatchedFields() {
        {"core/model_records.h", "design/rc/shell_design.cpp", "design/rc/shell_result_files.cpp",
         "app/plate_results_view.cpp",  // asks
         "project/access_export_results.cpp"}},
+      // The helpers that read the frame and shell designs for their callers:
+      // a caller reaches the design through them without naming it.
+      {"RcStationList", Touch::Read, {"core/result_values.h", "app/frame_results_view.cpp"}},  // asks
+      {"RcResultValue", Touch::Read,
+       {"core/result_values.h", "app/frame_results_view.cpp", "project/access_export_model.cpp"}},
+      {"HasSteelCheckResults", Touch::Read, {"core/result_values.h", "app/frame_results_view.cpp"}},
+      {"SteelCheckAt", Touch::Read, {"core/result_values.h", "app/frame_results_view.cpp"}},
+      {"ShellResultValue", Touch::Read,
+       {"core/result_values.h", "core/result_values.cpp", "app/plate_results_view.cpp"}},  // asks
+      {"RcStationResults", Touch::Read, {"core/design_quantities.h", "project/access_export_results.cpp"}},
+      {"HasRcDesign", Touch::Read,
+       {"core/design_quantities.h", "design/rc/frame_design_columns.cpp", "project/access_export_results.cpp",
+        "foundation/foundation_report.cpp"}},
+      {"ColumnStationRefused", Touch::Read,
+       {"core/design_quantities.h", "design/rc/frame_design_columns.cpp", "design/rc/rc_member_report.cpp"}},
+      {"ColumnStations", Touch::Read,
+       {"core/design_quantities.h", "design/rc/rc_member_report.cpp", "design/rc/frame_result_files.cpp",
+        "project/access_export_results.cpp"}},
+      {"ColumnStationRefusedInItsPlanes", Touch::Read,
+       {"core/design_quantities.h", "drawingdata/frame_columns.cpp", "project/access_export_model.cpp",
+        "foundation/foundation_report.cpp"}},
+      {"BeamStationRefused", Touch::Read,
+       {"core/design_quantities.h", "drawingdata/frame_beams.cpp", "project/access_export_model.cpp"}},
+      {"BeamStationFailing", Touch::Read,
+       {"core/design_quantities.h", "design/rc/rc_member_report.cpp", "design/rc/frame_design_beams.cpp",
+        "design/rc/frame_result_files.cpp", "project/access_export_results.cpp"}},
+      {"RcForcesAt", Touch::Read, {"core/design_quantities.h", "project/access_export_results.cpp"}},
+      {"HasShellDesign", Touch::Read, {"core/design_quantities.h", "project/access_export_results.cpp"}},
+      {"ShellRefused", Touch::Read,
+       {"core/design_quantities.h", "design/rc/shell_design.cpp", "project/access_export_results.cpp"}},
       {"DesignReportPaths", Touch::Read,
        {"core/model.h", "core/kept_results.cpp", "core/kept_results.h", "project/model_opening.cpp",
         "design/rc/frame_design.cpp", "design/steel/steel_check_run.cpp",
@@ -145,6 +175,7 @@ const std::vector<Watched>& WatchedFields() {
       {"LoadGroups", Touch::Write,
        {"combination/combination_input.cpp",   // tells
         "combination/combine.cpp", "combination/load_groups.cpp",  // the run's own order and results
+        "combination/reactions.cpp",                               // the reaction run's own results
         "project/model_opening.cpp", "project/project_file_combination.cpp"}},  // read, told when changed
       {"LoadCases", Touch::Write,
        {"core/model.cpp", "project/project_file_combination.cpp", "project/ui/load_case_dialog.cpp"}},  // tells
@@ -152,10 +183,18 @@ const std::vector<Watched>& WatchedFields() {
        {"foundation/pile_type_input.cpp",    // tells (SoilDataChanged)
         "foundation/ui/pile_type_window.cpp",  // adds a row no foundation names yet
         "foundation/analysis/cap_springs.cpp",  // copies them into the soil run's own model
+        "foundation/analysis/analysis_units.cpp",  // converts the run's own copy to its units
         "project/soil_pile_database.cpp"}},   // read at the opening
       {"Boreholes", Touch::Write,
        {"foundation/soil_input.cpp", "foundation/ui/soil_profile_window.cpp", "foundation/analysis/cap_springs.cpp",
+        "foundation/analysis/analysis_units.cpp",
         "project/soil_pile_database.cpp"}},
+      // The soil run's own settings.
+      {"FoundationIterations", Touch::Write, {"foundation/analysis/analysis_parameters_input.cpp"}},  // tells
+      {"FoundationTolerance", Touch::Write, {"foundation/analysis/analysis_parameters_input.cpp"}},
+      {"MeshDivisionsX", Touch::Write, {"foundation/analysis/analysis_parameters_input.cpp"}},
+      {"MeshDivisionsY", Touch::Write, {"foundation/analysis/analysis_parameters_input.cpp"}},
+      {"MeshDivisionsZ", Touch::Write, {"foundation/analysis/analysis_parameters_input.cpp"}},
       {"CopyElementDesignFields", Touch::Read,
        {"core/model.h", "core/model.cpp", "core/design_data_edits.cpp",  // tells
         "foundation/foundation_parameters.cpp"}},  // tie beams: tells the foundation design
@@ -175,7 +214,8 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
 }
 
 // Whether what follows the name at `at` changes it: subscripts and members
-// skipped, then "=" (not "==") or a call that changes a list.
+// skipped, then "=" (not "=="), a compound assignment, "++", "--" or a call
+// that changes a list.
 bool ChangedAt(std::string_view text, std::size_t at) {
   for (;;) {
     at = SkipBlanks(text, at);
@@ -188,18 +228,65 @@ bool ChangedAt(std::string_view text, std::size_t at) {
       ++at;
       continue;
     }
-    if (at < text.size() && text[at] == '.') {
-      std::size_t end = at + 1;
+    const bool arrow = at + 1 < text.size() && text[at] == '-' && text[at + 1] == '>';
+    if (at < text.size() && (text[at] == '.' || arrow)) {
+      const std::size_t from = at + (arrow ? 2 : 1);
+      std::size_t end = from;
       while (end < text.size() && IdentifierChar(text[end])) ++end;
-      const std::string_view member = text.substr(at + 1, end - at - 1);
-      for (std::string_view call : {"push_back", "emplace_back", "erase", "insert", "resize", "clear", "assign"})
+      const std::string_view member = text.substr(from, end - from);
+      for (std::string_view call : {"push_back", "emplace_back", "emplace", "erase", "insert", "resize", "clear",
+                                    "assign", "pop_back", "swap", "fill"})
         if (member == call) return true;
       at = end;
       continue;
     }
     break;
   }
-  return at + 1 < text.size() && text[at] == '=' && text[at + 1] != '=';
+  const std::string_view rest = text.substr(std::min(at, text.size()));
+  for (std::string_view op : {"+=", "-=", "*=", "/=", "%=", "|=", "&=", "^=", "<<=", ">>=", "++", "--"})
+    if (rest.starts_with(op)) return true;
+  return rest.size() > 1 && rest[0] == '=' && rest[1] != '=';
+}
+
+// Whether the statement before `at` binds what the name reaches to a
+// reference or pointer that is not const ("Kcoc& p = model.PileTypes[row];",
+// "for (auto& g : model.LoadGroups)", "Kcoc* p = &model.PileTypes[1];"), or
+// hands it to std::swap or std::exchange: a change through it would not be
+// seen at the name.
+bool BoundForChangeBefore(std::string_view text, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && text[start - 1] != ';' && text[start - 1] != '{' && text[start - 1] != '}') --start;
+  const std::string_view before = text.substr(start, at - start);
+  if (before.find("swap(") != std::string_view::npos || before.find("exchange(") != std::string_view::npos)
+    return true;
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    if (before[k] != '&' && before[k] != '*') continue;
+    if (k + 1 < before.size() && before[k + 1] == before[k]) { ++k; continue; }  // "&&", "**"
+    if (before[k] == '&' && k > 0 && before[k - 1] == '&') continue;
+    // A declared name, then "=", ":" (a range) or "{".
+    std::size_t n = SkipBlanks(before, k + 1);
+    const std::size_t nameStart = n;
+    while (n < before.size() && IdentifierChar(before[n])) ++n;
+    if (n == nameStart || std::isdigit(static_cast<unsigned char>(before[nameStart])) != 0) continue;
+    n = SkipBlanks(before, n);
+    if (n >= before.size() || (before[n] != '=' && before[n] != ':' && before[n] != '{')) continue;
+    if (before[n] == '=' && n + 1 < before.size() && before[n + 1] == '=') continue;
+    if (before[n] == ':' && n + 1 < before.size() && before[n + 1] == ':') continue;
+    // Not const: no "const" among the words of the declaration before it.
+    std::size_t declStart = k;
+    while (declStart > 0 && before[declStart - 1] != '(' && before[declStart - 1] != ',' &&
+           before[declStart - 1] != '=')
+      --declStart;
+    const std::string_view declared = before.substr(declStart, k - declStart);
+    bool isConst = false;
+    for (std::size_t c = declared.find("const"); c != std::string_view::npos; c = declared.find("const", c + 1)) {
+      const bool startsWord = c == 0 || !IdentifierChar(declared[c - 1]);
+      const bool endsWord = c + 5 >= declared.size() || !IdentifierChar(declared[c + 5]);
+      if (startsWord && endsWord) isConst = true;
+    }
+    if (!isConst) return true;
+  }
+  return false;
 }
 
 bool Touches(std::string_view text, const Watched& w) {
@@ -211,7 +298,7 @@ bool Touches(std::string_view text, const Watched& w) {
     if (w.touch == Touch::Read) return true;
     // A change is of a model's member (a declaration's own value is none).
     const bool member = at > 0 && (text[at - 1] == '.' || text[at - 1] == '>');
-    if (member && ChangedAt(text, end)) return true;
+    if (member && (ChangedAt(text, end) || BoundForChangeBefore(text, at))) return true;
   }
   return false;
 }
@@ -277,6 +364,23 @@ TEST(KeptResultReaders, TheCheckFindsReadsAndChangesAndNothingElse) {
   EXPECT_FALSE(Touches("const Kcoc& p = model.PileTypes[f.PileTypeIndex];", write));
   EXPECT_FALSE(Touches("model.PileTypes.size()", write));
   EXPECT_FALSE(Touches("std::vector<Kcoc> PileTypes = {};", write));
+  // A change through a compound assignment, a reference, a pointer or a range.
+  EXPECT_TRUE(Touches("model.PileTypes[row].CompressionCapacity *= 0.8f;", write));
+  EXPECT_TRUE(Touches("model.PileTypes[row].BarCount++;", write));
+  EXPECT_TRUE(Touches("model->PileTypes.pop_back();", write));
+  EXPECT_TRUE(Touches("Kcoc& pile = model.PileTypes[row];\n  pile.CompressionCapacity = 40;", write));
+  EXPECT_TRUE(Touches("auto &pile = model.PileTypes.back();", write));
+  EXPECT_TRUE(Touches("Kcoc* pile = &model.PileTypes[1];", write));
+  EXPECT_TRUE(Touches("for (auto& pile : model.PileTypes) pile.Length = 10;", write));
+  EXPECT_TRUE(Touches("std::swap(model.PileTypes, types);", write));
+  EXPECT_FALSE(Touches("const auto& pile = model.PileTypes.back();", write));
+  EXPECT_FALSE(Touches("for (const Kcoc& pile : model.PileTypes) n += pile.BarCount;", write));
+  EXPECT_FALSE(Touches("const Kcoc* pile = &model.PileTypes[1];", write));
+  EXPECT_FALSE(Touches("const double w = 2 * model.PileTypes[1].Size;", write));
+  EXPECT_FALSE(Touches("if (ok && model.PileTypes[1].Size > 0) {}", write));
+  EXPECT_FALSE(Touches("Show(model.PileTypes[row]);", write));
+  // A read through a helper that reaches the result.
+  EXPECT_TRUE(Touches("const auto* list = RcStationList(el, 1);", Watched{"RcStationList", Touch::Read, {}}));
 }
 
 }  // namespace

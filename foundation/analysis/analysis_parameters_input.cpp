@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "core/typed_number.h"
@@ -33,6 +34,10 @@ AnalysisParameters AnalysisParametersOf(const Model& model) {
 }
 
 void SetAnalysisParameters(Model& model, const AnalysisParameters& p) {
+  const AnalysisParameters was = AnalysisParametersOf(model);
+  if (was.MaxIterations != p.MaxIterations || was.IterationTolerance != p.IterationTolerance ||
+      was.DivisionsX != p.DivisionsX || was.DivisionsY != p.DivisionsY || was.DivisionsZ != p.DivisionsZ)
+    SoilRunSettingsChanged(model);
   model.FoundationIterations = p.MaxIterations;
   model.FoundationTolerance = p.IterationTolerance;
   model.MeshDivisionsX = p.DivisionsX;

@@ -20,6 +20,8 @@ struct AnalysisParameters {
 };
 
 AnalysisParameters AnalysisParametersOf(const Model& model);
+// Commits p to the model; settings other than the model's make the soil
+// analysis made with them stale (SoilRunSettingsChanged).
 void SetAnalysisParameters(Model& model, const AnalysisParameters& p);
 
 // The fields in the order OK reads them.

@@ -14,6 +14,8 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
+#include "core/kept_results.h"
+#include "foundation/analysis/analysis_parameters_input.h"
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/cap_springs.h"
@@ -461,6 +463,69 @@ TEST(AnalysisRun, ACapUnderAJointWithNoColumnIsRefusedNamingWhy) {
     }
     ASSERT_TRUE(out.Completed) << progress.lines[3];
     for (const auto& [pile, force] : PileForces(j.f(), 1)) EXPECT_NEAR(force, (284.71 + 12) / 4, 0.01 * 74.18) << pile;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The soil run's report is built with the run settings of the analysis
+// parameters dialog: settings given again (OK of the dialog with other
+// texts) leave the report of the earlier settings on disk, which Foundation
+// > the soil report must refuse until the run is made again; OK with the
+// same texts changes nothing. The design of the cap is not built from them
+// and stays current. The cap is the four-pile cap under FZ 100 T with its
+// piles at +-0.5 m: by statics each carries (100 + W) / 4 whatever the mesh,
+// so the run made again gives the fresh model's pile forces.
+TEST(AnalysisRun, RunSettingsGivenAgainMakeTheSoilReportStaleUntilTheRunIsMadeAgain) {
+  struct Case {
+    const char* what;
+    AnalysisParameterTexts texts;
+    bool stale;
+  };
+  const Case cases[] = {
+      {"same settings", {"3", "0.01000", "6", "6", "4"}, false},
+      {"same settings typed 0,01", {"3", "0,01", "6", "6", "4"}, false},
+      {"iterations 3 -> 5", {"5", "0.01", "6", "6", "4"}, true},
+      {"tolerance 0,01 -> 0,02", {"3", "0,02", "6", "6", "4"}, true},
+      {"mesh X 6 -> 8", {"3", "0.01", "8", "6", "4"}, true},
+      {"mesh Z 4 -> 2", {"3", "0.01", "6", "6", "2"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Job j;
+    Place(j);
+    KMong f = FourPileCap(28);
+    Load(f, {0, 0, 100, 0, 0, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    const std::vector<float> before = j.f().PileForceMax;
+    ASSERT_FALSE(FoundationAnalysisReportToShow(j.model).empty());
+    notices.notices.clear();
+
+    // The dialog's OK.
+    AnalysisParameters p = AnalysisParametersOf(j.model);
+    ASSERT_EQ(ReadAnalysisParameters(c.texts, p), AnalysisParameterField::None);
+    SetAnalysisParameters(j.model, p);
+
+    EXPECT_EQ(IsStale(j.model, KeptResult::SoilAnalysis), c.stale);
+    EXPECT_FALSE(IsStale(j.model, KeptResult::FoundationDesign));
+    EXPECT_EQ(FoundationAnalysisReportToShow(j.model).empty(), c.stale);
+    EXPECT_EQ(notices.notices, c.stale ? std::vector<std::string>{kSoilReportOlderText} : std::vector<std::string>{});
+    if (!c.stale || c.texts.DivisionsX != "8") continue;
+
+    notices.notices.clear();
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    EXPECT_FALSE(FoundationAnalysisReportToShow(j.model).empty()) << notices.notices.size();
+    // Central load on four piles: the same share each, before and after.
+    ASSERT_EQ(j.f().PileForceMax.size(), before.size());
+    for (std::size_t p = 1; p < before.size(); ++p)
+      EXPECT_NEAR(j.f().PileForceMax[p], before[p], 0.02 * std::fabs(before[p])) << p;
   }
 }
 
