@@ -25,13 +25,16 @@ double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   const double lx = f.PlanSizeX, ly = f.PlanSizeY;
   const double extra = BlockWeight(lx, ly, f.Depth, units);
   double p = std::max<double>(f.SoilResistance, f.BearingPressure);
-  for (double sx : {-0.5, 0.5}) {
-    for (double sy : {-0.5, 0.5}) {
-      p = std::max(p, BasePressureAt(f, k, lx, ly, FootingLever(f), extra, sx * lx, sy * ly, 1));
+  for (const double lever : FootingLevers(f, f.FootingHeight)) {
+    for (double sx : {-0.5, 0.5}) {
+      for (double sy : {-0.5, 0.5}) {
+        p = std::max(p, BasePressureAt(f, k, lx, ly, lever, extra, sx * lx, sy * ly, 1));
+      }
     }
+    const BaseContact contact = RowContact(f, k, lx, ly, lever, extra);
+    if (contact.Holds) p = std::max(p, contact.MaxPressure);
   }
-  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), extra);
-  return contact.Holds ? std::max(p, contact.MaxPressure) : p;
+  return p;
 }
 
 // The diameters with their spacings that place `area` across `width`: the

@@ -22,14 +22,16 @@ namespace {
 // the load (ContactPressure); a base in full contact takes the linear
 // pressures.
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, const FoundationUnits& units) {
-  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units), h = FootingLever(f);
-  FindBasePressures(f, b, l, h, weight);
+  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units);
+  FindBasePressures(f, b, l, FootingLever(f), weight);
   SoilResistances(f, soil, b, l, depth);
   if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
   const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
-  for (int k = 1; k <= kFoundationSlots; ++k) {
-    const BaseContact c = RowContact(f, k, b, l, h, weight);
-    if (!c.Holds || c.Share < kLeastContactShare - 1e-9 || c.MaxPressure > limit) return false;
+  for (const double h : FootingLevers(f, f.FootingHeight)) {
+    for (int k = 1; k <= kFoundationSlots; ++k) {
+      const BaseContact c = RowContact(f, k, b, l, h, weight);
+      if (!c.Holds || c.Share < kLeastContactShare - 1e-9 || c.MaxPressure > limit) return false;
+    }
   }
   return true;
 }
@@ -86,8 +88,11 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
   return {};
 }
 
-double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
-                           const FoundationUnits& units) {
+namespace {
+
+// PadPunchingCapacity with the column's sideways forces on `lever`.
+double PadPunchingCapacityOn(const KMong& f, double h, int k, double lever, const EngineeringTables& tables,
+                             const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
                         ? tables.ConcreteTable5574[f.ConcreteGrade].Rk * units.KgPerCm2
                         : 0;
@@ -100,7 +105,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
   const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
   const double block = units.BlockUnitWeight * f.Depth;
-  const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f, h), lx * ly * block);
+  const BaseContact contact = RowContact(f, k, lx, ly, lever, lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
   const bool pulls = f.ReactionRows[k][2] < 0;
   const double most = 2 * (bc + hc + h) * h;
@@ -141,6 +146,16 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
     least = std::min(least, faces + (pulls ? -relief : std::min(relief, r * area)));
   }
   return std::isfinite(least) ? least : 0.0;
+}
+
+}  // namespace
+
+double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
+                           const FoundationUnits& units) {
+  double least = std::numeric_limits<double>::infinity();
+  for (const double lever : FootingLevers(f, h))
+    least = std::min(least, PadPunchingCapacityOn(f, h, k, lever, tables, units));
+  return least;
 }
 
 bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tables) {

@@ -170,6 +170,11 @@ double FootingLever(const KMong& f) { return FootingLever(f, f.FootingHeight); }
 
 double FootingLever(const KMong& f, double height) { return std::max<double>(f.Depth, height); }
 
+std::vector<double> FootingLevers(const KMong& f, double height) {
+  if (height > f.Depth) return {height, f.Depth};
+  return {FootingLever(f, height)};
+}
+
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor) {
   const double area = lx * ly;

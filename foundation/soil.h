@@ -126,6 +126,12 @@ std::string EccentricMomentNote(const Model& model, const KMong& f);
 // form takes the footing's own height, the second the height being tried.
 double FootingLever(const KMong& f);
 double FootingLever(const KMong& f, double height);
+// The levers a footing at `height` is checked on: FootingLever, and where
+// the footing is taller than its depth the depth as well, since a support
+// at +0.0 inside such a footing turns it over the depth alone, which is the
+// worse where the column's moment and its sideways force turn opposite
+// ways. A check holds on every lever.
+std::vector<double> FootingLevers(const KMong& f, double height);
 
 // The weight of a foundation's block with the soil over it that every
 // check of the foundation adds to the column's load, unfactored, in each

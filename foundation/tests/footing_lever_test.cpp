@@ -207,3 +207,69 @@ TEST(FootingLever, APadRaisedAboveItsDepthIsWidenedForItsLongerLever) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A pad 0.5 m deep designed from 1.0 m high (taller than its depth), FZ 20
+// T, MY and FX turning opposite ways: where the support stands at +0.0
+// inside the pad, the base turns over the depth alone, M = |15 - 8 x 0.5| =
+// 11 T.m, against |15 - 8 x 1.0| = 7 T.m over its height. The base the
+// design gave before, 1.90 x 2.28 m, under N = 20 + 1.90 x 2.28 x 0.5 x 2 =
+// 24.332 T: e = 11 / 24.332 = 0.452 m > 1.90 / 6, edge pressure 2 N / (3 x
+// 2.28 x (0.95 - 0.452)) = 14.29 T/m2 against 1.2 R = 11.02 T/m2. Every
+// pad, on either lever, must keep its peak within 1.2 R and half its base
+// in contact, by hand: N = FZ + 2 B L D, e = M / N, p = N / (B L) (1 + 6 e
+// / B) within the kern, else 2 N / (3 L (B / 2 - e)), contact 3 (B / 2 - e)
+// / B.
+TEST(FootingLever, APadTallerThanItsDepthHoldsOnItsDepthAsOnItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  int taller = 0;
+  for (double d : {0.3, 0.5, 0.8, 1.2})
+    for (double h0 : {0.3, 1.0})
+      for (double fz : {20.0, 60.0, 250.0})
+        for (double sign : {1.0, -1.0}) {
+          SCOPED_TRACE("D " + std::to_string(d) + " h " + std::to_string(h0) + " FZ " + std::to_string(fz) +
+                       " sign " + std::to_string(sign));
+          const double fx = 8 * sign, my = -15 * sign;
+          Model m = test::SmallModel();
+          KMong c = test::PadFootingData();
+          c.Depth = float(d);
+          c.InitialHeight = float(h0);
+          test::SetAllRows(c, float(fx), 0, float(fz), 0, float(my));
+          m.Foundations = {KMong{}, c};
+          ScopedNoticeRecorder notices;
+          ScopedProgressRecorder progress;
+          DesignFoundations(m, 1);
+          const KMong& f = m.Foundations[1];
+          ASSERT_EQ(f.PadFootingOk, 1);
+          const double h = f.FootingHeight, b = f.PlanSizeX, l = f.PlanSizeY;
+          if (h > d + 1e-6) ++taller;
+          const double n = fz + 2 * b * l * d, r = std::min(f.SoilResistance, f.BearingPressure);
+          double worst = 0;
+          for (double lever : {std::max(d, h), d}) {
+            const double e = std::fabs(-my - fx * lever) / n;
+            const double p = e <= b / 6 ? n / (b * l) * (1 + 6 * e / b) : 2 * n / (3 * l * (b / 2 - e));
+            EXPECT_LE(p, 1.2 * r * (1 + 1e-4)) << "lever " << lever << " B " << b;
+            EXPECT_GE(e <= b / 6 ? 1.0 : 3 * (b / 2 - e) / b, 0.5 - 1e-6) << "lever " << lever;
+            worst = std::max(worst, p / (1.2 * r));
+          }
+          // Not far wider than the worse lever needs: 0.1 m narrower fails it,
+          // or comes within a tenth of its limit.
+          if (b > c.InitialWidth + 0.05) {
+            const double bn = b - 0.1, ln = f.SizeRatio * bn, nn = fz + 2 * bn * ln * d;
+            // (R taken at the designed width, and its mean pressure within R.)
+            bool fails = nn / (bn * ln) > 0.9 * r;
+            for (double lever : {std::max(d, h), d}) {
+              const double e = std::fabs(-my - fx * lever) / nn;
+              const double p = e <= bn / 6 ? nn / (bn * ln) * (1 + 6 * e / bn) : 2 * nn / (3 * ln * (bn / 2 - e));
+              fails = fails || e >= bn / 2 || p > 1.2 * r * 0.9 || (e > bn / 6 && 3 * (bn / 2 - e) / bn < 0.5);
+            }
+            EXPECT_TRUE(fails || worst > 0.9) << "B " << b << " worst " << worst;
+          }
+        }
+  EXPECT_GT(taller, 10);
+}
+
+}  // namespace
+}  // namespace zeb
