@@ -111,7 +111,12 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
   out.bars = both;
   // A station's total lies on the one pair it states: where the stations
   // state both pairs, the bars of one pair alone may carry them all.
-  if (!byPair || (r.across <= 0 && r.along <= 0) || !Holds(both, r.across, r.along)) return out;
+  if (!byPair || (r.across <= 0 && r.along <= 0)) return out;
+  // Faces a steel factor or the stations' two pairs have raised past what
+  // they lay may still be carried by the other pair's faces alone: the
+  // layout as asked is returned, for the caller to refuse, only where no
+  // pair alone carries.
+  const bool bothHeld = Holds(both, r.across, r.along);
   const double f = LengthToCmFactor(model.LengthUnit);
   const double factor = std::max(1.0, r.steelFactor);
   const auto carries = [&](const BarLayout& bars, double, double) {
@@ -133,7 +138,7 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
   if (r.across <= 0 || r.along <= 0) {
     // Every station on one pair: its faces as asked where they carry,
     // otherwise raised until they do (Kind 0 where fourfold does not).
-    if (carries(both, 1, 1)) return out;
+    if (!bothHeld || carries(both, 1, 1)) return out;
     BarLayout raised;
     double across = 1, along = 1;
     LightestRaised(onBothPairs, carries, {{true, true}}, raised, across, along);
@@ -144,7 +149,7 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
   // its own pair, but the bars rounded up and the steel factor add to the
   // squash load of the standard's K, and a larger additional moment can turn
   // which plane takes the other's enhanced share: it is judged as the others.
-  const bool bothCarries = carries(both, 1, 1);
+  const bool bothCarries = bothHeld && carries(both, 1, 1);
   BarLayout best = bothCarries ? both : BarLayout{};
   double fa = 1, fd = 1;
   const auto lighter = [&](const BarLayout& b) { return b.Kind != 0 && (best.Kind == 0 || LaidArea(b) < LaidArea(best)); };
@@ -169,6 +174,7 @@ SegmentBars LayColumnSegmentBars(const Model& model, const SegmentBarsRequest& r
   chosen = best;
   LightestRaised(onDepthFaces, carries, {{false, true}}, chosen, fa, raisedAlong);
   if (lighter(chosen)) best = chosen, out.across = 0, out.along = raisedAlong * r.along;
+  if (best.Kind == 0 && !bothHeld) return out;
   if (best.Kind == 0) {
     // Neither pair alone, nor both as asked: both raised (Kind 0 where no
     // raise within fourfold carries, for the caller to refuse).

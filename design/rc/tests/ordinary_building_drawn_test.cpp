@@ -466,5 +466,75 @@ TEST(OrdinaryBuilding, AHeavierBuildingIsDesignedOnThePairItsFacesHoldAndDrawnUn
   EXPECT_GT(moved, 0);
 }
 
+// The heavier building's columns under codes 3 and 5: a station's total
+// lies half on each face of the pair it states, and the drawing lays one
+// segment over all its element's stations, so an element whose stations
+// stated different pairs was drawn with both pairs' faces. Under code 3
+// the corner foot at X 12, Y 0 (C-3 of the frame along X at Y 0) needed
+// 58.46 cm2 at its foot on the pair M33 bends (half 29.23 <= six 25 mm
+// bars, 29.45, on its 40 cm face) and 56.45 at its other stations on the
+// pair M22 bends (faces 60 long): the frames drew 20 25 mm bars, 98.17
+// cm2, 1.68 times its need, and with a column steel factor of 1.1 the
+// foot's half grew to 1.1 x 29.23 = 32.16 > 29.45 and both its frames
+// were refused, though the 60 cm faces hold nine 25 mm bars (44.18 cm2
+// a face) and that pair alone carries the foot too (about 60.5 cm2 in
+// all, 30.2 a face; x 1.1 = 33.3, x 1.2 = 36.3 <= 44.18). Now a storey
+// is drawn with one pair's faces where they carry every station, the
+// faces as asked being laid only where they can be, at steel factors 1.0,
+// 1.1 and 1.2: no more than the factor times its largest total and one 25
+// mm bar a face (2 x 4.909 = 9.82 cm2), the bars drawn carrying every row
+// (the strain analysis of DrawnMargin).
+TEST(OrdinaryBuilding, AHeavierColumnsStationsStatePairsItsSegmentIsDrawnOnceWith) {
+  const struct {
+    const char* unit;
+    int angle;
+  } cases[] = {{"m", 0}, {"cm", 90}, {"mm", 0}};
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const auto& c : cases) {
+      SCOPED_TRACE("code " + std::to_string(code) + " " + c.unit + " turned " + std::to_string(c.angle));
+      ColumnRun run;
+      AnalyseAndDesign(run, BuildingText(c.unit, c.angle, 0.6, 0.4, 80), code, true);
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      Model& model = run.model;
+      const double perMetre = engine_column::PerMetre(c.unit);
+      const double fcu = code == kCode356Bs8110 ? 0.65 * 192.7 : 0.65 * 200;
+      const std::vector<Kpt> designed(model.Elements.begin(), model.Elements.end());
+      for (float factor : {1.0f, 1.1f, 1.2f})
+        for (auto [plane, position] : {std::pair{3, 0.0f}, {3, 5.0f}, {2, 0.0f}, {2, 6.0f}, {2, 12.0f}}) {
+          SCOPED_TRACE("factor " + std::to_string(factor) + " frame " + std::to_string(plane) + " at " +
+                       std::to_string(position));
+          FrameDrawingSpec spec;
+          spec.PlaneKind = static_cast<std::uint8_t>(plane), spec.Position = position * static_cast<float>(perMetre);
+          spec.ColumnDirection = 2, spec.BeamSteelFactor = 1, spec.ColumnSteelFactor = factor;
+          model.FrameSpecs = {FrameDrawingSpec{}, spec};
+          for (KNode& node : model.Nodes) node.InFrame = 0;
+          ScopedNoticeRecorder notices;
+          PrepareFrameDrawingData(model);
+          EXPECT_EQ(FrameSectionRefusal(model), "");
+          const std::string text = FrameDrawingDataText(model);
+          const int columns = plane == 3 ? 3 : 2;
+          for (int col = 1; col <= columns; ++col)
+            for (int storey = 1; storey <= 3; ++storey) {
+              const int ix = plane == 3 ? col - 1 : static_cast<int>(position / 6 + 0.5);
+              const int iy = plane == 3 ? (position > 0 ? 1 : 0) : col - 1;
+              const Kpt& e = designed[1 + ix + 3 * iy + 6 * (storey - 1)];
+              frame_test::Judge judge;
+              if (!frame_test::DrawnBars(text, storey, judge, col)) {
+                ADD_FAILURE() << "column " << col << " storey " << storey << " not drawn";
+                continue;
+              }
+              double drawn = 0, largest = 0;
+              for (const frame_test::Bar& bar : judge.bars) drawn += bar.a;
+              for (std::size_t j = 1; j <= e.StationCount; ++j)
+                largest = std::max(largest, double(e.RcResults->StationResults[j].AsTotal));
+              EXPECT_LE(drawn, factor * largest + 2 * 4.909 + 0.01) << "column " << col << " storey " << storey;
+              EXPECT_GE(heavy::DrawnMargin(text, col, storey, e, perMetre, fcu), 1 - 1e-3)
+                  << "column " << col << " storey " << storey;
+            }
+        }
+    }
+}
+
+
 }  // namespace
 }  // namespace zeb
