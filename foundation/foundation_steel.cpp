@@ -5,7 +5,6 @@
 
 #include "foundation/base_contact.h"
 #include "foundation/foundation_report.h"
-#include "foundation/pile_cap.h"
 
 namespace zeb {
 
@@ -142,7 +141,8 @@ float ChooseBarSpacing(double spacing) {
   return kBarSpacings[std::size(kBarSpacings) - 2];
 }
 
-void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units) {
+void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units,
+                           const KMong* leaning) {
   const bool design = f.DesignMode == 1;
   const bool pile_cap = f.FoundationKind == kFoundationPileCap;
   const double h = f.FootingHeight, lx = f.PlanSizeX, ly = f.PlanSizeY;
@@ -166,18 +166,11 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   const double h0_top = h - f.CoverA2;
   auto top_steel = [&](double m) { return h0_top > 0 && ra > 0 ? m / (0.9 * h0_top * ra) : 0.0; };
   const double weight = CapAndFillWeight(f, units);
-  // A cap whose column stands off its centre with the eccentric moment left
-  // to the tie beams: whatever share of it the ties do not take the piles
-  // do, up to all of it, which the rigid cap's statics with the moment
-  // counted give. Its steel carries the statics both ways.
+  // A cap whose eccentric moment is left to the tie beams also carries
+  // the piles' reactions with it counted (`leaning`): its steel carries the
+  // statics both ways.
   std::vector<const KMong*> statics = {&f};
-  KMong leaning;
-  if (pile_cap && !f.EccentricMoments && StandsOffCentre(f) && f.PileCount() > 0) {
-    leaning = f;
-    leaning.EccentricMoments = 1;
-    CheckPileReactions(leaning, Kcoc{}, true, units);
-    statics.push_back(&leaning);
-  }
+  if (pile_cap && leaning != nullptr) statics.push_back(leaning);
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {

@@ -530,7 +530,17 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   }
   f.PileCapOk = final_ok && height_ok;
   ShowFoundationStep("Xác định diện tích thép tròng đài.");
-  DesignFoundationSteel(f, tables, units);
+  // A column off the cap's centre whose eccentric moment is left to the
+  // tie beams: the piles carry whatever share the ties do not, up to all
+  // of it, which the rigid cap's statics with the moment counted give.
+  KMong leaning;
+  const bool offCentre = f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0;
+  if (!f.EccentricMoments && offCentre && f.PileCount() > 0) {
+    leaning = f;
+    leaning.EccentricMoments = 1;
+    CheckPileReactions(leaning, Kcoc{}, true, units);
+  }
+  DesignFoundationSteel(f, tables, units, leaning.PileCount() > 0 ? &leaning : nullptr);
   if (!SteelIsPlaced(f)) f.PileCapOk = 0;
   ShowFoundationStep("Tính toán lún tổng thể của đài.");
   CapGroupSettlement(f, soil, pile, units);
