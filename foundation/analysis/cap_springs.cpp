@@ -51,6 +51,18 @@ double Ratio(double force, double settlement) {
   return r > 0 ? r : kNoStiffness;
 }
 
+// The least settlement a pad's node is taken to have in the first pass, as
+// a share of the mean settlement of the base's nodes in the same slot.
+// The layer sum settles a node in proportion to its pressure above the
+// soil's weight over the base, so where the pressure falls to that weight
+// (the far side of a pad at a property line) the node settles almost
+// nothing and pressure over settlement grows without bound: one spring
+// would take the pad. Below half the mean the node's settlement is held at
+// half the mean: its spring is then at most about twice the base's mean
+// spring, falls continuously to none as its pressure falls to none, and
+// the nodes of a pad pressed about evenly keep their own settlement.
+constexpr double kLeastSettlementShare = 0.5;
+
 const Kmkcl& SoilOf(const Model& model, const KMong& f) {
   static const Kmkcl none;
   return f.BoreholeIndex >= 1 && f.BoreholeIndex <= model.BoreholeCount() ? model.Boreholes[f.BoreholeIndex]
@@ -101,6 +113,28 @@ void FirstPass(const Model& model, KMong& f) {
     pileOf[n] = PileUnder(f, side, f.MeshX.at(s.CornerGridX[1]) + dx / 2, f.MeshY.at(s.CornerGridY[3]) + dy / 2);
     headArea[pileOf[n]] += dx * dy;
   }
+  // A pad's contact pressure and settlement at each node of its base, and
+  // the mean settlement of those nodes, per slot.
+  struct NodeSoil {
+    std::array<double, kSlots + 1> pressure{}, settlement{};
+  };
+  std::unordered_map<std::int32_t, NodeSoil> soilAt;
+  std::array<double, kSlots + 1> meanSettlement{};
+  for (std::size_t n = 1; n <= bottom.Count() && f.FoundationKind == kFoundationPad; ++n) {
+    const Ksolid& s = bottom.Solids[n];
+    for (int c : {1, 3, 5, 7}) {
+      if (soilAt.count(s.Corners[c]) != 0) continue;
+      NodeSoil& at = soilAt[s.Corners[c]];
+      const double x = f.MeshX.at(s.CornerGridX[c]), y = f.MeshY.at(s.CornerGridY[c]);
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        at.pressure[slot] =
+            static_cast<float>(BasePressureAt(f, slot, lx, ly, FootingLever(f), w, x, y, kFootingLoadFactor));
+        at.settlement[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
+        meanSettlement[slot] += at.settlement[slot];
+      }
+    }
+  }
+  for (double& m : meanSettlement) m /= std::max<std::size_t>(soilAt.size(), 1);
   for (std::size_t n = 1; n <= bottom.Count(); ++n) {
     const Ksolid& s = bottom.Solids[n];
     const auto [dx, dy] = cellSize(s);
@@ -123,14 +157,14 @@ void FirstPass(const Model& model, KMong& f) {
       row.Dof[2] = q;
       if (p != 0 && f.Piles[p].Stiffness <= 0) row.PileNo = static_cast<std::uint16_t>(p);
       if (f.FoundationKind == kFoundationPad) {
-        const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
+        const NodeSoil& at = soilAt.at(row.Node);
         row.Pressures.assign(kSlots + 1, 0.0f);
         double r = 0;
         for (int slot = 1; slot <= kSlots; ++slot) {
-          row.Pressures[slot] =
-              static_cast<float>(BasePressureAt(f, slot, lx, ly, FootingLever(f), w, x, y, kFootingLoadFactor));
-          row.Settlements[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
-          const double rs = Ratio(row.Pressures[slot], row.Settlements[slot]);
+          row.Pressures[slot] = static_cast<float>(at.pressure[slot]);
+          row.Settlements[slot] = static_cast<float>(at.settlement[slot]);
+          const double rs = Ratio(row.Pressures[slot], std::max(double(row.Settlements[slot]),
+                                                                kLeastSettlementShare * meanSettlement[slot]));
           if (slot == 1 || rs < r) {
             r = rs;
             row.GoverningSettlement = row.Settlements[slot];

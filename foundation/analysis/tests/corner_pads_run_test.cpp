@@ -39,6 +39,7 @@
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
 #include "foundation/pad_footing_input.h"
+#include "foundation/soil.h"
 #include "foundation/tests/foundation_fixture.h"
 #include "import/model_kinds.h"
 
@@ -140,9 +141,12 @@ void WriteColumns(const fs::path& dir, const PadUnits& u, const Reaction& r1, co
 }
 
 // The soil above, in the model's units.
-Kmkcl CornerSoil(const PadUnits& u) {
-  Kmkcl soil = test::Profile({test::Layer(1.0f, 1.8f, 8, 1.0f, 500), test::Layer(6.0f, 1.9f, 10, 1.6f, 1000),
-                              test::Layer(25.0f, 1.95f, 28, 0.2f, 2500)});
+// With `clay`, the run fixture's 3 m of clay (gamma 1.80, E 800) over 30 m
+// of sand (gamma 1.90, E 2500) instead.
+Kmkcl CornerSoil(const PadUnits& u, bool clay = false) {
+  Kmkcl soil = clay ? Soil()
+                    : test::Profile({test::Layer(1.0f, 1.8f, 8, 1.0f, 500), test::Layer(6.0f, 1.9f, 10, 1.6f, 1000),
+                                     test::Layer(25.0f, 1.95f, 28, 0.2f, 2500)});
   for (KSoilLayer& layer : soil.Layers) {
     layer.Thickness = float(layer.Thickness * u.l);
     layer.UnitWeight = float(layer.UnitWeight * u.t / (u.l * u.l * u.l));
@@ -160,6 +164,10 @@ struct PadData {
   int alignX = 3, alignY = 3;  // "LT phải X", "LT trên Y": the column at the high corner
   bool eccentric = true;       // "Kể đến mô men lệch tâm"
   double height = 1.0;         // "Chiều cao ban đầu", m
+  double depth = 2.0;          // both pads' depth, m
+  // The check pad: its sizes and its column's offset from its centre, m.
+  double checkX = 4.3, checkY = 6.45, checkH = 0.45, checkOffX = 2.0, checkOffY = 2.925;
+  bool clay = false;  // the soil: CornerSoil's
 };
 
 // A length as an engineer types it in the model's units: with a decimal
@@ -203,11 +211,11 @@ void OpenAndDesign(Job& j, const PadUnits& u, const Reaction& r1, const Reaction
   }
   ASSERT_EQ(m.FoundationCount(), 2u);
   if (m.Nodes[std::size_t(m.Foundations[1].Joint)].Number != 1) std::swap(m.Foundations[1], m.Foundations[2]);
-  m.Boreholes = {Kmkcl{}, CornerSoil(u)};
+  m.Boreholes = {Kmkcl{}, CornerSoil(u, d.clay)};
   GlobalEngineeringTables() = test::BuiltInTables();
   {
     PadFootingDesignForm form;
-    form.depth = Typed(2 * u.l);
+    form.depth = Typed(d.depth * u.l);
     form.ratio = "1,5";
     form.initialWidth = Typed(1 * u.l);
     form.initialHeight = Typed(d.height * u.l);
@@ -224,13 +232,13 @@ void OpenAndDesign(Job& j, const PadUnits& u, const Reaction& r1, const Reaction
   }
   {
     PadFootingCheckForm form;
-    form.depth = Typed(2 * u.l);
-    form.sizeX = Typed(4.3 * u.l);
-    form.sizeY = Typed(6.45 * u.l);
-    form.height = Typed(0.45 * u.l);
+    form.depth = Typed(d.depth * u.l);
+    form.sizeX = Typed(d.checkX * u.l);
+    form.sizeY = Typed(d.checkY * u.l);
+    form.height = Typed(d.checkH * u.l);
     form.coverA1 = form.coverA2 = Typed(0.04 * u.l);
-    form.offsetX = Typed(2.0 * u.l);
-    form.offsetY = Typed(2.925 * u.l);
+    form.offsetX = Typed(d.checkOffX * u.l);
+    form.offsetY = Typed(d.checkOffY * u.l);
     KMong record = m.CurrentFoundation;
     const PadFootingCheck read = ReadPadFootingCheckForm(form, record);
     ASSERT_TRUE(read.ok()) << read.message;
@@ -314,9 +322,11 @@ Contact NoTensionContact(double n, double mx, double my, double b, double l) {
 struct BaseLoad {
   double n, mx, my;
 };
-BaseLoad OnBase(const Reaction& r, double b, double l, double cx, double cy) {
-  return {r[2] + b * l * 4, r[3] - r[1] * 2 + r[2] * cy, -r[4] - r[0] * 2 + r[2] * cx};
+// The same at depth dd: N = FZ + b l dd 2 and the shears' lever dd.
+BaseLoad OnBaseAt(const Reaction& r, double b, double l, double cx, double cy, double dd) {
+  return {r[2] + b * l * dd * 2, r[3] - r[1] * dd + r[2] * cy, -r[4] - r[0] * dd + r[2] * cx};
 }
+BaseLoad OnBase(const Reaction& r, double b, double l, double cx, double cy) { return OnBaseAt(r, b, l, cx, cy, 2); }
 
 // Whether the standard takes a base b x l under the load: the mean
 // pressure within R, at least half of the base pressed and its peak
@@ -488,6 +498,138 @@ TEST(CornerPads, APadLeavingItsEccentricMomentOutIsListedForTieBeamsAndUnusableA
   const std::string unusable = FootingPulledFromTheSoil(j.model, 1);
   EXPECT_NE(unusable.find("không dùng được"), std::string::npos) << unusable;
   EXPECT_NE(unusable.find("Móng 1"), std::string::npos) << unusable;
+}
+
+// The cell of foundation g's base the first-pass spring of a node stands
+// for: the first cell of the base, in the mesh's order, with a corner at
+// the node; m2.
+double CellOf(const KMong& g, std::int32_t node, const PadUnits& u) {
+  const KLuoisolid& bottom = g.CapLayers[1];
+  for (std::size_t n = 1; n <= bottom.Count(); ++n) {
+    const Ksolid& c = bottom.Solids[n];
+    for (int k : {1, 3, 5, 7})
+      if (c.Corners[k] == node)
+        return (g.MeshX.at(c.CornerGridX[3]) - g.MeshX.at(c.CornerGridX[1])) *
+               (g.MeshY.at(c.CornerGridY[5]) - g.MeshY.at(c.CornerGridY[3])) / (u.l * u.l);
+  }
+  return 0;
+}
+
+// The largest pressure the springs put on the base of foundation g in
+// slot s: each node's spring force over its cell (CellOf), T/m2.
+double PeakNodePressure(const KMong& g, int s, const PadUnits& u) {
+  double peak = 0;
+  for (std::size_t i = 1; i <= g.BaseSpringCount(); ++i) {
+    const double area = CellOf(g, g.BaseSprings[i].Node, u);
+    if (area > 0) peak = std::max(peak, g.BaseSprings[i].SpringForces[s][2] / u.t / area);
+  }
+  return peak;
+}
+
+// A 4.0 x 4.0 m pad under a 30 x 60 column of 40 T, centred, at a property
+// line and in a corner, 1.5 and 0.6 m deep, checked as typed and analysed on
+// the soil alone (3 m of clay, gamma 1.80, E 800, over sand). At the line
+// its pressure falls to the soil's weight above the base (1.5 x 1.80 = 2.70
+// T/m2) across the middle of the base; there the layer sum settles almost
+// nothing (a node 0.07 T/m2 above that weight settles under 0.1 mm) and
+// pressure over settlement gave one spring 193,000 T/m per m2 of its cell
+// against a mean of 28,000: the first pass pulled 1.02 T at one node and
+// the pad was called unusable. By the statics of a rigid base, which the
+// first pass must land near:
+//   D 1.5: V = 40 + 4.0 x 4.0 x 1.5 x 2 = 88.0 T, mean 88.0 / 16 = 5.50 T/m2;
+//   at the line ex = 40 x 1.85 / 88.0 = 0.841 m, past the kern's 0.667:
+//   the base presses 3 (2.0 - 0.841) = 3.477 m of its 4.0, a share 0.87,
+//   its peak 2 x 88.0 / (3.477 x 4.0) = 12.65 T/m2;
+//   in the corner ey = 40 x 1.70 / 88.0 = 0.773 m as well: by the cell
+//   statics a share 0.68 and a peak 23.04 T/m2;
+//   D 0.6: V = 40 + 16 x 0.6 x 2 = 59.2 T, mean 3.70 T/m2; at the line
+//   ey = 40 x 1.7 / 59.2 = 1.149 m, share 3 (2.0 - 1.149) / 4 = 0.64, peak
+//   2 x 59.2 / (2.554 x 4.0) = 11.59 T/m2.
+// After the first pass no node's pressure (its spring force over its cell)
+// passes 1.6 times the rigid peak, no spring over its cell is stiffer than
+// three times the base's mean, the springs pull at most 2 % of V; a base
+// the statics press whole presses every spring, and one they press over
+// half of it is usable once the run's passes follow its contact.
+TEST(CornerPads, SweepAPadAtALineOrACornerKeepsTheStaticsOfARigidBaseInTheFirstPass) {
+  const Reaction r = {0, 0, 40, 0, 0, 0};
+  const struct {
+    const char* name;
+    double offX, offY, depth;
+    std::size_t units;
+  } cases[] = {
+      {"at the line, D 1.5, m/T", 1.85, 0, 1.5, 1},
+      {"in the corner, D 1.5, m/T", 1.85, 1.7, 1.5, 1},
+      {"at the line, D 1.5, cm/kG", 1.85, 0, 1.5, 2},
+      {"centred, D 1.5, m/T", 0, 0, 1.5, 1},
+      {"in the corner, D 0.6, cm/kG", 0.8, 0.8, 0.6, 2},
+      {"at the line, D 0.6, m/T", 0, 1.7, 0.6, 1},
+      {"centred, D 0.6, cm/kG", 0, 0, 0.6, 2},
+  };
+  for (const auto& k : cases) {
+    const PadUnits& u = kPadUnits[k.units];
+    SCOPED_TRACE(testing::Message() << k.name);
+    Job j;
+    std::vector<std::string> told;
+    PadData d;
+    d.alignX = d.alignY = 1;
+    d.depth = k.depth;
+    d.checkX = d.checkY = 4.0;
+    d.checkH = 0.6;
+    d.checkOffX = k.offX, d.checkOffY = k.offY;
+    d.clay = true;
+    OpenAndDesign(j, u, r, r, d, told);
+    if (HasFatalFailure()) return;
+    const KMong& g = j.f(2);
+    ASSERT_EQ(g.FoundationKind, kFoundationPad);
+    const BaseLoad p = OnBaseAt(r, 4.0, 4.0, k.offX, k.offY, k.depth);
+    EXPECT_NEAR(p.n, 40 + 16 * k.depth * 2, 1e-9);
+    const Contact hand = NoTensionContact(p.n, p.mx, p.my, 4.0, 4.0);
+    ASSERT_TRUE(hand.holds);
+    ASSERT_GE(hand.share, 0.5);
+    // One pass, whose springs the run leaves (as the run with the frame
+    // takes them), then the run's own passes on the same pad.
+    for (const int passes : {1, 3}) {
+      if (passes > 1 && hand.share > 1 - 1e-9) break;
+      SCOPED_TRACE(testing::Message() << passes << " pass(es)");
+      j.model.FoundationIterations = passes;
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, GlobalEngineeringTables());
+      ASSERT_TRUE(out.Completed) << out.Fault;
+      const SpringStatics sp = Springs(g, 1, u);
+      EXPECT_NEAR(sp.sum, p.n, 1e-3 * p.n);
+      EXPECT_NEAR(sp.sx, p.my, 2e-3 * p.n * 4.0);
+      EXPECT_NEAR(sp.sy, p.mx, 2e-3 * p.n * 4.0);
+      if (passes == 1) {
+        const double peak = PeakNodePressure(g, 1, u);
+        EXPECT_LE(peak, 1.6 * hand.peak) << "rigid peak " << hand.peak << " T/m2, share " << hand.share;
+        // No node's spring, over the cell it stands for, above three times
+        // the base's mean.
+        double stiffness = 0, area = 0, most = 0;
+        for (std::size_t i = 1; i <= g.BaseSpringCount(); ++i) {
+          const double a = CellOf(g, g.BaseSprings[i].Node, u);
+          stiffness += g.BaseSprings[i].Dof[2] / u.t * u.l, area += a;
+          most = std::max(most, g.BaseSprings[i].Dof[2] / u.t * u.l / a);
+        }
+        EXPECT_LE(most, 3 * stiffness / area) << "a spring takes the pad";
+        // One linear pass cannot follow the base lifting, but where the
+        // statics press over half of it its springs pull no more than a
+        // trace: 2 % of V (1.76 T of 88.0 T at D 1.5).
+        double pull = 0;
+        for (std::size_t i = 1; i <= g.BaseSpringCount(); ++i)
+          pull += std::min(0.0, double(g.BaseSprings[i].SpringForces[1][2]) / u.t);
+        EXPECT_LE(-pull, 0.02 * p.n) << "the springs pull";
+      }
+      // A base the statics keep pressed whole presses every spring from
+      // the first pass on; one they keep pressed over half of it is usable
+      // once its springs have followed its contact.
+      if (hand.share > 1 - 1e-9 || passes > 1) {
+        EXPECT_GE(sp.least, -1e-3 * sp.largest) << "a spring pulls";
+        EXPECT_TRUE(FootingPulledFromTheSoil(j.model, 2).empty()) << FootingPulledFromTheSoil(j.model, 2);
+        for (const std::string& n : notices.notices) EXPECT_EQ(n.find("không dùng được"), std::string::npos) << n;
+      }
+    }
+  }
 }
 
 }  // namespace
