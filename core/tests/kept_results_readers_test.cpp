@@ -112,7 +112,8 @@ const std::vector<Watched>& WatchedFields() {
       {"RcStationResults", Touch::Read, {"core/design_quantities.h", "project/access_export_results.cpp"}},
       {"HasRcDesign", Touch::Read,
        {"core/design_quantities.h", "design/rc/frame_design_columns.cpp", "project/access_export_results.cpp",
-        "foundation/foundation_report.cpp"}},
+        "foundation/foundation_report.cpp",
+        "design/rc/column_segment_bars.cpp"}},  // lays the bars for the frame drawing and the starters, which ask
       {"ColumnStationRefused", Touch::Read,
        {"core/design_quantities.h", "design/rc/frame_design_columns.cpp", "design/rc/rc_member_report.cpp"}},
       {"ColumnStations", Touch::Read,
