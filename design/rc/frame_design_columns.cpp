@@ -685,7 +685,7 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
     // The station's rows with the face bars on one pair: its largest total,
     // 0 when a row is refused.
     const auto design = [&](ColumnBarFaces faces) {
-      w.Clear();
+      w.Clear(rows);
       if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
         for (int k = 1; k <= rows; ++k) {
           w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, faces, w.Rows[k],

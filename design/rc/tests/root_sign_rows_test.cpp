@@ -75,5 +75,35 @@ TEST(RootSignRows, AColumnIsDesignedForTheEarthquakePairsThatGiveNoneOfItsExtrem
   }
 }
 
+// Two earthquake groups: the second takes the mode at 1.2, so at the foot
+// 1.5 +- 3.5 x 1.2 x 3 = 14.1 or -11.1 with -24 +- 14 x 1.2 = -7.2 or
+// -40.8. Its (14.1, -7.2) and (-11.1, -7.2) ask more of each face than the
+// first group's (12, -10) and (-9, -10) and the winds' rows. The foot holds
+// the six rows of the extremes and four sign rows of each group, 14 rows:
+// every code designs it from the second group's rows 12 and 14. Before, the
+// BS 8110 columns' workspace was sized for 12 rows on each face pair's
+// trial, and the rows past it were written beyond its end.
+TEST(RootSignRows, AColumnReadsTheSignRowsOfEveryEarthquakeGroupPastTheTwelfthRow) {
+  ColumnRun run;
+  const std::string project =
+      "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1\r\n   2  1,1  2,1\r\n   3  1,1  3,1\r\n   4  1,1  4,1\r\n"
+      "   5  1,1  *5,1 SRSS=1\r\n   6  1,1  *5,1.2 SRSS=1\r\n\r\nKETTHUC\r\n";
+  AnalyseAndCombineText(CantileverText(), kProblemPlane, run, project);
+  ASSERT_TRUE(run.ok);
+  ASSERT_EQ(run.model.Elements[1].CombinedForces[1].size(), 15u);
+  for (int code : {int{kCode5574}, int{kCode5574Bs8110}, int{kCode356}, int{kCode356Bs8110}}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    Design(run, code, [](RcFrameForm& f) { f.maxDiameter = "32"; });
+    const Kpt& e = run.model.Elements[1];
+    ASSERT_GE(e.RcResults->GoverningAxialA1.size(), 2u);
+    // Both faces are governed by the second group's row with the least
+    // compression; under BS 8110 the second face is the other plane's, which
+    // this frame does not bend.
+    for (const auto* axial : {&e.RcResults->GoverningAxialA1, &e.RcResults->GoverningAxialA2})
+      EXPECT_NEAR((*axial)[1], -7.2, 1e-2);
+    EXPECT_NEAR(std::fabs(e.RcResults->GoverningMomentA1[1]), 14.1, 1e-2);
+  }
+}
+
 }  // namespace
 }  // namespace zeb
