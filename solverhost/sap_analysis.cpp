@@ -144,6 +144,8 @@ class ShellEdges {
   bool Held(int a, int b) const {
     return a != b && restrained_[a] && restrained_[b] && !framed_.contains(Key(a, b));
   }
+  // An edge along which a frame runs (a beam the shells rest on).
+  bool Framed(int a, int b) const { return a != b && framed_.contains(Key(a, b)); }
   // The one other shell that shares shell s's edge a-b with nothing else
   // (no third shell, no frame along it), 0 when there is none.
   int Across(int s, int a, int b) const {
@@ -254,6 +256,7 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     int ja, jb;
     Eigen::Vector3d n, e3;  // outward in the plane, the shell's local 3
     double length, fixedEnd;  // fixedEnd: the moment per unit length (the shell's sign) the load adds
+    bool beam;                // along a frame, not a held line
   };
   const int nsh = static_cast<int>(m.shells.size()) - 1;
   std::vector<ShellAxes> axes(static_cast<size_t>(nsh) + 1);
@@ -281,7 +284,15 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     const double p1 = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5, perArea = load / a.area;
     for (int k = 0; k < sh.corners; ++k) {
       const int qa = a.order[k], qb = a.order[(k + 1) % sh.corners];
-      if (!edges.Held(sh.joints[qa], sh.joints[qb])) continue;
+      // A slab's side along a beam is a line too, read from the shells on
+      // its own side: the joints' turning the slab passes there is what it
+      // carries across the beam, as at a support (three-node shells' own
+      // corners read 0.58-0.88 of a fine mesh's hogging over a beam).
+      // Four-node shells keep their own there (a line of them, below), and
+      // a wall's foot on a transfer beam is its storey line's.
+      const bool beam = !edges.Held(sh.joints[qa], sh.joints[qb]) &&
+                        edges.Framed(sh.joints[qa], sh.joints[qb]) && std::abs(a.r(2, 2)) >= 0.1;
+      if (!beam && !edges.Held(sh.joints[qa], sh.joints[qb])) continue;
       const Eigen::Vector3d d = g.x[qb] - g.x[qa];
       const Eigen::Vector3d n = d.cross(e3).normalized();
       const double width = (sh.corners == 3 ? 2 : 1) * a.area / d.norm();
@@ -291,16 +302,17 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       // across the line (at most p w^2 / 12, 0.117 T.m/m on 1 m cells
       // under 1.4 T/m2).
       const double across = sh.corners == 3 ? 1.0 : n1 * n1 * p1 + (1 - n1 * n1) * (1 - p1);
-      sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12});
+      sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12, beam});
     }
   }
+  if (!anyTriangle) std::erase_if(sides, [](const Side& sd) { return sd.beam; });
   if (sides.empty()) return;
   const auto samePlane = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) {
     return std::abs(a.dot(b)) > 1 - 1e-6;
   };
   // The lines: sides of one plane facing one way joined at their joints.
   const auto lines = JoinSidesIntoLines(sides, [&](const auto& a, const auto& b) {
-    return samePlane(a.e3, b.e3) && a.n.dot(b.n) > 1 - 1e-6;
+    return samePlane(a.e3, b.e3) && a.n.dot(b.n) > 1 - 1e-6 && a.beam == b.beam;
   });
   // The shells (and their corners) at each joint.
   // The held sides at each joint.
@@ -362,6 +374,7 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         turning(j) += Eigen::Vector3d(f.segment<3>(6 * q + 3)).cross(e3).dot(n);
       });
     }
+    if (first.beam && !triangles) continue;
     // A shell held at every corner (a mesh's corner triangle whose third
     // corner stands on the other side of the slab's corner) carries its part
     // of the line's moment not by its joints' turning alone but also by the
@@ -457,7 +470,7 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           const auto& atEnd = sidesAt[static_cast<size_t>(jointOf[static_cast<size_t>(k)])];
           if (std::none_of(atEnd.begin(), atEnd.end(), [&](int o) {
                 const Side& so = sides[static_cast<size_t>(o)];
-                return samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
+                return !so.beam && samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
               }))
             continue;
           const double corner = (-2 * (turning(j) + turning(k)) + fixedEnd(j) + fixedEnd(k)) / share(j);
@@ -532,7 +545,9 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
         };
         if (triangles) {
-          membrane.push_back({local, membraneForce(j)});
+          // Along a beam the slab's in-plane forces are its own: the beam
+          // shares them.
+          if (!first.beam) membrane.push_back({local, membraneForce(j)});
           // A three-node corner's own moment beyond the line's statics
           // stands (the plate's own answer). A four-node shell's beside
           // them is not: its corner, recovered from its own side against
