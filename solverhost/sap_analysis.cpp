@@ -288,8 +288,8 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       // its own side: the joints' turning the slab passes there is what it
       // carries across the beam, as at a support (three-node shells' own
       // corners read 0.58-0.88 of a fine mesh's hogging over a beam).
-      // Four-node shells keep their own there (a line of them, below), and
-      // a wall's foot on a transfer beam is its storey line's.
+      // A model of four-node shells alone keeps its own there, and a wall's
+      // foot on a transfer beam is its storey line's.
       const bool beam = !edges.Held(sh.joints[qa], sh.joints[qb]) &&
                         edges.Framed(sh.joints[qa], sh.joints[qb]) && std::abs(a.r(2, 2)) >= 0.1;
       if (!beam && !edges.Held(sh.joints[qa], sh.joints[qb])) continue;
@@ -374,7 +374,6 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         turning(j) += Eigen::Vector3d(f.segment<3>(6 * q + 3)).cross(e3).dot(n);
       });
     }
-    if (first.beam && !triangles) continue;
     // A shell held at every corner (a mesh's corner triangle whose third
     // corner stands on the other side of the slab's corner) carries its part
     // of the line's moment not by its joints' turning alone but also by the
