@@ -329,6 +329,24 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     const std::vector<int>& members = bound;  // named: older compilers cannot capture a binding
     const Side& first = sides[static_cast<size_t>(members[0])];
     const Eigen::Vector3d n = first.n, e3 = first.e3;
+    // A three-node shell's side inside the slab from a joint of one support
+    // line to a joint of another that meets it at an angle (the diagonal
+    // of a cell in the corner the lines make) has its joints held but no
+    // support along it: the plate spans across it. Read as a line, its own
+    // statics met the true line's at their common joint and took the
+    // corner there (a slab continuous over a held line, clamped round, 1.5
+    // m triangles: 0.33 T.m/m at the joint 1.5 m from the slab's corner,
+    // where the line gives 2.16 and a fine mesh 1.63).
+    if (members.size() == 1 && !first.beam && m.shells[first.shell].corners == 3 &&
+        edges.Across(first.shell, first.ja, first.jb) != 0 &&
+        std::ranges::all_of(std::array<int, 2>{first.ja, first.jb}, [&](int j) {
+          const auto& at = sidesAt[static_cast<size_t>(j)];
+          return std::any_of(at.begin(), at.end(), [&](int o) {
+            const Side& so = sides[static_cast<size_t>(o)];
+            return !so.beam && samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
+          });
+        }))
+      continue;
     std::unordered_map<int, int> index;
     for (int i : members)
       for (int j : {sides[static_cast<size_t>(i)].ja, sides[static_cast<size_t>(i)].jb}) index.try_emplace(j, static_cast<int>(index.size()));
@@ -548,12 +566,15 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           // shares them.
           if (!first.beam) membrane.push_back({local, membraneForce(j)});
           // A three-node corner's own moment beyond the line's statics
-          // stands (the plate's own answer). A four-node shell's beside
+          // stands (the plate's own answer); one of the other sign is the
+          // mesh's swing (0.07 T.m/m sagging at a corner triangle's joint
+          // 1.5 m from a clamped slab's corner where the line gives 2.16
+          // hogging and a fine mesh 1.63). A four-node shell's beside
           // them is not: its corner, recovered from its own side against
           // neighbours that bend differently, overshoots the line (a 6 m
           // clamped strip, a row of quads beside a row of triangles, 1 m
           // cells: -5.49 T.m/m for qL^2/12 = -3.00), so it takes the line's.
-          if (m.shells[s].corners != 3 || shortOf(sign * normal(3), moment(j)))
+          if (m.shells[s].corners != 3 || !(sign * normal(3) * moment(j) > 0 && std::abs(normal(3)) > std::abs(moment(j))))
             bending.push_back({local, sign * moment(j)});
           return;
         }

@@ -462,20 +462,24 @@ TEST(SlabsOverABeam, EveryJointOverTheBeamHasTheFineMeshsSteel) {
     double h;
     Mesh left, right;
     bool rightFirst;
-    // Also with the outer edges clamped: at 1 to 1.5 m three-node shells
-    // one cell from the slab's clamped corners read the minimum over a held
-    // line and a beam alike, where the fine mesh gives 2.0-4.4 cm2/m (left
-    // for a rule of the slab's corner).
+    // Also with the outer edges clamped. There at 1 to 1.5 m three-node
+    // shells one cell from the slab's corners read the minimum 0.625 cm2/m
+    // over a held line and a beam alike, where the fine mesh gives 2.01 /
+    // 2.54 (1 m, beam / held line) and 3.33 / 4.42 (1.5 m). Not clamped
+    // round: 1.5 m three-node shells beside four-node ones there read up to
+    // 1.44 times the line's largest over the beam, and the four-node slab's
+    // centre 1.49 times the fine mesh's (four cells a span of them alone
+    // are that stiff).
     bool clampedToo;
   } const cases[] = {{0.5, Mesh::kRising, Mesh::kQuads, false, true},
-                     {0.5, Mesh::kQuads, Mesh::kAlternating, true, false},
+                     {0.5, Mesh::kQuads, Mesh::kAlternating, true, true},
                      {0.5, Mesh::kMixedRows, Mesh::kMixedColumns, false, true},
                      {0.75, Mesh::kAlternating, Mesh::kQuads, true, true},
                      {0.75, Mesh::kMixedColumns, Mesh::kMixedColumns, false, true},
-                     {1.0, Mesh::kQuads, Mesh::kRising, false, false},
-                     {1.0, Mesh::kMixedRows, Mesh::kMixedRows, true, false},
+                     {1.0, Mesh::kQuads, Mesh::kRising, false, true},
+                     {1.0, Mesh::kMixedRows, Mesh::kMixedRows, true, true},
                      {1.5, Mesh::kRising, Mesh::kQuads, false, false},
-                     {1.5, Mesh::kRising, Mesh::kRising, false, false},
+                     {1.5, Mesh::kRising, Mesh::kRising, false, true},
                      {1.5, Mesh::kMixedColumns, Mesh::kMixedColumns, true, false},
                      {1.5, Mesh::kAlternating, Mesh::kQuads, false, false}};
   int n = 0;
