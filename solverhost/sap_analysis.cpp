@@ -566,16 +566,22 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           // shares them.
           if (!first.beam) membrane.push_back({local, membraneForce(j)});
           // A three-node corner's own moment beyond the line's statics
-          // stands (the plate's own answer); one of the other sign is the
-          // mesh's swing (0.07 T.m/m sagging at a corner triangle's joint
-          // 1.5 m from a clamped slab's corner where the line gives 2.16
-          // hogging and a fine mesh 1.63). A four-node shell's beside
+          // stands (the plate's own answer); one of the other sign than a
+          // hogging line's is the mesh's swing (0.07 T.m/m sagging at a
+          // corner triangle's joint 1.5 m from a clamped slab's corner
+          // where the line gives 2.16 hogging and a fine mesh 1.63). Where
+          // the statics give the line no hogging (a slab's edge on a beam,
+          // turning with its twist, which they do not read: none at the
+          // middle of a 6 m edge and 1.32 T.m/m sagging a metre from its
+          // ends, 1 m triangles, where a fine mesh gives about 1.5 and 0.4
+          // hogging) the corner's own hogging stands. A four-node shell's beside
           // them is not: its corner, recovered from its own side against
           // neighbours that bend differently, overshoots the line (a 6 m
           // clamped strip, a row of quads beside a row of triangles, 1 m
           // cells: -5.49 T.m/m for qL^2/12 = -3.00), so it takes the line's.
-          if (m.shells[s].corners != 3 || !(sign * normal(3) * moment(j) > 0 && std::abs(normal(3)) > std::abs(moment(j))))
-            bending.push_back({local, sign * moment(j)});
+          const double own = sign * normal(3);
+          const bool keep = own * moment(j) > 0 ? std::abs(own) > std::abs(moment(j)) : !(moment(j) * fixedEnd(j) > 0);
+          if (m.shells[s].corners != 3 || !keep) bending.push_back({local, sign * moment(j)});
           return;
         }
         if (anyTriangle) {

@@ -379,9 +379,10 @@ TEST(SlabSpanInTriangles, TheCentreOfASlabHasThePlateTablesSteel) {
 // along X, hinged (held in translation) or clamped round their outer edges
 // and continuous over the line x = a: a beam 0.3 x 0.6 m along it (one frame a
 // cell, its ends on the hinged edges), or the line held up (its joints
-// held along Z, no frame). Each slab meshed in cells h square by its own
-// `Mesh`, numbered left slab first or right slab first.
-enum class Over { kBeam, kLineSupport };
+// held along Z, no frame); or the left slab alone with that beam along its
+// edge x = a. Each slab meshed in cells h square by its own `Mesh`,
+// numbered left slab first or right slab first.
+enum class Over { kBeam, kLineSupport, kEdgeBeam };
 ModelText SlabsOverALine(double h, Mesh left, Mesh right, bool rightFirst, Over over, bool clamped = false,
                          double a = 6, double b = 6) {
   ModelText m;
@@ -392,7 +393,7 @@ ModelText SlabsOverALine(double h, Mesh left, Mesh right, bool rightFirst, Over 
   const int n = static_cast<int>(std::lround(a / h)), rows = static_cast<int>(std::lround(b / h));
   const auto node = [n](int i, int j) { return 1 + i + (2L * n + 1L) * j; };
   for (int j = 0; j <= rows; ++j)
-    for (int i = 0; i <= 2 * n; ++i) {
+    for (int i = 0; i <= (over == Over::kEdgeBeam ? n : 2 * n); ++i) {
       const char* held = nullptr;
       if (j == 0 || j == rows || i == 0 || i == 2 * n) held = clamped ? "U1,U2,U3,R1,R2,R3" : "U1,U2,U3";
       else if (i == n && over == Over::kLineSupport) held = "U3";
@@ -400,11 +401,11 @@ ModelText SlabsOverALine(double h, Mesh left, Mesh right, bool rightFirst, Over 
     }
   long number = 0;
   for (const int side : rightFirst ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1})
-    for (int j = 0; j < rows; ++j)
+    for (int j = 0; j < rows && !(side == 1 && over == Over::kEdgeBeam); ++j)
       for (int i = side * n; i < (side + 1) * n; ++i)
         AddCell(m, number, side == 0 ? left : right, i, j, node(i, j), node(i + 1, j), node(i + 1, j + 1),
                 node(i, j + 1));
-  if (over == Over::kBeam)
+  if (over != Over::kLineSupport)
     for (int j = 0; j < rows; ++j) m.frames.push_back({10001L + j, node(n, j), node(n, j + 1)});
   return m;
 }
@@ -528,6 +529,59 @@ TEST(SlabsOverABeam, EveryJointOverTheBeamHasTheFineMeshsSteel) {
           EXPECT_LE(span, 1.3 * want) << what << " centre x " << x;
         }
     }
+  }
+}
+
+// A 6 x 6 m slab, 0.15 m thick, q = 1.4 T/m2, hinged round three edges, its
+// fourth on a beam 0.3 x 0.6 m held at its ends: the slab one side of it,
+// designed under each code against the fine mesh under that code.
+// The beam's twist, held at its ends by the hinged edges, restrains the
+// slab's edge: the fine mesh (0.25 m quadrilaterals) reads 4.77 cm2/m of
+// top steel at the edge's middle, between the hinged edge's nothing (the
+// minimum 0.05 % x 12.5 x 100 = 0.625 cm2/m) and the clamped edge's
+// 14.13 (worked above). Read as a line like a beam under a continuous slab,
+// the slab's joints' turning gave its edge no moment at the middle and a
+// sagging one of 1.32 T.m/m a metre from its ends, which three-node shells
+// then took: 0.63 cm2/m all along the edge at 1 m cells cut alternately
+// and at 1.5 m cells of either pattern. The three-node shells' own corners
+// there read 0.52-0.99 of the fine mesh at the edge's middle (1.5 m cells
+// of either pattern 2.50 / 2.85 for 4.77); cut alternately at 1 m, 1.94 /
+// 3.93 / 4.74 for 1.23 / 4.08 / 4.77 from a metre off its ends to the
+// middle.
+TEST(SlabsOverABeam, AnEdgeBeamsSlabKeepsItsOwnHoggingAtTheEdge) {
+  const auto top1 = [](const auto& r) { return static_cast<double>(r.AsTop1); };
+  const int codes[] = {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110};
+  std::map<int, std::pair<double, double>> fines;  // code: the fine mesh's steel at the edge's middle, its largest
+  for (const int code : codes) {
+    Designed fine;
+    AnalyseAndDesign(SlabsOverALine(0.25, Mesh::kQuads, Mesh::kQuads, false, Over::kEdgeBeam), kUnits[0], kShellSlab,
+                     fine, code);
+    ASSERT_TRUE(fine.ok);
+    double largest = 0;
+    for (int k = 1; k < 24; ++k) largest = std::max(largest, LeastSteelAt(fine, kUnits[0], 6, 0.25 * k, top1));
+    fines[code] = {LeastSteelAt(fine, kUnits[0], 6, 3, top1), largest};
+    EXPECT_GT(fines[code].first, 0.625) << code;
+    EXPECT_LT(largest, 14.13) << code;
+  }
+  const std::pair<double, Mesh> cases[] = {{1.0, Mesh::kAlternating}, {0.5, Mesh::kRising},   {1.5, Mesh::kRising},
+                                           {1.5, Mesh::kAlternating}, {1.0, Mesh::kRising},   {1.0, Mesh::kMixedRows},
+                                           {1.5, Mesh::kMixedColumns}};
+  int n = 0;
+  for (const auto& [h, mesh] : cases) {
+    const Units& u = kUnits[static_cast<std::size_t>(n % 3)];
+    const int code = codes[n++ % 4];
+    const auto [middle, largest] = fines[code];
+    const std::string what = std::string(u.length) + " code " + std::to_string(code) + " h " + std::to_string(h) +
+                             " mesh " + std::to_string(static_cast<int>(mesh));
+    Designed d;
+    AnalyseAndDesign(SlabsOverALine(h, mesh, mesh, false, Over::kEdgeBeam), u, kShellSlab, d, code);
+    ASSERT_TRUE(d.ok) << what;
+    EXPECT_GE(LeastSteelAt(d, u, 6, 3, top1), 0.5 * middle) << what;
+    // Columns of four-node shells at 1.5 m read 1.6-1.8 times the fine
+    // mesh's largest beside the slab's corners, as four-node shells alone do.
+    if (h < 1.5 || mesh != Mesh::kMixedColumns)
+      for (int k = 1; k < static_cast<int>(std::lround(6 / h)); ++k)
+        EXPECT_LE(LeastSteelAt(d, u, 6, h * k, top1), 1.3 * largest) << what << " y " << h * k;
   }
 }
 }  // namespace
