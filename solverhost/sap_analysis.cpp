@@ -144,6 +144,8 @@ class ShellEdges {
   bool Held(int a, int b) const {
     return a != b && restrained_[a] && restrained_[b] && !framed_.contains(Key(a, b));
   }
+  // An edge along which a frame runs (a beam the shells rest on).
+  bool Framed(int a, int b) const { return a != b && framed_.contains(Key(a, b)); }
   // The one other shell that shares shell s's edge a-b with nothing else
   // (no third shell, no frame along it), 0 when there is none.
   int Across(int s, int a, int b) const {
@@ -254,6 +256,7 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     int ja, jb;
     Eigen::Vector3d n, e3;  // outward in the plane, the shell's local 3
     double length, fixedEnd;  // fixedEnd: the moment per unit length (the shell's sign) the load adds
+    bool beam;                // along a frame, not a held line
   };
   const int nsh = static_cast<int>(m.shells.size()) - 1;
   std::vector<ShellAxes> axes(static_cast<size_t>(nsh) + 1);
@@ -281,7 +284,15 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     const double p1 = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5, perArea = load / a.area;
     for (int k = 0; k < sh.corners; ++k) {
       const int qa = a.order[k], qb = a.order[(k + 1) % sh.corners];
-      if (!edges.Held(sh.joints[qa], sh.joints[qb])) continue;
+      // A slab's side along a beam is a line too, read from the shells on
+      // its own side: the joints' turning the slab passes there is what it
+      // carries across the beam, as at a support (three-node shells' own
+      // corners read 0.58-0.88 of a fine mesh's hogging over a beam).
+      // A model of four-node shells alone keeps its own there, and a wall's
+      // foot on a transfer beam is its storey line's.
+      const bool beam = !edges.Held(sh.joints[qa], sh.joints[qb]) &&
+                        edges.Framed(sh.joints[qa], sh.joints[qb]) && std::abs(a.r(2, 2)) >= 0.1;
+      if (!beam && !edges.Held(sh.joints[qa], sh.joints[qb])) continue;
       const Eigen::Vector3d d = g.x[qb] - g.x[qa];
       const Eigen::Vector3d n = d.cross(e3).normalized();
       const double width = (sh.corners == 3 ? 2 : 1) * a.area / d.norm();
@@ -291,16 +302,17 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       // across the line (at most p w^2 / 12, 0.117 T.m/m on 1 m cells
       // under 1.4 T/m2).
       const double across = sh.corners == 3 ? 1.0 : n1 * n1 * p1 + (1 - n1 * n1) * (1 - p1);
-      sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12});
+      sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12, beam});
     }
   }
+  if (!anyTriangle) std::erase_if(sides, [](const Side& sd) { return sd.beam; });
   if (sides.empty()) return;
   const auto samePlane = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) {
     return std::abs(a.dot(b)) > 1 - 1e-6;
   };
   // The lines: sides of one plane facing one way joined at their joints.
   const auto lines = JoinSidesIntoLines(sides, [&](const auto& a, const auto& b) {
-    return samePlane(a.e3, b.e3) && a.n.dot(b.n) > 1 - 1e-6;
+    return samePlane(a.e3, b.e3) && a.n.dot(b.n) > 1 - 1e-6 && a.beam == b.beam;
   });
   // The shells (and their corners) at each joint.
   // The held sides at each joint.
@@ -317,6 +329,24 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     const std::vector<int>& members = bound;  // named: older compilers cannot capture a binding
     const Side& first = sides[static_cast<size_t>(members[0])];
     const Eigen::Vector3d n = first.n, e3 = first.e3;
+    // A three-node shell's side inside the slab from a joint of one support
+    // line to a joint of another that meets it at an angle (the diagonal
+    // of a cell in the corner the lines make) has its joints held but no
+    // support along it: the plate spans across it. Read as a line, its own
+    // statics met the true line's at their common joint and took the
+    // corner there (a slab continuous over a held line, clamped round, 1.5
+    // m triangles: 0.33 T.m/m at the joint 1.5 m from the slab's corner,
+    // where the line gives 2.16 and a fine mesh 1.63).
+    if (members.size() == 1 && !first.beam && m.shells[first.shell].corners == 3 &&
+        edges.Across(first.shell, first.ja, first.jb) != 0 &&
+        std::ranges::all_of(std::array<int, 2>{first.ja, first.jb}, [&](int j) {
+          const auto& at = sidesAt[static_cast<size_t>(j)];
+          return std::any_of(at.begin(), at.end(), [&](int o) {
+            const Side& so = sides[static_cast<size_t>(o)];
+            return !so.beam && samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
+          });
+        }))
+      continue;
     std::unordered_map<int, int> index;
     for (int i : members)
       for (int j : {sides[static_cast<size_t>(i)].ja, sides[static_cast<size_t>(i)].jb}) index.try_emplace(j, static_cast<int>(index.size()));
@@ -457,7 +487,7 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           const auto& atEnd = sidesAt[static_cast<size_t>(jointOf[static_cast<size_t>(k)])];
           if (std::none_of(atEnd.begin(), atEnd.end(), [&](int o) {
                 const Side& so = sides[static_cast<size_t>(o)];
-                return samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
+                return !so.beam && samePlane(so.e3, e3) && std::abs(so.n.dot(n)) < 1 - 1e-6;
               }))
             continue;
           const double corner = (-2 * (turning(j) + turning(k)) + fixedEnd(j) + fixedEnd(k)) / share(j);
@@ -532,15 +562,26 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
         };
         if (triangles) {
-          membrane.push_back({local, membraneForce(j)});
+          // Along a beam the slab's in-plane forces are its own: the beam
+          // shares them.
+          if (!first.beam) membrane.push_back({local, membraneForce(j)});
           // A three-node corner's own moment beyond the line's statics
-          // stands (the plate's own answer). A four-node shell's beside
+          // stands (the plate's own answer); one of the other sign than a
+          // hogging line's is the mesh's swing (0.07 T.m/m sagging at a
+          // corner triangle's joint 1.5 m from a clamped slab's corner
+          // where the line gives 2.16 hogging and a fine mesh 1.63). Where
+          // the statics give the line no hogging (a slab's edge on a beam,
+          // turning with its twist, which they do not read: none at the
+          // middle of a 6 m edge and 1.32 T.m/m sagging a metre from its
+          // ends, 1 m triangles, where a fine mesh gives about 1.5 and 0.4
+          // hogging) the corner's own hogging stands. A four-node shell's beside
           // them is not: its corner, recovered from its own side against
           // neighbours that bend differently, overshoots the line (a 6 m
           // clamped strip, a row of quads beside a row of triangles, 1 m
           // cells: -5.49 T.m/m for qL^2/12 = -3.00), so it takes the line's.
-          if (m.shells[s].corners != 3 || shortOf(sign * normal(3), moment(j)))
-            bending.push_back({local, sign * moment(j)});
+          const double own = sign * normal(3);
+          const bool keep = own * moment(j) > 0 ? std::abs(own) > std::abs(moment(j)) : !(moment(j) * fixedEnd(j) > 0);
+          if (m.shells[s].corners != 3 || !keep) bending.push_back({local, sign * moment(j)});
           return;
         }
         if (anyTriangle) {

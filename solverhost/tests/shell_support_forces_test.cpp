@@ -293,7 +293,11 @@ double AlongColumn(const Solved& s, const std::vector<Mesh::Shell>& shells, cons
 // that it bends as a beam: clamped at both ends, the moment over each end
 // is qL^2/12 a metre (3.00 T.m/m for L = 6), 3.00 T.m over its 1 m width;
 // hinged at its ends over a line support in the middle, qL^2/8 over that
-// support from either side (4.50 for L = 6). The three-node shells' corners
+// support from either side (4.50 for L = 6), and nearly so over a beam
+// there (0.4 x 1.0 m, held at the strip's edges: its 1 m span under about
+// 1.25 q L = 7.5 T sags 5 x 7.5 / (384 x 2.65e6 x 0.4 / 12) = 1.1e-6 m where
+// the 6 m span sags q L^4 / (185 EI) = 1296 / (185 x 745) = 0.0094 m). The
+// three-node shells' corners
 // gave their mid values: 1.67 for 3.00 at 1 m. The support's sides, read
 // linear between their corners, carry it within 1 % (1.5 % at six cells a
 // span, 4 % at three, the mesh's own answer there); each corner on the
@@ -304,11 +308,14 @@ double AlongColumn(const Solved& s, const std::vector<Mesh::Shell>& shells, cons
 // of 2.92 for 0.73 / 1.46 / 0.73), which its corners followed, some below
 // the metre's statics (up to 36 % off at a corner, cells 1 x 0.5 m); a
 // line of four-node shells beside three-node ones read 1.4-3 % short.
+// Over the beam the three-node shells kept their own corners: 3.07 for
+// 4.50 at 1 m (0.68), 0.97 for 1.125 at 0.25 m.
 TEST(ShellSupportForces, SlabStripsMeshedInTrianglesCarryTheirSupportMoments) {
   for (std::size_t pattern = 0; pattern < std::size(kMeshes); ++pattern)
-    for (bool continuous : {false, true})
+    for (int ends : {0, 1, 2})  // clamped; continuous over a held line; continuous over a beam
       for (double L : {3.0, 6.0, 9.0})
         for (double h : {0.25, 0.5, 1.0}) {
+          const bool continuous = ends != 0, beam = ends == 2;
           const int n = static_cast<int>(std::lround((continuous ? 2 : 1) * L / h));
           const Mesh m{n, 2, h, 0.5, false};
           const auto shells = m.Shells(kMeshes[pattern]);
@@ -316,21 +323,25 @@ TEST(ShellSupportForces, SlabStripsMeshedInTrianglesCarryTheirSupportMoments) {
           o << m.Joints() << "RESTRAINT\n";
           for (int k = 0; k <= 2; ++k) {
             if (continuous)
-              o << "ADD=" << m.Node(0, k) << " DOF=U1,U2,U3\nADD=" << m.Node(n, k) << " DOF=U2,U3\nADD="
-                << m.Node(n / 2, k) << " DOF=U3\n";
+              o << "ADD=" << m.Node(0, k) << " DOF=U1,U2,U3\nADD=" << m.Node(n, k) << " DOF=U2,U3\n";
             else
               o << "ADD=" << m.Node(0, k) << " DOF=U1,U2,U3,R1,R2,R3\nADD=" << m.Node(n, k)
                 << " DOF=U1,U2,U3,R1,R2,R3\n";
+            if (continuous && (!beam || k != 1)) o << "ADD=" << m.Node(n / 2, k) << " DOF=U3\n";
           }
-          o << "MATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=2650000  U=0  A=0\n"
-            << "SHELL SECTION\nNAME=S  MAT=C  TYPE=SHELL  TH=0.15\n"
+          o << "MATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=2650000  U=0  A=0\n";
+          if (beam)
+            o << "FRAME SECTION\nNAME=B  MAT=C  SH=R  T=1.0,0.4\nFRAME\n1 J=" << m.Node(n / 2, 0) << ","
+              << m.Node(n / 2, 1) << " SEC=B\n2 J=" << m.Node(n / 2, 1) << "," << m.Node(n / 2, 2) << " SEC=B\n";
+          o << "SHELL SECTION\nNAME=S  MAT=C  TYPE=SHELL  TH=0.15\n"
             << Mesh::ShellLines(shells, "S") << "LOAD\nNAME=Q  SW=0  CSYS=0\nTYPE=UNIFORM\n";
           for (std::size_t s = 1; s <= shells.size(); ++s) o << "ADD=" << s << " UZ=-1\n";
           o << "END\n";
           const Solved s = SolveText(o.str());
           ASSERT_TRUE(s.ok);
           const double support = continuous ? L * L / 8 : L * L / 12;
-          const std::string what = "pattern " + std::to_string(pattern) + (continuous ? " continuous" : " clamped") +
+          const std::string what = "pattern " + std::to_string(pattern) +
+                                   (beam ? " over a beam" : continuous ? " continuous" : " clamped") +
                                    " L " + std::to_string(L) + " h " + std::to_string(h);
           // A column of three-node shells beside one of four-node shells
           // at three cells a span reads 4.1 % short over the middle

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,7 +27,34 @@ using namespace shell_engine;
 
 constexpr double kSide = 6, kLoad = 1.4;  // m, T/m2
 
-enum class Mesh { kQuads, kRising, kAlternating };
+// Mixed meshes: columns of quadrilaterals between columns of triangles cut
+// along the rising diagonal, or rows of them between rows cut along the
+// falling one.
+enum class Mesh { kQuads, kRising, kAlternating, kMixedColumns, kMixedRows };
+
+// Cell (i, j) of corners p q r s (counter-clockwise from above) as `mesh`
+// cuts it, numbered on from `number`.
+void AddCell(ModelText& m, long& number, Mesh mesh, int i, int j, long p, long q, long r, long s) {
+  if (mesh == Mesh::kMixedColumns) mesh = i % 2 ? Mesh::kQuads : Mesh::kRising;
+  if (mesh == Mesh::kMixedRows) {
+    if (j % 2) {
+      mesh = Mesh::kQuads;
+    } else {
+      m.triangles.push_back({++number, p, q, s});
+      m.triangles.push_back({++number, q, r, s});
+      return;
+    }
+  }
+  if (mesh == Mesh::kQuads) {
+    m.shells.push_back({++number, p, q, r, s});
+  } else if (mesh == Mesh::kRising || (i + j) % 2 == 0) {
+    m.triangles.push_back({++number, p, q, r});
+    m.triangles.push_back({++number, p, r, s});
+  } else {
+    m.triangles.push_back({++number, p, q, s});
+    m.triangles.push_back({++number, q, r, s});
+  }
+}
 
 // The slab a x b x 0.15 m in the XY plane (6 x 6 unless told), cells h
 // square, every joint of its edge clamped (or its edge y = 0 clamped and the
@@ -51,16 +79,7 @@ ModelText ClampedSlab(double h, Mesh mesh, bool hingedSides = false, double a = 
   long number = 0;
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < n; ++i) {
-      const long p = node(i, j), q = node(i + 1, j), r = node(i + 1, j + 1), s = node(i, j + 1);
-      if (mesh == Mesh::kQuads) {
-        m.shells.push_back({++number, p, q, r, s});
-      } else if (mesh == Mesh::kRising || (i + j) % 2 == 0) {
-        m.triangles.push_back({++number, p, q, r});
-        m.triangles.push_back({++number, p, r, s});
-      } else {
-        m.triangles.push_back({++number, p, q, s});
-        m.triangles.push_back({++number, q, r, s});
-      }
+      AddCell(m, number, mesh, i, j, node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1));
     }
   return m;
 }
@@ -356,5 +375,214 @@ TEST(SlabSpanInTriangles, TheCentreOfASlabHasThePlateTablesSteel) {
   }
 }
 
+// Two slabs a x b (6 x 6 m), 0.15 m thick, q = 1.4 T/m2, side by side
+// along X, hinged (held in translation) or clamped round their outer edges
+// and continuous over the line x = a: a beam 0.3 x 0.6 m along it (one frame a
+// cell, its ends on the hinged edges), or the line held up (its joints
+// held along Z, no frame); or the left slab alone with that beam along its
+// edge x = a. Each slab meshed in cells h square by its own `Mesh`,
+// numbered left slab first or right slab first.
+enum class Over { kBeam, kLineSupport, kEdgeBeam };
+ModelText SlabsOverALine(double h, Mesh left, Mesh right, bool rightFirst, Over over, bool clamped = false,
+                         double a = 6, double b = 6) {
+  ModelText m;
+  m.t = 0.15;
+  m.uniform = kLoad;
+  m.frameDepth = 0.6;
+  m.frameWidth = 0.3;
+  const int n = static_cast<int>(std::lround(a / h)), rows = static_cast<int>(std::lround(b / h));
+  const auto node = [n](int i, int j) { return 1 + i + (2L * n + 1L) * j; };
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= (over == Over::kEdgeBeam ? n : 2 * n); ++i) {
+      const char* held = nullptr;
+      if (j == 0 || j == rows || i == 0 || i == 2 * n) held = clamped ? "U1,U2,U3,R1,R2,R3" : "U1,U2,U3";
+      else if (i == n && over == Over::kLineSupport) held = "U3";
+      m.joints.push_back({node(i, j), h * i, h * j, 0, held});
+    }
+  long number = 0;
+  for (const int side : rightFirst ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1})
+    for (int j = 0; j < rows && !(side == 1 && over == Over::kEdgeBeam); ++j)
+      for (int i = side * n; i < (side + 1) * n; ++i)
+        AddCell(m, number, side == 0 ? left : right, i, j, node(i, j), node(i + 1, j), node(i + 1, j + 1),
+                node(i, j + 1));
+  if (over != Over::kLineSupport)
+    for (int j = 0; j < rows; ++j) m.frames.push_back({10001L + j, node(n, j), node(n, j + 1)});
+  return m;
+}
+
+// Steel of one kind (`AsTop1` ...) at the joint (x, y) m: the least over the
+// shells' corners there, of the shells on the side of x0 that `side` names
+// (-1 lesser X, +1 greater, 0 both); -1 where no corner is there.
+template <class Field>
+double LeastSteelAt(const Designed& d, const Units& u, double x, double y, Field field, int side = 0, double x0 = 6) {
+  double out = -1;
+  for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+    const KShell& s = d.model.Shells[p];
+    double centre = 0;
+    for (int c = 1; c <= s.CornerCount; ++c) centre += d.model.Nodes[s.Corners[static_cast<std::size_t>(c)]].X / u.m();
+    centre /= s.CornerCount;
+    if (side * (centre - x0) < 0) continue;
+    for (int c = 1; c <= s.CornerCount; ++c) {
+      const KNode& node = d.model.Nodes[s.Corners[static_cast<std::size_t>(c)]];
+      if (std::abs(node.X / u.m() - x) > 1e-6 || std::abs(node.Y / u.m() - y) > 1e-6) continue;
+      const double v = field(s.CornerResults[static_cast<std::size_t>(c)]);
+      out = out < 0 ? v : std::min(out, v);
+    }
+  }
+  return out;
+}
+
+// Two 6 x 6 m slabs continuous over a beam or a held line between them, in
+// three-node shells beside four-node ones (one slab of each, in both orders
+// of numbering, or columns or rows of each through both slabs), both
+// diagonal patterns, at 0.5 to 1.5 m, in three unit systems. Over the held
+// line each slab is clamped there and hinged round its other three edges:
+// the plate table's -0.0840 q a^2 = 0.0840 x 1.4 x 36 = 4.233 T.m/m at the
+// line's middle, A = 423300 / (110 x 100 x 12.5^2) = 0.2463, zeta = (1 +
+// sqrt(1 - 0.4926)) / 2 = 0.8562, As = 423300 / (2800 x 0.8562 x 12.5) =
+// 14.13 cm2/m, which the fine mesh (0.25 m quadrilaterals) gives within 3 %;
+// clamped round, -0.0513 q a^2 = 2.585 T.m/m, 8.04 cm2/m (worked above the
+// first test here). A beam that sags under the slabs can only lessen that:
+// the fine mesh's largest over the beam lies between the minimum 0.05 % x
+// 12.5 x 100 = 0.625 cm2/m and 14.13 (8.04). Each side's shells of every joint over the line
+// get at least 0.9 of the fine mesh's top steel across it there, and none
+// more than 1.25 times the line's largest (1.3 at four cells a span, where
+// four-node shells beside three-node ones over the held line read 18.33 for
+// 14.22, 1.29, by the held line's rules); each slab's centre at least 0.9
+// of the fine mesh's bottom steel of each direction and at most 1.3 times
+// it. The three-node shells beside four-node ones on the beam kept their
+// own corners' moments, linear over each shell, short at a support: at 0.5
+// m 0.63 / 2.06 / 3.51 / 4.63 / 5.45 / 5.99 cm2/m where the fine mesh gives
+// 2.36 / 4.31 / 5.67 / 6.57 / 7.09 / 7.27 (0.27-0.82), at 1.5 m 1.83 / 4.31
+// for 5.67 / 7.27 (0.32, 0.59); three-node shells alone 1.42 / 4.24 there.
+TEST(SlabsOverABeam, EveryJointOverTheBeamHasTheFineMeshsSteel) {
+  const auto top1 = [](const auto& r) { return static_cast<double>(r.AsTop1); };
+  const auto bottom1 = [](const auto& r) { return static_cast<double>(r.AsBot1); };
+  const auto bottom2 = [](const auto& r) { return static_cast<double>(r.AsBot2); };
+  struct Case {
+    double h;
+    Mesh left, right;
+    bool rightFirst;
+    // Also with the outer edges clamped. There at 1 to 1.5 m three-node
+    // shells one cell from the slab's corners read the minimum 0.625 cm2/m
+    // over a held line and a beam alike, where the fine mesh gives 2.01 /
+    // 2.54 (1 m, beam / held line) and 3.33 / 4.42 (1.5 m). Not clamped
+    // round: 1.5 m three-node shells beside four-node ones there read up to
+    // 1.44 times the line's largest over the beam, and the four-node slab's
+    // centre 1.49 times the fine mesh's (four cells a span of them alone
+    // are that stiff).
+    bool clampedToo;
+  } const cases[] = {{0.5, Mesh::kRising, Mesh::kQuads, false, true},
+                     {0.5, Mesh::kQuads, Mesh::kAlternating, true, true},
+                     {0.5, Mesh::kMixedRows, Mesh::kMixedColumns, false, true},
+                     {0.75, Mesh::kAlternating, Mesh::kQuads, true, true},
+                     {0.75, Mesh::kMixedColumns, Mesh::kMixedColumns, false, true},
+                     {1.0, Mesh::kQuads, Mesh::kRising, false, true},
+                     {1.0, Mesh::kMixedRows, Mesh::kMixedRows, true, true},
+                     {1.5, Mesh::kRising, Mesh::kQuads, false, false},
+                     {1.5, Mesh::kRising, Mesh::kRising, false, true},
+                     {1.5, Mesh::kMixedColumns, Mesh::kMixedColumns, true, false},
+                     {1.5, Mesh::kAlternating, Mesh::kQuads, false, false}};
+  int n = 0;
+  for (const bool clamped : {false, true})
+  for (const Over over : {Over::kBeam, Over::kLineSupport}) {
+    Designed fine;
+    AnalyseAndDesign(SlabsOverALine(0.25, Mesh::kQuads, Mesh::kQuads, false, over, clamped), kUnits[0], kShellSlab,
+                     fine);
+    ASSERT_TRUE(fine.ok);
+    double largest = 0;
+    for (int k = 1; k < 24; ++k) largest = std::max(largest, LeastSteelAt(fine, kUnits[0], 6, 0.25 * k, top1));
+    const double table = clamped ? 8.04 : 14.13;
+    if (over == Over::kLineSupport) {
+      EXPECT_NEAR(LeastSteelAt(fine, kUnits[0], 6, 3, top1), table, 0.03 * table);
+    } else {
+      EXPECT_GT(largest, 0.625);
+      EXPECT_LT(largest, table);
+    }
+    for (const Case& c : cases) {
+      if (clamped && !c.clampedToo) continue;
+      const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+      const std::string what = std::string(u.length) + (clamped ? " clamped round" : " hinged round") +
+                               (over == Over::kBeam ? " beam" : " held line") + " h " +
+                               std::to_string(c.h) + " meshes " + std::to_string(static_cast<int>(c.left)) + "/" +
+                               std::to_string(static_cast<int>(c.right)) + (c.rightFirst ? " right first" : "");
+      Designed d;
+      AnalyseAndDesign(SlabsOverALine(c.h, c.left, c.right, c.rightFirst, over, clamped), u, kShellSlab, d);
+      ASSERT_TRUE(d.ok) << what;
+      const int rows = static_cast<int>(std::lround(6 / c.h));
+      for (int k = 1; k < rows; ++k) {
+        const double y = c.h * k, want = LeastSteelAt(fine, kUnits[0], 6, y, top1);
+        for (const int side : {-1, 1}) {
+          const double top = LeastSteelAt(d, u, 6, y, top1, side);
+          // Clamped round, the line's moment falls to nothing within a metre
+          // of the slab's corners (0.64 cm2/m at 0.5 m over the beam), judged
+          // from there on as along a clamped edge.
+          if (!clamped || (y >= 1 && y <= 5)) EXPECT_GE(top, 0.9 * want) << what << " y " << y << " side " << side;
+          EXPECT_LE(top, (6 / c.h < 5 ? 1.3 : 1.25) * largest) << what << " y " << y << " side " << side;
+        }
+      }
+      for (const double x : {3.0, 9.0})
+        for (const auto& field : {std::function<double(const ShellCornerResult&)>(bottom1),
+                                  std::function<double(const ShellCornerResult&)>(bottom2)}) {
+          const double span = LeastSteelAt(d, u, x, 3, field), want = LeastSteelAt(fine, kUnits[0], x, 3, field);
+          EXPECT_GE(span, 0.9 * want) << what << " centre x " << x;
+          EXPECT_LE(span, 1.3 * want) << what << " centre x " << x;
+        }
+    }
+  }
+}
+
+// A 6 x 6 m slab, 0.15 m thick, q = 1.4 T/m2, hinged round three edges, its
+// fourth on a beam 0.3 x 0.6 m held at its ends: the slab one side of it,
+// designed under each code against the fine mesh under that code.
+// The beam's twist, held at its ends by the hinged edges, restrains the
+// slab's edge: the fine mesh (0.25 m quadrilaterals) reads 4.77 cm2/m of
+// top steel at the edge's middle, between the hinged edge's nothing (the
+// minimum 0.05 % x 12.5 x 100 = 0.625 cm2/m) and the clamped edge's
+// 14.13 (worked above). Read as a line like a beam under a continuous slab,
+// the slab's joints' turning gave its edge no moment at the middle and a
+// sagging one of 1.32 T.m/m a metre from its ends, which three-node shells
+// then took: 0.63 cm2/m all along the edge at 1 m cells cut alternately
+// and at 1.5 m cells of either pattern. The three-node shells' own corners
+// there read 0.52-0.99 of the fine mesh at the edge's middle (1.5 m cells
+// of either pattern 2.50 / 2.85 for 4.77); cut alternately at 1 m, 1.94 /
+// 3.93 / 4.74 for 1.23 / 4.08 / 4.77 from a metre off its ends to the
+// middle.
+TEST(SlabsOverABeam, AnEdgeBeamsSlabKeepsItsOwnHoggingAtTheEdge) {
+  const auto top1 = [](const auto& r) { return static_cast<double>(r.AsTop1); };
+  const int codes[] = {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110};
+  std::map<int, std::pair<double, double>> fines;  // code: the fine mesh's steel at the edge's middle, its largest
+  for (const int code : codes) {
+    Designed fine;
+    AnalyseAndDesign(SlabsOverALine(0.25, Mesh::kQuads, Mesh::kQuads, false, Over::kEdgeBeam), kUnits[0], kShellSlab,
+                     fine, code);
+    ASSERT_TRUE(fine.ok);
+    double largest = 0;
+    for (int k = 1; k < 24; ++k) largest = std::max(largest, LeastSteelAt(fine, kUnits[0], 6, 0.25 * k, top1));
+    fines[code] = {LeastSteelAt(fine, kUnits[0], 6, 3, top1), largest};
+    EXPECT_GT(fines[code].first, 0.625) << code;
+    EXPECT_LT(largest, 14.13) << code;
+  }
+  const std::pair<double, Mesh> cases[] = {{1.0, Mesh::kAlternating}, {0.5, Mesh::kRising},   {1.5, Mesh::kRising},
+                                           {1.5, Mesh::kAlternating}, {1.0, Mesh::kRising},   {1.0, Mesh::kMixedRows},
+                                           {1.5, Mesh::kMixedColumns}};
+  int n = 0;
+  for (const auto& [h, mesh] : cases) {
+    const Units& u = kUnits[static_cast<std::size_t>(n % 3)];
+    const int code = codes[n++ % 4];
+    const auto [middle, largest] = fines[code];
+    const std::string what = std::string(u.length) + " code " + std::to_string(code) + " h " + std::to_string(h) +
+                             " mesh " + std::to_string(static_cast<int>(mesh));
+    Designed d;
+    AnalyseAndDesign(SlabsOverALine(h, mesh, mesh, false, Over::kEdgeBeam), u, kShellSlab, d, code);
+    ASSERT_TRUE(d.ok) << what;
+    EXPECT_GE(LeastSteelAt(d, u, 6, 3, top1), 0.5 * middle) << what;
+    // Columns of four-node shells at 1.5 m read 1.6-1.8 times the fine
+    // mesh's largest beside the slab's corners, as four-node shells alone do.
+    if (h < 1.5 || mesh != Mesh::kMixedColumns)
+      for (int k = 1; k < static_cast<int>(std::lround(6 / h)); ++k)
+        EXPECT_LE(LeastSteelAt(d, u, 6, h * k, top1), 1.3 * largest) << what << " y " << h * k;
+  }
+}
 }  // namespace
 }  // namespace zeb
