@@ -916,7 +916,7 @@ bool PrintedRefused(const std::string& file, long number, bool& found) {
 // of 100 x 17.5 = 52.5 cm2 a metre, carry 2800 x 26.25 x 15 = 11.0),
 // pressed past its squash load (1,000 T at each floor joint, 12,000 T on
 // 20 x 300 cm, where 110 x 6,000 + 2800 x 157.5 = 1,101 T), a wall meshed
-// in triangles (no four corners), and slabs 0.1 m thick under 20 T/m2 on a
+// in triangles (no four corners), a wall whose forces the output lacks, and slabs 0.1 m thick under 20 T/m2 on a
 // 4 x 4 m panel hinged round (about 0.048 q a2 = 15.3 T.m a metre, where
 // h0 = 7.5 cm carries at most about 0.42 x 110 x 100 x 7.5^2 = 2.6), in
 // quads and in
@@ -950,6 +950,13 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
     }
     triangles.shells.clear();
     cases.push_back({"wall triangles", triangles, kShellWall});
+    // A wall whose forces the analysis output lacks for two of its four
+    // shells: nothing to design them for (they were printed 0.00 and
+    // unmarked, as if they needed no steel).
+    w.W = 1;
+    ModelText unreported = w.Text();
+    unreported.unreported = {2, 3};
+    cases.push_back({"wall without forces", unreported, kShellWall});
   }
   for (const bool tri : {false, true}) {
     ModelText slab;
@@ -986,7 +993,8 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
     const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string named;
     for (const std::string& notice : d.notices)
-      if (notice.find(kShellsRefusedText) == 0 || notice.find(kWallsWithoutFourCornersText) == 0)
+      if (notice.find(kShellsRefusedText) == 0 || notice.find(kWallsWithoutFourCornersText) == 0 ||
+          notice.find(kShellsWithoutForcesText) == 0)
         named += "," + notice.substr(notice.find_first_of("0123456789")) + ",";
     for (char& ch : named)
       if (ch == ' ' || ch == '.') ch = ',';
@@ -1005,6 +1013,7 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
       refused += marked;
     }
     EXPECT_GT(refused, 0) << what;
+    if (std::string(c.name) == "wall without forces") EXPECT_EQ(refused, 2) << what;
     refusedShells += refused;
   }
   EXPECT_GT(refusedShells, 8);
