@@ -7,6 +7,7 @@
 #include "solverhost/stiffness_assembly.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <chrono>
@@ -661,6 +662,13 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
     // the line and its moment about the line's middle (N / L + M s / I),
     // of its sign, and across the plane their turning about the line over
     // its length (exactly that inside the wall, as every corner there).
+    // Four-node shells fit a line to each one's own side, so several along
+    // a storey read its ends unevenly (a 6 m wall meshed three along read
+    // 0.67 of 6 M / L^2 at storey 2's ends on a transfer beam and 1.59 at
+    // storey 3's, where a fine mesh reads 0.43 to 1.3 there, peaking at the
+    // floors' load joints): inside the wall every corner takes the
+    // spread, at the foot or on a beam the line's two end corners at least
+    // it (those between keep what sums to the reactions).
     std::array<std::optional<double>, 2> trianglesMoment;
     const Eigen::Vector3d along = up.cross(e3).normalized();
     const auto at = [&](int joint) { return Eigen::Vector3d(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z).dot(along); };
@@ -682,7 +690,7 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       }
       const LineSection section(line);
       const double length = section.length;
-      if (!triangles || !(length > 0)) continue;
+      if (!(length > 0)) continue;
       // Toward the line from the side's shells.
       const Eigen::Vector3d toward = below ? up : Eigen::Vector3d(-up);
       double total = 0, moment = 0, turned = 0;
@@ -702,12 +710,18 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       }
       // The joints' turning pulls on -M (signed by e3).
       const double bent = -turned / length;
-      trianglesMoment[below ? 0 : 1] = bent;
+      if (triangles) trianglesMoment[below ? 0 : 1] = bent;
+      double first = std::numeric_limits<double>::infinity(), last = -first;
+      for (const auto& entry : index) {
+        first = std::min(first, at(entry.first));
+        last = std::max(last, at(entry.first));
+      }
       for (const auto& entry : index) {
         const int joint = entry.first;
         const double statics = section.Spread(total, moment, at(joint));
+        const bool end = at(joint) == first || at(joint) == last;
         for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)]) {
-          if (!onSide(s) || m.shells[s].corners != 3) continue;
+          if (!onSide(s) || (m.shells[s].corners != 3 && !inside && !end)) continue;
           const ShellAxes& a = axes[static_cast<size_t>(s)];
           const Eigen::Vector2d local(toward.dot(a.r.row(0).transpose()), toward.dot(a.r.row(1).transpose()));
           auto& c = forces[static_cast<size_t>(s)][q];
@@ -715,10 +729,11 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
             return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
           };
           const auto shortOf = [](double own, double wanted) { return !(own * wanted > 0 && std::abs(own) >= std::abs(wanted)); };
-          if (shortOf(normal(0), statics)) {
+          if (inside || shortOf(normal(0), statics)) {
             const Eigen::Vector3d f = ShellTensorMeeting(Eigen::Vector3d(c[0], c[1], c[2]), {{local, statics}});
             for (int k = 0; k < 3; ++k) c[k] = f(k);
           }
+          if (m.shells[s].corners != 3) continue;
           const double sense = normalOf(s).dot(e3) >= 0 ? 1.0 : -1.0;
           if (inside || shortOf(sense * normal(3), bent)) {
             const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * bent}});
