@@ -829,7 +829,12 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           Eigen::Vector2d local;
           const double v = across(sd.shell, q, local);
           const double wanted = target(j);
-          if (!inside && !(v * wanted >= 0)) continue;
+          // A corner of the other sign keeps its own, but not on a line
+          // whose joints all turn one way: there its shell's straight fit
+          // overshot a peak at its other corner (a 6 x 0.3 m wall on a
+          // transfer beam, two shells along: -0.38 at the middle of its
+          // foot for 0.99 T.m a metre, the ends 2.36).
+          if (!inside && !(v * wanted >= 0) && !(std::abs(turned) > spread / 2)) continue;
           auto& c = forces[static_cast<size_t>(sd.shell)][q];
           const double sense = normalOf(sd.shell).dot(e3) >= 0 ? 1.0 : -1.0;
           const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * wanted}});
