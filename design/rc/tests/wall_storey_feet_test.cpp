@@ -237,7 +237,7 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
   const Case cases[] = {{3.0, 1, 1, 1, 0}, {3.0, 2, 1, 2, 0}, {1.5, 3, 1, 1, 0}, {6.0, 3, 2, 1, 0},
                         {3.0, 4, 3, 1, 0}, {3.0, 3, 2, 3, 0}, {6.0, 6, 1, 1, 0}, {1.5, 2, 3, 2, 0},
                         {3.0, 5, 1, 3, 0}, {4.5, 3, 3, 2, 0}, {3.0, 3, 2, 1, 1}, {6.0, 2, 3, 2, 2},
-                        {1.5, 4, 1, 1, 2}};
+                        {1.5, 4, 1, 1, 2}, {6.0, 3, 3, 1, 0}};
   int n = 0;
   for (const Case& c : cases)
     for (const bool transfer : {false, true})
@@ -285,7 +285,10 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
             // Above the foot every line is the storey's statics: N, M and
             // both ends exact (two or three quadrilaterals along read 0.67
             // to 1.59 of 6 M / B^2 at the ends, where a fine mesh reads 0.43
-            // to 1.3, its load joints' peaks growing with refinement).
+            // to 1.3, its load joints' peaks growing with refinement: a 6 m
+            // wall of three storeys on a transfer beam, three shells along,
+            // 2 T a floor: storey 2's 2 x 3.3 x 3 = 19.8 T.m gives 6 x 19.8
+            // / 36 = 3.30 T/m at its ends, read 2.22).
             // At the foot or on a beam both ends at least statics, the rest
             // as the elastic plate peaks at its held ends: a clamped foot's
             // 1.04 to 1.27 of 6 M / B^2 (a fine mesh 1.37 to 1.77), on a
