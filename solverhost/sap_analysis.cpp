@@ -678,7 +678,8 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       };
       bool triangles = false;
       std::unordered_map<int, int> index;
-      std::vector<LineSection::Side> line;
+      std::vector<int> onLine;
+      double length = 0;
       for (int i : members) {
         const Side& sd = sides[static_cast<size_t>(i)];
         if (!onSide(sd.shell)) continue;
@@ -686,16 +687,43 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           index.try_emplace(j, static_cast<int>(index.size()));
           for (const auto& [s, q] : shellsAt[static_cast<size_t>(j)]) triangles = triangles || (onSide(s) && m.shells[s].corners == 3);
         }
-        line.push_back({at(sd.ja), at(sd.jb), sd.length});
+        onLine.push_back(i);
+        length += sd.length;
       }
-      const LineSection section(line);
-      const double length = section.length;
       if (!(length > 0)) continue;
+      // The side's pieces: its sides joined at their joints. Piers beside a
+      // door (the line joined through a lintel or a storey below) each bend
+      // as a section of their own: a 3 m wall whose second storey is two 1
+      // m piers, 5 T atop each, reads +-99 T/m at each pier's ends by its
+      // own statics, where the whole line's spread gave 22.8 and -7.6 at
+      // the pulled jamb.
+      std::unordered_map<int, int> piece;
+      for (const auto& entry : index) piece.emplace(entry.first, entry.first);
+      const auto pieceOf = [&](int j) {
+        while (piece[j] != j) j = piece[j] = piece[piece[j]];
+        return j;
+      };
+      for (int i : onLine) piece[pieceOf(sides[static_cast<size_t>(i)].ja)] = pieceOf(sides[static_cast<size_t>(i)].jb);
+      struct Piece {
+        std::vector<LineSection::Side> line;
+        double total = 0, moment = 0, first = std::numeric_limits<double>::infinity(), last = -first;
+      };
+      std::unordered_map<int, Piece> pieces;
+      for (int i : onLine) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        pieces[pieceOf(sd.ja)].line.push_back({at(sd.ja), at(sd.jb), sd.length});
+      }
+      std::unordered_map<int, LineSection> sections;
+      for (const auto& [root, p] : pieces) sections.emplace(root, LineSection(p.line));
       // Toward the line from the side's shells.
       const Eigen::Vector3d toward = below ? up : Eigen::Vector3d(-up);
-      double total = 0, moment = 0, turned = 0;
+      double turned = 0;
       for (const auto& entry : index) {
         const int joint = entry.first;
+        Piece& p = pieces[pieceOf(joint)];
+        const LineSection& section = sections.at(pieceOf(joint));
+        double& total = p.total;
+        double& moment = p.moment;
         // The joints' turning about the wall's normal with their pulls'
         // moment: (along x toward) . e3 = +1 below the line, -1 above.
         double pull = 0, turn = 0;
@@ -711,15 +739,16 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       // The joints' turning pulls on -M (signed by e3).
       const double bent = -turned / length;
       if (triangles) trianglesMoment[below ? 0 : 1] = bent;
-      double first = std::numeric_limits<double>::infinity(), last = -first;
       for (const auto& entry : index) {
-        first = std::min(first, at(entry.first));
-        last = std::max(last, at(entry.first));
+        Piece& p = pieces[pieceOf(entry.first)];
+        p.first = std::min(p.first, at(entry.first));
+        p.last = std::max(p.last, at(entry.first));
       }
       for (const auto& entry : index) {
         const int joint = entry.first;
-        const double statics = section.Spread(total, moment, at(joint));
-        const bool end = at(joint) == first || at(joint) == last;
+        const Piece& p = pieces[pieceOf(joint)];
+        const double statics = sections.at(pieceOf(joint)).Spread(p.total, p.moment, at(joint));
+        const bool end = at(joint) == p.first || at(joint) == p.last;
         for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)]) {
           if (!onSide(s) || (m.shells[s].corners != 3 && !inside && !end)) continue;
           const ShellAxes& a = axes[static_cast<size_t>(s)];

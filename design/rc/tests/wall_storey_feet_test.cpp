@@ -338,6 +338,108 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
       }
 }
 
+// A 3.0 x 0.2 m wall of two 3.3 m storeys whose second storey is two piers
+// 1 m wide beside a door 1 m wide running up to the roof (nothing joins
+// them above; the storey line joins them through the storey below), W T
+// along the wall at each floor shared over its joints (half at the ends):
+// each pier takes its own top joints' share P, a cantilever from the
+// storey's foot, M = P x 3.3, so its foot's ends read N / 1 +- 6 M / 1^2,
+// pulled at each pier's end at X = 0 and X = 2 when the floors push along
+// +X. One shell along each pier (three along the wall), W = 10: P = 10 (1/6
+// + 1/3) = 5 T, M = 16.5 T.m, +-99.0 T/m; the whole line's spread (33 T.m
+// about the wall's middle over two 1 m piers, I = 2 (1/12 + 1) = 2.1667
+// m3) gave 33 x 1.5 / 2.1667 = 22.8 at X = 0 and -7.6 at X = 2, where the
+// door's jamb is pulled. Two shells along each pier: P = 10 (1/12 + 1/6 +
+// 1/6) = 4.167 T, M 13.75 T.m, +-82.5. The floors' weight V T a floor
+// shared so too gives each pier N its joints' share. One shell along a
+// pier: its foot edge takes the run's steel for a pulled edge, 6 M / ((L -
+// 2 a) Ra) = 6 x 16.5e5 / (95 x 2800) = 37.22 cm2. Meshed one and two
+// shells a storey, on a clamped foot and on a transfer beam, both signs,
+// in every unit system.
+TEST(WallStoreyFeet, EachPierBesideADoorCarriesItsOwnStaticsAtItsFoot) {
+  struct Case {
+    int nx, nz;
+    bool transfer;
+    double W, V;
+  };
+  const Case cases[] = {{3, 1, false, 10, 0}, {3, 2, true, -10, 0}, {6, 1, true, 10, 0},
+                        {6, 2, false, -6, 3}, {3, 1, true, 6, 3},   {6, 1, false, 10, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    StoreyWall w;
+    w.nx = c.nx;
+    w.nz = c.nz;
+    w.transfer = c.transfer;
+    w.W = c.W;
+    w.V = c.V;
+    ModelText text = w.Text();
+    // The door: the middle third of the second storey's cells, and the
+    // joints above its foot that nothing then holds.
+    const auto door = [&](long shell) {
+      const long i = (shell - 1) % c.nx, k = (shell - 1) / c.nx;
+      return k >= c.nz && i >= c.nx / 3 && i < 2 * c.nx / 3;
+    };
+    std::erase_if(text.shells, [&](const auto& shell) { return door(shell[0]); });
+    const auto held = [&](long joint) {
+      return std::any_of(text.shells.begin(), text.shells.end(), [&](const auto& shell) {
+        return std::find(shell.begin() + 1, shell.end(), joint) != shell.end();
+      });
+    };
+    std::erase_if(text.joints, [&](const auto& j) { return j.number < 5000 && !held(j.number); });
+    std::erase_if(text.forces, [&](const auto& f) { return !held(f.first); });
+    // Each pier's share of the roof's push and weight (T), summed from the
+    // joints atop it, and the weight's moment about the pier's middle (the
+    // left pier: V / 6 at its left end, V / 3 at its right, V / 12 T.m,
+    // pressing its right end; the right pier the other way).
+    double P = 0, weight = 0, eccentric = 0;
+    for (int i = 0; i <= c.nx / 3; ++i) {
+      const double share = (i == 0 ? 0.5 : 1.0) / c.nx;
+      P += c.W * share;
+      weight += c.V * share;
+      eccentric += c.V * share * (3.0 * i / c.nx - 0.5);
+    }
+    Designed d;
+    AnalyseAndDesign(text, u, kShellWall, d);
+    const std::string what = std::string(u.length) + " nx " + std::to_string(c.nx) + " nz " + std::to_string(c.nz) +
+                             (c.transfer ? " transfer" : " clamped") + " W " + std::to_string(c.W);
+    ASSERT_TRUE(d.ok) << what;
+    const double M = P * kStorey, bend = 6 * std::abs(M);  // 1 m piers: 6 x 16.5 = 99.0 T/m
+    for (const double pier : {0.0, 2.0}) {
+      const double pulled = pier + (c.W > 0 ? 0 : 1), pressed = pier + (c.W > 0 ? 1 : 0);
+      // N / 1 -+ 6 M / 1^2 at the pier's pulled and pressed ends, the
+      // weight's moment pressing the right end of the left pier.
+      const double weighed = 6 * (pier == 0 ? eccentric : -eccentric);
+      const auto hand = [&](double x) {
+        return -weight + (x == pulled ? bend : -bend) - (x == pier + 1 ? weighed : -weighed);
+      };
+      for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+        const KShell& shell = d.model.Shells[p];
+        const auto node = [&](int q) { return d.model.Nodes[shell.Corners[static_cast<std::size_t>(q)]]; };
+        double bottom = 1e30, x0 = 1e30, x1 = -1e30;
+        for (int q = 1; q <= 4; ++q) {
+          bottom = std::min(bottom, node(q).Z / u.m());
+          x0 = std::min(x0, node(q).X / u.m());
+          x1 = std::max(x1, node(q).X / u.m());
+        }
+        if (std::abs(bottom - kStorey) > 1e-6 || x0 < pier - 1e-6 || x1 > pier + 1 + 1e-6) continue;
+        for (int q = 1; q <= 4; ++q) {
+          if (std::abs(node(q).Z / u.m() - kStorey) > 1e-6) continue;
+          const double x = node(q).X / u.m(), f22 = Governing(d.model, shell, q, 1, u);
+          const std::string at = what + " X " + std::to_string(x);
+          for (const double end : {pulled, pressed})
+            if (std::abs(x - end) < 1e-6) EXPECT_NEAR(f22, hand(end), 5e-3 * bend) << at;
+        }
+        if (c.nx == 3 && c.V == 0) {
+          const double hand = 6 * std::abs(M) * 1e5 / ((100 - 2 * kCover) * kRa);  // 37.22 cm2 for 16.5 T.m
+          EXPECT_GE(shell.CornerResults[1].AsBot1, hand * (1 - 5e-3)) << what << " pier at " << pier;
+        }
+        EXPECT_EQ(shell.RefusedStrips[1], 0) << what;
+      }
+    }
+  }
+}
+
 // An edge of a wall shell: its two corners and the steel the run gave it.
 struct WallEdgesCheck {
   int p, q;
@@ -1217,3 +1319,4 @@ TEST(WallStoreyFeet, AWallGivenSlabDataIsPrintedRefusedNotWithItsWallSteel) {
 
 }  // namespace
 }  // namespace zeb
+
