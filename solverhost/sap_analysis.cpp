@@ -7,6 +7,7 @@
 #include "solverhost/stiffness_assembly.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <chrono>
@@ -702,6 +703,13 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
     // the line and its moment about the line's middle (N / L + M s / I),
     // of its sign, and across the plane their turning about the line over
     // its length (exactly that inside the wall, as every corner there).
+    // Four-node shells fit a line to each one's own side, so several along
+    // a storey read its ends unevenly (a 6 m wall meshed three along read
+    // 0.67 of 6 M / L^2 at storey 2's ends on a transfer beam and 1.59 at
+    // storey 3's, where a fine mesh reads 0.43 to 1.3 there, peaking at the
+    // floors' load joints): inside the wall every corner takes the
+    // spread, at the foot or on a beam the line's two end corners at least
+    // it (those between keep what sums to the reactions).
     std::array<std::optional<double>, 2> trianglesMoment;
     const Eigen::Vector3d along = up.cross(e3).normalized();
     const auto at = [&](int joint) { return Eigen::Vector3d(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z).dot(along); };
@@ -711,7 +719,8 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       };
       bool triangles = false;
       std::unordered_map<int, int> index;
-      std::vector<LineSection::Side> line;
+      std::vector<int> onLine;
+      double length = 0;
       for (int i : members) {
         const Side& sd = sides[static_cast<size_t>(i)];
         if (!onSide(sd.shell)) continue;
@@ -719,16 +728,43 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           index.try_emplace(j, static_cast<int>(index.size()));
           for (const auto& [s, q] : shellsAt[static_cast<size_t>(j)]) triangles = triangles || (onSide(s) && m.shells[s].corners == 3);
         }
-        line.push_back({at(sd.ja), at(sd.jb), sd.length});
+        onLine.push_back(i);
+        length += sd.length;
       }
-      const LineSection section(line);
-      const double length = section.length;
-      if (!triangles || !(length > 0)) continue;
+      if (!(length > 0)) continue;
+      // The side's pieces: its sides joined at their joints. Piers beside a
+      // door (the line joined through a lintel or a storey below) each bend
+      // as a section of their own: a 3 m wall whose second storey is two 1
+      // m piers, 5 T atop each, reads +-99 T/m at each pier's ends by its
+      // own statics, where the whole line's spread gave 22.8 and -7.6 at
+      // the pulled jamb.
+      std::unordered_map<int, int> piece;
+      for (const auto& entry : index) piece.emplace(entry.first, entry.first);
+      const auto pieceOf = [&](int j) {
+        while (piece[j] != j) j = piece[j] = piece[piece[j]];
+        return j;
+      };
+      for (int i : onLine) piece[pieceOf(sides[static_cast<size_t>(i)].ja)] = pieceOf(sides[static_cast<size_t>(i)].jb);
+      struct Piece {
+        std::vector<LineSection::Side> line;
+        double total = 0, moment = 0, first = std::numeric_limits<double>::infinity(), last = -first;
+      };
+      std::unordered_map<int, Piece> pieces;
+      for (int i : onLine) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        pieces[pieceOf(sd.ja)].line.push_back({at(sd.ja), at(sd.jb), sd.length});
+      }
+      std::unordered_map<int, LineSection> sections;
+      for (const auto& [root, p] : pieces) sections.emplace(root, LineSection(p.line));
       // Toward the line from the side's shells.
       const Eigen::Vector3d toward = below ? up : Eigen::Vector3d(-up);
-      double total = 0, moment = 0, turned = 0;
+      double turned = 0;
       for (const auto& entry : index) {
         const int joint = entry.first;
+        Piece& p = pieces[pieceOf(joint)];
+        const LineSection& section = sections.at(pieceOf(joint));
+        double& total = p.total;
+        double& moment = p.moment;
         // The joints' turning about the wall's normal with their pulls'
         // moment: (along x toward) . e3 = +1 below the line, -1 above.
         double pull = 0, turn = 0;
@@ -743,12 +779,19 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
       }
       // The joints' turning pulls on -M (signed by e3).
       const double bent = -turned / length;
-      trianglesMoment[below ? 0 : 1] = bent;
+      if (triangles) trianglesMoment[below ? 0 : 1] = bent;
+      for (const auto& entry : index) {
+        Piece& p = pieces[pieceOf(entry.first)];
+        p.first = std::min(p.first, at(entry.first));
+        p.last = std::max(p.last, at(entry.first));
+      }
       for (const auto& entry : index) {
         const int joint = entry.first;
-        const double statics = section.Spread(total, moment, at(joint));
+        const Piece& p = pieces[pieceOf(joint)];
+        const double statics = sections.at(pieceOf(joint)).Spread(p.total, p.moment, at(joint));
+        const bool end = at(joint) == p.first || at(joint) == p.last;
         for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)]) {
-          if (!onSide(s) || m.shells[s].corners != 3) continue;
+          if (!onSide(s) || (m.shells[s].corners != 3 && !inside && !end)) continue;
           const ShellAxes& a = axes[static_cast<size_t>(s)];
           const Eigen::Vector2d local(toward.dot(a.r.row(0).transpose()), toward.dot(a.r.row(1).transpose()));
           auto& c = forces[static_cast<size_t>(s)][q];
@@ -756,10 +799,11 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
             return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
           };
           const auto shortOf = [](double own, double wanted) { return !(own * wanted > 0 && std::abs(own) >= std::abs(wanted)); };
-          if (shortOf(normal(0), statics)) {
+          if (inside || shortOf(normal(0), statics)) {
             const Eigen::Vector3d f = ShellTensorMeeting(Eigen::Vector3d(c[0], c[1], c[2]), {{local, statics}});
             for (int k = 0; k < 3; ++k) c[k] = f(k);
           }
+          if (m.shells[s].corners != 3) continue;
           const double sense = normalOf(s).dot(e3) >= 0 ? 1.0 : -1.0;
           if (inside || shortOf(sense * normal(3), bent)) {
             const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * bent}});
@@ -855,7 +899,12 @@ void StoreyLineCorners(const SapModel& m, const ShellEdges& edges, const std::ve
           Eigen::Vector2d local;
           const double v = across(sd.shell, q, local);
           const double wanted = target(j);
-          if (!inside && !(v * wanted >= 0)) continue;
+          // A corner of the other sign keeps its own, but not on a line
+          // whose joints all turn one way: there its shell's straight fit
+          // overshot a peak at its other corner (a 6 x 0.3 m wall on a
+          // transfer beam, two shells along: -0.38 at the middle of its
+          // foot for 0.99 T.m a metre, the ends 2.36).
+          if (!inside && !(v * wanted >= 0) && !(std::abs(turned) > spread / 2)) continue;
           auto& c = forces[static_cast<size_t>(sd.shell)][q];
           const double sense = normalOf(sd.shell).dot(e3) >= 0 ? 1.0 : -1.0;
           const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), {{local, sense * wanted}});

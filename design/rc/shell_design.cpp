@@ -406,7 +406,14 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
   }
   int rows = ShellDesignWorkspace::kMaxRows;
   for (int c = 1; c <= 4; ++c) rows = std::min(rows, RowsAt(shell, c, work));
-  if (rows == 0) return ShellWorkerOutcome::kSkipped;
+  // Forces the analysis output lacks: nothing to design it for, and an
+  // earlier run's steel (or none, printed 0.00) must not look designed.
+  if (rows == 0) {
+    shell.CornerResults = {};
+    shell.RefusedStrips = {};
+    shell.RefusedStrips[1] = kRefusedDirection1 | kRefusedDirection2;
+    return ShellWorkerOutcome::kNoForces;
+  }
   const RcMaterialsChoice choice = ChoiceOf(shell, work);
   if (!MaterialsKnown(work.Standard, choice)) return ShellWorkerOutcome::kNoMaterials;
 
@@ -590,7 +597,7 @@ bool DesignConcreteShellMembers(Model& model) {
   SetDesignFactors(model, kForceKg, kLengthCm);
 
   ShellDesignWorkspace work(model);
-  std::string missing, refused, notFour, upright;
+  std::string missing, refused, notFour, upright, noForces;
   std::size_t slabs = 0, walls = 0;
   const std::size_t count = model.ShellCount();
   for (std::size_t i = 1; i <= count; ++i) {
@@ -601,6 +608,8 @@ bool DesignConcreteShellMembers(Model& model) {
       ++walls;
       if (outcome == ShellWorkerOutcome::kNotFour)
         notFour += (notFour.empty() ? "" : ", ") + std::to_string(shell.Number);
+      if (outcome == ShellWorkerOutcome::kNoForces)
+        noForces += (noForces.empty() ? "" : ", ") + std::to_string(shell.Number);
     } else if (shell.ShellKind == kShellSlab) {
       outcome = DesignSlabShell(model, shell, work);
       ++slabs;
@@ -627,6 +636,7 @@ bool DesignConcreteShellMembers(Model& model) {
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");
   if (!refused.empty()) ShowNotice(kShellsRefusedText + refused + ".");
   if (!notFour.empty()) ShowNotice(kWallsWithoutFourCornersText + notFour + ".");
+  if (!noForces.empty()) ShowNotice(kShellsWithoutForcesText + noForces + ".");
   if (!upright.empty()) ShowNotice(kUprightSlabsText + upright + ".");
   return true;
 }

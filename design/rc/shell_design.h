@@ -80,6 +80,7 @@ struct ShellDesignWorkspace {
 enum class ShellWorkerOutcome {
   kSkipped,      // no design data, no thickness or no combined forces: left as it was
   kNotFour,      // a wall with design data but fewer than four corners: no edge designed, both marked refused
+  kNoForces,     // a wall with design data but no combined rows (the output lacks it): cleared, both marked refused
   kDesigned,
   kNoMaterials,  // its grade or a bar group is not in the tables: left as it was
   kUpright,      // a slab whose plane stands upright (or has none): no bottom face; no steel, every corner marked refused
@@ -101,7 +102,8 @@ ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesig
 // least MinSteelRatio of t L (0 when the edge is too small, marked in
 // RefusedStrips), into the first corner record. A wall with design data but
 // fewer than four corners has no foot and top to design: both edges 0 and
-// marked refused (kNotFour), never left looking designed.
+// marked refused (kNotFour), never left looking designed; so is one
+// whose forces the analysis output lacks (kNoForces).
 ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesignWorkspace& work);
 
 // Before the list of the shells (numbers, ", " between, "." after) that
@@ -114,6 +116,11 @@ inline constexpr char kShellsRefusedText[] =
 // cannot take, having fewer than four corners (no top edge).
 inline constexpr char kWallsWithoutFourCornersText[] =
     "Vách phải có 4 nút (cạnh dưới và cạnh trên), không thiết kế được các tấm: ";
+
+// Before the list of the walls with design data whose forces the analysis
+// output lacks (no combined rows): nothing to design them for.
+inline constexpr char kShellsWithoutForcesText[] =
+    "Không có nội lực của tấm trong kết quả phân tích, không thiết kế được các tấm: ";
 
 // Before the list of the slabs with design data whose plane stands upright
 // (a wall) or has no area: no face of theirs is the bottom.

@@ -285,6 +285,23 @@ TEST(WallShell, UniformF22GivesTheEdgeItsEccentricityAllowanceAndTheMinimumSteel
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
 }
 
+// A wall designed once (6.00 cm2 at each edge, as above), whose forces the
+// next analysis output lacks: its steel and flags are cleared and both
+// edges marked refused, never left from the earlier run.
+TEST(WallShell, AWallWithoutForcesKeepsNoEarlierSteelAndIsMarkedRefused) {
+  Shells s(kLengthM, kForceT);
+  const Corner uniform = {{-10, 0, 0.2}};
+  KShell& wall = Wall(s, 1, {uniform, uniform, uniform, uniform});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  ASSERT_NEAR(wall.CornerResults[1].AsBot1, 6.00, 1e-3);
+  wall.CombinedForces.clear();
+  EXPECT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kNoForces);
+  EXPECT_EQ(wall.CornerResults[1].AsBot1, 0.0f);
+  EXPECT_EQ(wall.CornerResults[1].AsTop1, 0.0f);
+  EXPECT_EQ(wall.RefusedStrips[1], kRefusedDirection1 | kRefusedDirection2);
+}
+
 TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept) {
   Shells s(kLengthM, kForceT);
   // Row 2 loads the bottom edge with 300 T, F22 running from -250 to +50

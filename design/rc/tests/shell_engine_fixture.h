@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,6 +24,7 @@
 #include "combination/combine.h"
 #include "combination/tests/engine_fixture.h"
 #include "core/notice.h"
+#include "core/sap_output_landmarks.h"
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "design/rc/design_data_input.h"
@@ -78,6 +82,9 @@ struct ModelText {
   // Frames (number, two joints) of a rectangular section depth x width m.
   std::vector<std::array<long, 3>> frames;
   double frameDepth = 0.8, frameWidth = 0.4;
+  // Shells whose forces the analysis output then lacks (their blocks taken
+  // out of it), as an output written for part of the model gives.
+  std::vector<long> unreported;
 
   std::string Write(const Units& u) const {
     std::ostringstream o;
@@ -126,6 +133,37 @@ struct ModelText {
   }
 };
 
+// Takes the blocks of `shells` out of the shell forces of the analysis
+// output beside the model: each from its element line to the next one or
+// the end of the forces.
+inline void DropShellBlocks(const fs::path& folder, const std::vector<long>& shells) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string ext = entry.path().extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (ext != ".OUT") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string line, kept;
+    bool inShells = false, dropping = false;
+    int dropped = 0;
+    const std::string element = std::string(" ") + sap_out::kElementWord + " ";
+    while (std::getline(in, line)) {
+      if (line.find(sap_out::kShellForcesBanner) != std::string::npos) inShells = true;
+      if (inShells && line.rfind(element, 0) == 0) {
+        const long number = std::atol(line.c_str() + element.size());
+        dropping = std::find(shells.begin(), shells.end(), number) != shells.end();
+        dropped += dropping;
+      }
+      if (line.find(sap_out::kBlockEnd) != std::string::npos) dropping = false;
+      if (!dropping) kept += line + "\n";
+    }
+    in.close();
+    ASSERT_EQ(dropped, static_cast<int>(shells.size())) << entry.path();
+    std::ofstream(entry.path(), std::ios::binary) << kept;
+    return;
+  }
+  ADD_FAILURE() << "no analysis output in " << folder;
+}
+
 // Analysed, opened, combined (one group: the load case times 1.00), given
 // design data of `kind` (250#, AII, covers 2.5 cm, 0.05 %) and designed.
 struct Designed {
@@ -144,6 +182,7 @@ inline void AnalyseAndDesign(const ModelText& text, const Units& u, int kind, De
   ASSERT_NE(anl, nullptr);
   const fs::path modelPath = folder.Write("VACH.S2K", text.Write(u));
   ASSERT_TRUE(anl(modelPath.string().c_str()));
+  if (!text.unreported.empty()) DropShellBlocks(folder.path(), text.unreported);
   const fs::path projectPath = folder.Write("VACH.ths", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00\r\n\r\n");
   ScopedProgressRecorder progress;
   ScopedNoticeRecorder notices;

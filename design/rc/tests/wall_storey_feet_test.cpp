@@ -43,6 +43,7 @@ struct StoreyWall {
   int storeys = 2, nx = 1, nz = 1;
   bool transfer = false;
   double W = 10, H = 0;
+  double V = 0;  // T a floor down, shared as W
   // 0: quadrilaterals; three-node shells cutting each cell along its rising
   // diagonal (1), or alternately along the rising and the falling one (2).
   int cut = 0;
@@ -86,7 +87,7 @@ struct StoreyWall {
     for (int s = 1; s <= storeys; ++s)
       for (int i = 0; i <= nx; ++i) {
         const double share = (i == 0 || i == nx ? 0.5 : 1.0) / nx;
-        m.forces.push_back({Node(i, s * nz), {W * share, H * share, 0}});
+        m.forces.push_back({Node(i, s * nz), {W * share, H * share, -V * share}});
       }
     return m;
   }
@@ -101,39 +102,53 @@ struct StoreyWall {
   }
 };
 
-// What the foot of storey s gives, summed over its shells: the axial force
-// and in-plane moment (T, T.m) of F22 linear along each shell's edge, and
-// the largest M22 (T.m/m) by size at any of its corners with the least.
+// What the foot of storey s gives, from the corners of the storey's shells
+// on its foot line whatever the mesh: the axial force and in-plane moment
+// (T, T.m) of F22 linear along each side on the line, F22 at the wall's two
+// ends (X = 0 and X = B), and the largest M22 (T.m/m) by size at any of its
+// corners with the least.
 struct Foot {
   double N = 0, M = 0, largestM22 = 0, leastM22 = 1e30;
-  std::vector<double> areas;  // cm2, the foot edge of each shell along
+  double startF22 = 0, endF22 = 0;
+  std::vector<double> areas;  // cm2, the foot edge of each quadrilateral along
   bool refused = false;
 };
 
 Foot FootOf(const Designed& d, const StoreyWall& w, int s, const Units& u) {
   Foot f;
-  const double l = w.B / w.nx;
-  for (int i = 0; i < w.nx; ++i) {
-    const long number = w.Shell(i, (s - 1) * w.nz);
-    const KShell* shell = nullptr;
-    for (std::size_t p = 1; p <= d.model.ShellCount(); ++p)
-      if (static_cast<long>(d.model.Shells[p].Number) == number) shell = &d.model.Shells[p];
-    if (shell == nullptr) {
-      ADD_FAILURE() << "no shell " << number;
-      return f;
-    }
-    const double f1 = Governing(d.model, *shell, 1, 1, u), f2 = Governing(d.model, *shell, 2, 1, u);
-    const double x = l * (i + 0.5) - w.B / 2;
-    f.N += (f1 + f2) * l / 2;
-    f.M += (f1 + f2) * l / 2 * x + (f2 - f1) * l * l / 12;
-    for (int c : {1, 2}) {
-      const double m22 = std::abs(Governing(d.model, *shell, c, 4, u));
+  const double level = kStorey * (s - 1);
+  int sides = 0;
+  for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+    const KShell& shell = d.model.Shells[p];
+    const auto z = [&](int q) { return d.model.Nodes[shell.Corners[static_cast<std::size_t>(q)]].Z / u.m(); };
+    const auto x = [&](int q) { return d.model.Nodes[shell.Corners[static_cast<std::size_t>(q)]].X / u.m(); };
+    double centre = 0;
+    for (int q = 1; q <= shell.CornerCount; ++q) centre += z(q) / shell.CornerCount;
+    if (centre < level || centre > level + kStorey) continue;  // the storey's shells
+    bool onLine = false;
+    for (int q = 1; q <= shell.CornerCount; ++q) {
+      if (std::abs(z(q) - level) > 1e-6) continue;
+      const double m22 = std::abs(Governing(d.model, shell, q, 4, u));
       f.largestM22 = std::max(f.largestM22, m22);
       f.leastM22 = std::min(f.leastM22, m22);
+      const double f22 = Governing(d.model, shell, q, 1, u);
+      if (std::abs(x(q)) < 1e-6) f.startF22 = f22;
+      if (std::abs(x(q) - w.B) < 1e-6) f.endF22 = f22;
+      const int r = q % shell.CornerCount + 1;
+      if (std::abs(z(r) - level) > 1e-6) continue;
+      onLine = true;
+      ++sides;
+      const double xa = x(q), xb = x(r), fa = f22, fb = Governing(d.model, shell, r, 1, u);
+      const double l = std::abs(xb - xa), mid = (xa + xb) / 2 - w.B / 2;
+      const double f1 = xa < xb ? fa : fb, f2 = xa < xb ? fb : fa;
+      f.N += (f1 + f2) * l / 2;
+      f.M += (f1 + f2) * l / 2 * mid + (f2 - f1) * l * l / 12;
     }
-    f.areas.push_back(shell->CornerResults[1].AsBot1);
-    f.refused = f.refused || (shell->RefusedStrips[1] & kRefusedDirection1) != 0;
+    if (!onLine) continue;
+    if (w.cut == 0) f.areas.push_back(shell.CornerResults[1].AsBot1);
+    f.refused = f.refused || (shell.RefusedStrips[1] & kRefusedDirection1) != 0;
   }
+  if (sides != w.nx) ADD_FAILURE() << sides << " sides on storey " << s << "'s foot for " << w.nx;
   return f;
 }
 
@@ -151,7 +166,8 @@ double InPlaneCapacity(const Foot& f, const StoreyWall& w) {
   const double l = w.B / w.nx;
   double pull = 0, lever = 0;
   for (int i = 0; i < w.nx; ++i) {
-    const double fromPressed = w.B - l * (i + 0.5);  // the floors push along +X: pulled at X = 0
+    // The floors push along +X: pulled at X = 0; along -X at X = B.
+    const double fromPressed = w.W >= 0 ? w.B - l * (i + 0.5) : l * (i + 0.5);
     if (fromPressed <= w.B / 2) continue;
     pull += kRa * f.areas[static_cast<std::size_t>(i)];
     lever += kRa * f.areas[static_cast<std::size_t>(i)] * fromPressed * 100;
@@ -190,11 +206,14 @@ TEST(WallStoreyFeet, TheSecondStoreysFootCarriesTheStoreysMoment) {
     }
 }
 
-// The sweep: walls of 1 to 6 storeys, 1.5 to 6 m wide, meshed one to three
-// shells a storey and along, clamped or on a transfer beam, in their plane
-// and out of it, in three unit systems (a sample of the cases, to stay
+// The sweep: walls of 1 to 6 storeys, 1.5 to 6 m wide, 0.2 or 0.3 m thick, meshed one to three
+// shells a storey and along, in quadrilaterals and in triangles of both
+// patterns, clamped or on a transfer beam, in their plane (floors pushing
+// either way, with or without 1 T a metre of floor weight) and out of it
+// (either way), in three unit systems (a sample of the cases, to stay
 // fast): every storey's foot gives the storey's statics within the mesh's
-// error and on the safe side: N = 0 within 0.1 % of the storey's shear, M
+// error and on the safe side: its ends N / B +- 6 M / B^2, N the floors'
+// weight within 0.1 % of the storey's shear and weight, M
 // no less than statics (less 0.001 %, the combined rows' single precision:
 // the joints' turning about the wall's normal, which the edge's forces left
 // out, kept 0.65 to 0.78 % of it on a 1.5 m wall one shell a storey, 19.71
@@ -213,42 +232,89 @@ TEST(WallStoreyFeet, TheSecondStoreysFootCarriesTheStoreysMoment) {
 TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
   struct Case {
     double B;
-    int storeys, nx, nz;
+    int storeys, nx, nz, cut;
   };
-  const Case cases[] = {{3.0, 1, 1, 1}, {3.0, 2, 1, 2}, {1.5, 3, 1, 1}, {6.0, 3, 2, 1}, {3.0, 4, 3, 1},
-                        {3.0, 3, 2, 3}, {6.0, 6, 1, 1}, {1.5, 2, 3, 2}, {3.0, 5, 1, 3}};
+  const Case cases[] = {{3.0, 1, 1, 1, 0}, {3.0, 2, 1, 2, 0}, {1.5, 3, 1, 1, 0}, {6.0, 3, 2, 1, 0},
+                        {3.0, 4, 3, 1, 0}, {3.0, 3, 2, 3, 0}, {6.0, 6, 1, 1, 0}, {1.5, 2, 3, 2, 0},
+                        {3.0, 5, 1, 3, 0}, {4.5, 3, 3, 2, 0}, {3.0, 3, 2, 1, 1}, {6.0, 2, 3, 2, 2},
+                        {1.5, 4, 1, 1, 2}, {6.0, 3, 3, 1, 0}};
   int n = 0;
   for (const Case& c : cases)
     for (const bool transfer : {false, true})
       for (const bool inPlane : {true, false}) {
-        const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+        const Units& u = kUnits[static_cast<std::size_t>(n % 3)];
+        // Both signs, and a floor's weight on every other wall.
+        const double sign = n / 2 % 2 == 0 ? 1 : -1;
+        const double t = n / 3 % 2 == 0 ? 0.2 : 0.3;
+        const bool weighed = n++ / 4 % 2 == 0;
         StoreyWall w;
+        w.t = t;
         w.B = c.B;
         w.storeys = c.storeys;
         w.nx = c.nx;
         w.nz = c.nz;
+        w.cut = c.cut;
         w.transfer = transfer;
-        // 1 to 4 T a floor along the wall, 0.05 T a metre across it.
-        w.W = inPlane ? 2 * c.B / 3 : 0;
-        w.H = inPlane ? 0 : 0.05 * c.B;
+        // 1 to 4 T a floor along the wall, 0.05 T a metre across it, 1 T a
+        // metre down.
+        w.W = inPlane ? sign * 2 * c.B / 3 : 0;
+        w.H = inPlane ? 0 : sign * 0.05 * c.B;
+        w.V = inPlane && weighed ? c.B : 0;
         const std::string what = std::string(u.length) + " B " + std::to_string(c.B) + " storeys " +
                                  std::to_string(c.storeys) + " nx " + std::to_string(c.nx) + " nz " +
-                                 std::to_string(c.nz) + (transfer ? " transfer" : " clamped") +
-                                 (inPlane ? " in" : " out");
+                                 std::to_string(c.nz) + " cut " + std::to_string(c.cut) +
+                                 (transfer ? " transfer" : " clamped") + (inPlane ? " in" : " out") +
+                                 (sign > 0 ? " +" : " -") + (weighed ? " weighed" : "") + " t " + std::to_string(t);
         Designed d;
         AnalyseAndDesign(w.Text(), u, kShellWall, d);
         ASSERT_TRUE(d.ok) << what;
         for (int s = 1; s <= c.storeys; ++s) {
           const Foot f = FootOf(d, w, s, u);
-          EXPECT_FALSE(f.refused) << what << " storey " << s;
+          const int m = c.storeys - s + 1;
+          // Three-node walls are refused (no four corners); their forces
+          // are judged all the same.
+          if (c.cut == 0) EXPECT_FALSE(f.refused) << what << " storey " << s;
           if (inPlane) {
-            const double M = w.FootMoment(w.W, s), shear = w.W * (c.storeys - s + 1);
-            EXPECT_NEAR(f.N, 0, 1e-3 * shear) << what << " storey " << s;
-            EXPECT_GE(std::abs(f.M), M * (1 - 1e-5)) << what << " storey " << s << " M " << f.M << " statics " << M;
-            EXPECT_LE(std::abs(f.M), M * 1.02) << what << " storey " << s;
-            EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
+            const double M = w.FootMoment(std::abs(w.W), s), shear = std::abs(w.W) * m, N = -w.V * m;
+            // The ends by statics, N / B +- 6 M / B^2 (storey 2 of two of a
+            // 3 m wall under 10 T a floor: 6 x 33 / 9 = 22.0 T/m), pulled
+            // at X = 0 when the floors push along +X.
+            const double bend = 6 * M / (c.B * c.B), start = N / c.B + sign * bend, end = N / c.B - sign * bend;
+            const std::string ends = " ends " + std::to_string(f.startF22) + " " + std::to_string(f.endF22) +
+                                     " for " + std::to_string(start) + " " + std::to_string(end);
+            // Above the foot every line is the storey's statics: N, M and
+            // both ends exact (two or three quadrilaterals along read 0.67
+            // to 1.59 of 6 M / B^2 at the ends, where a fine mesh reads 0.43
+            // to 1.3, its load joints' peaks growing with refinement: a 6 m
+            // wall of three storeys on a transfer beam, three shells along,
+            // 2 T a floor: storey 2's 2 x 3.3 x 3 = 19.8 T.m gives 6 x 19.8
+            // / 36 = 3.30 T/m at its ends, read 2.22).
+            // At the foot or on a beam both ends at least statics, the rest
+            // as the elastic plate peaks at its held ends: a clamped foot's
+            // 1.04 to 1.27 of 6 M / B^2 (a fine mesh 1.37 to 1.77), on a
+            // beam held at its ends up to 3.7 (a fine mesh 4.1 to 12.8,
+            // growing without bound), and the line's sum what its own
+            // corners give, no less than statics. Three-node shells at the
+            // foot keep their support line's own rule (safe side only:
+            // 1.29 of M on a 6 m wall, 0.9996 of it on a 1.5 m one).
+            const bool foot = s == 1, triangleFoot = foot && c.cut != 0;
+            const double over = !foot ? 1e-3 : transfer ? 3.0 : 0.3;
+            EXPECT_GE(sign * (f.startF22 - start), -1e-3 * bend) << what << " storey " << s << ends;
+            EXPECT_GE(sign * (end - f.endF22), -1e-3 * bend) << what << " storey " << s << ends;
+            EXPECT_GE(std::abs(f.M), M * (1 - (triangleFoot ? 1e-3 : 1e-5))) << what << " storey " << s << " M " << f.M;
+            if (!triangleFoot) {
+              EXPECT_LE(std::abs(f.startF22 - start), over * bend) << what << " storey " << s << ends;
+              EXPECT_LE(std::abs(f.endF22 - end), over * bend) << what << " storey " << s << ends;
+              EXPECT_NEAR(f.N, N, (!foot ? 1e-3 : 0.05) * (shear - N)) << what << " storey " << s;
+              EXPECT_LE(std::abs(f.M), M * (!foot ? 1.02 : 1.3)) << what << " storey " << s;
+            }
+            if (c.cut == 0 && N == 0) EXPECT_GE(InPlaneCapacity(f, w), M * (1 - 1e-3)) << what << " storey " << s;
+            // One shell along: the edge's steel by the run's formula for a
+            // pulled edge, 6 M / ((B - 2 a) Ra) (23.97 cm2 for 33 T.m on 3 m).
+            if (c.cut == 0 && c.nx == 1 && N == 0)
+              EXPECT_GE(f.areas[0], 6 * M * 1e5 / ((c.B * 100 - 2 * kCover) * kRa) * (1 - 1e-3)) << what << " storey " << s;
           } else {
-            const double M22 = w.FootMoment(w.H, s) / c.B;  // T.m/m
+            const double M22 = w.FootMoment(std::abs(w.H), s) / c.B;  // T.m/m
             // Above the first storey 1.03; at a clamped foot the plate's
             // rise to its middle (1.066 on a fine mesh), 1.1 (coarse shells
             // read 1.30 there before their joints' spread was taken); on a
@@ -256,8 +322,13 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
             // gathers the foot's moment at the wall's ends over them (a
             // 0.25 m mesh: 4.03 T.m a metre at the ends of a 3 m wall of
             // three storeys whose metre carries 2.64, 1.53; 6 m: 3.93,
-            // 1.49), 1.6.
-            EXPECT_LE(f.largestM22, M22 * (s > 1 ? 1.03 : transfer ? 1.6 : 1.1)) << what << " storey " << s;
+            // 1.49; a 6 x 0.3 m wall two shells along 2.36, where 1 m
+            // shells give 3.32 and 0.5 m 3.85, a peak over the beam's held
+            // end that grows as the mesh is refined), 2.5.
+            // Three-node shells at the foot: their support line's rule
+            // (up to 3.3 of it, on the safe side).
+            if (s > 1 || c.cut == 0)
+              EXPECT_LE(f.largestM22, M22 * (s > 1 ? 1.03 : transfer ? 2.5 : 1.1)) << what << " storey " << s;
             EXPECT_GE(f.leastM22, M22 * (1 - 0.03)) << what << " storey " << s;
             const double l = c.B / c.nx;
             for (double As : f.areas)
@@ -265,6 +336,108 @@ TEST(WallStoreyFeet, EveryStoreysFootOfEveryMeshCarriesItsStatics) {
           }
         }
       }
+}
+
+// A 3.0 x 0.2 m wall of two 3.3 m storeys whose second storey is two piers
+// 1 m wide beside a door 1 m wide running up to the roof (nothing joins
+// them above; the storey line joins them through the storey below), W T
+// along the wall at each floor shared over its joints (half at the ends):
+// each pier takes its own top joints' share P, a cantilever from the
+// storey's foot, M = P x 3.3, so its foot's ends read N / 1 +- 6 M / 1^2,
+// pulled at each pier's end at X = 0 and X = 2 when the floors push along
+// +X. One shell along each pier (three along the wall), W = 10: P = 10 (1/6
+// + 1/3) = 5 T, M = 16.5 T.m, +-99.0 T/m; the whole line's spread (33 T.m
+// about the wall's middle over two 1 m piers, I = 2 (1/12 + 1) = 2.1667
+// m3) gave 33 x 1.5 / 2.1667 = 22.8 at X = 0 and -7.6 at X = 2, where the
+// door's jamb is pulled. Two shells along each pier: P = 10 (1/12 + 1/6 +
+// 1/6) = 4.167 T, M 13.75 T.m, +-82.5. The floors' weight V T a floor
+// shared so too gives each pier N its joints' share. One shell along a
+// pier: its foot edge takes the run's steel for a pulled edge, 6 M / ((L -
+// 2 a) Ra) = 6 x 16.5e5 / (95 x 2800) = 37.22 cm2. Meshed one and two
+// shells a storey, on a clamped foot and on a transfer beam, both signs,
+// in every unit system.
+TEST(WallStoreyFeet, EachPierBesideADoorCarriesItsOwnStaticsAtItsFoot) {
+  struct Case {
+    int nx, nz;
+    bool transfer;
+    double W, V;
+  };
+  const Case cases[] = {{3, 1, false, 10, 0}, {3, 2, true, -10, 0}, {6, 1, true, 10, 0},
+                        {6, 2, false, -6, 3}, {3, 1, true, 6, 3},   {6, 1, false, 10, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const Units& u = kUnits[static_cast<std::size_t>(n++ % 3)];
+    StoreyWall w;
+    w.nx = c.nx;
+    w.nz = c.nz;
+    w.transfer = c.transfer;
+    w.W = c.W;
+    w.V = c.V;
+    ModelText text = w.Text();
+    // The door: the middle third of the second storey's cells, and the
+    // joints above its foot that nothing then holds.
+    const auto door = [&](long shell) {
+      const long i = (shell - 1) % c.nx, k = (shell - 1) / c.nx;
+      return k >= c.nz && i >= c.nx / 3 && i < 2 * c.nx / 3;
+    };
+    std::erase_if(text.shells, [&](const auto& shell) { return door(shell[0]); });
+    const auto held = [&](long joint) {
+      return std::any_of(text.shells.begin(), text.shells.end(), [&](const auto& shell) {
+        return std::find(shell.begin() + 1, shell.end(), joint) != shell.end();
+      });
+    };
+    std::erase_if(text.joints, [&](const auto& j) { return j.number < 5000 && !held(j.number); });
+    std::erase_if(text.forces, [&](const auto& f) { return !held(f.first); });
+    // Each pier's share of the roof's push and weight (T), summed from the
+    // joints atop it, and the weight's moment about the pier's middle (the
+    // left pier: V / 6 at its left end, V / 3 at its right, V / 12 T.m,
+    // pressing its right end; the right pier the other way).
+    double P = 0, weight = 0, eccentric = 0;
+    for (int i = 0; i <= c.nx / 3; ++i) {
+      const double share = (i == 0 ? 0.5 : 1.0) / c.nx;
+      P += c.W * share;
+      weight += c.V * share;
+      eccentric += c.V * share * (3.0 * i / c.nx - 0.5);
+    }
+    Designed d;
+    AnalyseAndDesign(text, u, kShellWall, d);
+    const std::string what = std::string(u.length) + " nx " + std::to_string(c.nx) + " nz " + std::to_string(c.nz) +
+                             (c.transfer ? " transfer" : " clamped") + " W " + std::to_string(c.W);
+    ASSERT_TRUE(d.ok) << what;
+    const double M = P * kStorey, bend = 6 * std::abs(M);  // 1 m piers: 6 x 16.5 = 99.0 T/m
+    for (const double pier : {0.0, 2.0}) {
+      const double pulled = pier + (c.W > 0 ? 0 : 1), pressed = pier + (c.W > 0 ? 1 : 0);
+      // N / 1 -+ 6 M / 1^2 at the pier's pulled and pressed ends, the
+      // weight's moment pressing the right end of the left pier.
+      const double weighed = 6 * (pier == 0 ? eccentric : -eccentric);
+      const auto hand = [&](double x) {
+        return -weight + (x == pulled ? bend : -bend) - (x == pier + 1 ? weighed : -weighed);
+      };
+      for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
+        const KShell& shell = d.model.Shells[p];
+        const auto node = [&](int q) { return d.model.Nodes[shell.Corners[static_cast<std::size_t>(q)]]; };
+        double bottom = 1e30, x0 = 1e30, x1 = -1e30;
+        for (int q = 1; q <= 4; ++q) {
+          bottom = std::min(bottom, node(q).Z / u.m());
+          x0 = std::min(x0, node(q).X / u.m());
+          x1 = std::max(x1, node(q).X / u.m());
+        }
+        if (std::abs(bottom - kStorey) > 1e-6 || x0 < pier - 1e-6 || x1 > pier + 1 + 1e-6) continue;
+        for (int q = 1; q <= 4; ++q) {
+          if (std::abs(node(q).Z / u.m() - kStorey) > 1e-6) continue;
+          const double x = node(q).X / u.m(), f22 = Governing(d.model, shell, q, 1, u);
+          const std::string at = what + " X " + std::to_string(x);
+          for (const double end : {pulled, pressed})
+            if (std::abs(x - end) < 1e-6) EXPECT_NEAR(f22, hand(end), 5e-3 * bend) << at;
+        }
+        if (c.nx == 3 && c.V == 0) {
+          const double hand = 6 * std::abs(M) * 1e5 / ((100 - 2 * kCover) * kRa);  // 37.22 cm2 for 16.5 T.m
+          EXPECT_GE(shell.CornerResults[1].AsBot1, hand * (1 - 5e-3)) << what << " pier at " << pier;
+        }
+        EXPECT_EQ(shell.RefusedStrips[1], 0) << what;
+      }
+    }
+  }
 }
 
 // An edge of a wall shell: its two corners and the steel the run gave it.
@@ -617,44 +790,17 @@ TEST(WallStoreyFeet, AWallMeshedInTrianglesCarriesItsStoreysMomentAboveItsFoot) 
     AnalyseAndDesign(w.Text(), u, kShellWall, d);
     ASSERT_TRUE(d.ok) << what;
     for (const int storey : {2, 3}) {
-      const double level = kStorey * (storey - 1), floors = w.storeys - storey + 1;
+      const double floors = w.storeys - storey + 1;
       const double M = w.FootMoment(w.W, storey), end = 6 * M / 9;
       const double across = w.H * kStorey * floors * (floors + 1) / 2 / w.B;
-      double moment = 0;
-      int ends = 0, corners = 0;
-      for (std::size_t p = 1; p <= d.model.ShellCount(); ++p) {
-        const KShell& s = d.model.Shells[p];
-        const auto z = [&](int q) { return d.model.Nodes[s.Corners[static_cast<std::size_t>(q)]].Z / u.m(); };
-        const auto x = [&](int q) { return d.model.Nodes[s.Corners[static_cast<std::size_t>(q)]].X / u.m(); };
-        double centre = 0;
-        for (int q = 1; q <= s.CornerCount; ++q) centre += z(q) / s.CornerCount;
-        if (centre < level || centre > level + kStorey) continue;  // the storey's shells
-        for (int q = 1; q <= s.CornerCount; ++q) {
-          if (std::abs(z(q) - level) > 1e-6) continue;
-          ++corners;
-          EXPECT_NEAR(std::abs(Governing(d.model, s, q, 4, u)), across, 0.03 * across) << what << " storey " << storey;
-          const double f22 = Governing(d.model, s, q, 1, u);
-          if (std::abs(x(q)) < 1e-6) {
-            EXPECT_GE(f22, end * (1 - 0.01)) << what << " storey " << storey;
-            ++ends;
-          }
-          if (std::abs(x(q) - w.B) < 1e-6) {
-            EXPECT_LE(f22, -end * (1 - 0.01)) << what << " storey " << storey;
-            ++ends;
-          }
-          const int r = q % s.CornerCount + 1;
-          if (std::abs(z(r) - level) > 1e-6) continue;
-          const double xa = x(q), xb = x(r), fa = f22, fb = Governing(d.model, s, r, 1, u);
-          const double l = std::abs(xb - xa), mid = (xa + xb) / 2 - w.B / 2;
-          const double f1 = xa < xb ? fa : fb, f2 = xa < xb ? fb : fa;
-          // Pulled at X = 0: the moment of the pulls about the middle.
-          moment -= (f1 + f2) * l / 2 * mid + (f2 - f1) * l * l / 12;
-        }
-      }
-      EXPECT_GE(ends, 2) << what;
-      EXPECT_GE(corners, c.n + 1) << what;
-      EXPECT_GE(moment, M * (1 - 5e-3)) << what << " storey " << storey;
-      EXPECT_LE(moment, 1.25 * M) << what << " storey " << storey;
+      const Foot f = FootOf(d, w, storey, u);
+      EXPECT_NEAR(f.largestM22, across, 0.03 * across) << what << " storey " << storey;
+      EXPECT_NEAR(f.leastM22, across, 0.03 * across) << what << " storey " << storey;
+      // Pulled at X = 0: the moment of the pulls about the middle.
+      EXPECT_GE(f.startF22, end * (1 - 0.01)) << what << " storey " << storey;
+      EXPECT_LE(f.endF22, -end * (1 - 0.01)) << what << " storey " << storey;
+      EXPECT_GE(-f.M, M * (1 - 5e-3)) << what << " storey " << storey;
+      EXPECT_LE(-f.M, 1.25 * M) << what << " storey " << storey;
     }
   }
 }
@@ -916,7 +1062,7 @@ bool PrintedRefused(const std::string& file, long number, bool& found) {
 // of 100 x 17.5 = 52.5 cm2 a metre, carry 2800 x 26.25 x 15 = 11.0),
 // pressed past its squash load (1,000 T at each floor joint, 12,000 T on
 // 20 x 300 cm, where 110 x 6,000 + 2800 x 157.5 = 1,101 T), a wall meshed
-// in triangles (no four corners), and slabs 0.1 m thick under 20 T/m2 on a
+// in triangles (no four corners), a wall whose forces the output lacks, and slabs 0.1 m thick under 20 T/m2 on a
 // 4 x 4 m panel hinged round (about 0.048 q a2 = 15.3 T.m a metre, where
 // h0 = 7.5 cm carries at most about 0.42 x 110 x 100 x 7.5^2 = 2.6), in
 // quads and in
@@ -950,6 +1096,13 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
     }
     triangles.shells.clear();
     cases.push_back({"wall triangles", triangles, kShellWall});
+    // A wall whose forces the analysis output lacks for two of its four
+    // shells: nothing to design them for (they were printed 0.00 and
+    // unmarked, as if they needed no steel).
+    w.W = 1;
+    ModelText unreported = w.Text();
+    unreported.unreported = {2, 3};
+    cases.push_back({"wall without forces", unreported, kShellWall});
   }
   for (const bool tri : {false, true}) {
     ModelText slab;
@@ -986,7 +1139,8 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
     const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string named;
     for (const std::string& notice : d.notices)
-      if (notice.find(kShellsRefusedText) == 0 || notice.find(kWallsWithoutFourCornersText) == 0)
+      if (notice.find(kShellsRefusedText) == 0 || notice.find(kWallsWithoutFourCornersText) == 0 ||
+          notice.find(kShellsWithoutForcesText) == 0)
         named += "," + notice.substr(notice.find_first_of("0123456789")) + ",";
     for (char& ch : named)
       if (ch == ' ' || ch == '.') ch = ',';
@@ -1005,6 +1159,7 @@ TEST(WallStoreyFeet, EveryRefusedShellIsMarkedAndPrintedRefused) {
       refused += marked;
     }
     EXPECT_GT(refused, 0) << what;
+    if (std::string(c.name) == "wall without forces") EXPECT_EQ(refused, 2) << what;
     refusedShells += refused;
   }
   EXPECT_GT(refusedShells, 8);
@@ -1164,3 +1319,4 @@ TEST(WallStoreyFeet, AWallGivenSlabDataIsPrintedRefusedNotWithItsWallSteel) {
 
 }  // namespace
 }  // namespace zeb
+
