@@ -160,6 +160,9 @@ int PressureDecimals(double least);
 // MinEdgePressure) and at the centre (MaxCentrePressure), with the first row
 // that reached each (MaxPressureComb, MinPressureComb, MaxCentreComb).
 void FindBasePressures(KMong& f, double lx, double ly, double lever, double extraN);
+// The same over each of `levers`, the worse of them: a footing taller than
+// its depth shows its pressures on every lever of FootingLevers.
+void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers, double extraN);
 
 // Vertical stress at depth z below the centre of a b by l rectangle
 // loaded with the uniform pressure p; p itself at z = 0.
