@@ -488,7 +488,12 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
   }
   f.BearingLayer = BearingLayer(soil, tip);
   SoilResistances(f, soil, bq, lq, tip);
-  FindBasePressures(f, bq, lq, tip, weight);
+  // The column turns the block at the tips over the piles' length below
+  // each lever of the cap (a cap taller than its depth: its height, its
+  // support on its top, as well as its depth).
+  std::vector<double> levers;
+  for (const double lever : FootingLevers(f, f.FootingHeight)) levers.push_back(lever + lp);
+  FindBasePressures(f, bq, lq, levers, weight);
   f.Settlement = static_cast<float>(SettlementAt(f, soil, units, f.MaxCentreComb, bq, lq, tip, 0, 0, 0));
 }
 

@@ -119,6 +119,8 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
 // base (Depth) to the tips. The block weight is the cap with its soil
 // (2.0 T/m3 over the depth) and, for every layer from the cap base to the
 // tips, the soil of the block and the piles' concrete in place of soil.
+// The column's sideways forces turn the block over the piles' length below
+// each of the cap's FootingLevers (soil.h), the worse pressures kept.
 void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const FoundationUnits& units);
 
 // The least height of a cap on piles of type `pile`: the pile heads set

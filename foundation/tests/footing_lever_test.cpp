@@ -509,3 +509,55 @@ TEST(FootingLever, SweepPadsShowTheirWorseLeverAndStandWhereItPasses) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The cap of nine piles (2.8 m square, piles 0.35 m, 12 m long) stands with
+// its piles and soil as one block on the soil at their tips, turned there by
+// the column's sideways force over the piles' length and the lever above
+// the cap's base: 1.0 m deep and 1.5 m high, its support on its top, that
+// is 12 + 1.5 = 13.5 m (over the depth, the support at +0.0, 13.0). By hand
+// (m, T), every row FX 8 s, MY -12 s: my = s (12 - 8 L), |my| 96 on 13.5
+// (92 on 13.0). The block's base spreads 2 lp tan(phi / 4) beyond the
+// piles, phi their mean over 1.0 .. 13.0 m: (2 x 12 + 10 x 28) / 12 =
+// 25.3333 deg, 24 tan(6.33333 deg) = 2.66376, bq = lq = 2.8 - 0.35 +
+// 2.66376 = 5.11376; the corner stands above the centre 6 |my| / bq^3 =
+// 576 / 133.727 = 4.3073 T/m2 (on the depth alone 552 / 133.727 = 4.1278,
+// what the block was judged on before). A cap 1.5 deep and 1.0 high: one
+// lever, 12 + 1.5 = 13.5, phi (1.5 x 12 + 10.5 x 28) / 12 = 26 deg, 24
+// tan(6.5 deg) = 2.73446, bq = 5.18446, 576 / 139.351 = 4.1335.
+TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double pi = 3.14159265358979;
+  const double bq1 = 2.45 + 24 * std::tan(25.333333 / 4 * pi / 180), bq2 = 2.45 + 24 * std::tan(26.0 / 4 * pi / 180);
+  EXPECT_NEAR(bq1, 5.11376, 1e-5);
+  EXPECT_NEAR(bq2, 5.18446, 1e-5);
+  EXPECT_NEAR(576 / std::pow(bq1, 3), 4.3073, 1e-4);
+  const struct {
+    double depth, height, rise;
+  } cases[] = {{1.0, 1.5, 4.3073}, {1.5, 1.0, 4.1335}};
+  for (const auto& c : cases)
+    for (const UnitSystem& u : kUnits)
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(c.depth) + (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        Model m = NinePileCapIn(u, c.depth, c.height, 8 * sign, 100, -12 * sign);
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        for (int pass = 0; pass < 2; ++pass) {
+          SCOPED_TRACE(pass == 0 ? "design" : "check");
+          const KMong& f = m.Foundations[1];
+          ASSERT_EQ(f.PileCount(), 9u);
+          ASSERT_NEAR(f.PlanSizeX / l, 2.8, 1e-4);
+          ASSERT_NEAR(f.FootingHeight / l, std::max(c.height, 1.0), 1e-4);
+          EXPECT_NEAR((f.MaxEdgePressure - f.MaxCentrePressure) / (t / (l * l)), c.rise, 2e-3);
+          m.Foundations[1].DesignMode = 0;
+          DesignFoundations(m, 1);
+        }
+      }
+}
+
+}  // namespace
+}  // namespace zeb
