@@ -350,6 +350,11 @@ SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, dou
 
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
                     double l, double d, double x, double y, double pGiven) {
+  return SettlementAt(f, soil, units, comb, b, l, d, x, y, pGiven, FootingLever(f));
+}
+
+double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
+                    double l, double d, double x, double y, double pGiven, double lever) {
   f.BearingLayer = BearingLayer(soil, d);
   if (f.BearingLayer == 0) return 0;
   // Overburden at the base.
@@ -363,7 +368,7 @@ double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, i
   double p = pGiven;
   if (std::fabs(pGiven) <= units.NoPressure) {
     const double lx = f.PlanSizeX, ly = f.PlanSizeY;
-    p = BasePressureAt(f, comb, lx, ly, FootingLever(f), BlockWeight(lx, ly, d, units), x, y, 1.15) -
+    p = BasePressureAt(f, comb, lx, ly, lever, BlockWeight(lx, ly, d, units), x, y, 1.15) -
         sigma0;
   }
   return SumSettlement(soil, d, p, b, l, units.BlockUnitWeight * d, units.SubLayer).Settlement;

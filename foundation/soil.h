@@ -243,5 +243,9 @@ SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, dou
 // overburden starting at the block weight over d.
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
                     double l, double d, double x, double y, double pGiven);
+// The same with the pressure not given taken over `lever`: the soil run
+// loads a footing taller than its depth over the worse of its levers.
+double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
+                    double l, double d, double x, double y, double pGiven, double lever);
 
 }  // namespace zeb

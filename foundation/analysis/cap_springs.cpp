@@ -132,7 +132,8 @@ void FirstPass(const Model& model, KMong& f) {
       for (int slot = 1; slot <= kSlots; ++slot) {
         at.pressure[slot] =
             static_cast<float>(BasePressureAt(f, slot, lx, ly, SlotLever(f, slot), w, x, y, kFootingLoadFactor));
-        at.settlement[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
+        at.settlement[slot] =
+            static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0, SlotLever(f, slot)));
         meanSettlement[slot] += at.settlement[slot];
       }
     }
@@ -459,7 +460,7 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
         continue;
       }
       if (model.FootingSettlementMethod == 1) {
-        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
+        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p, SlotLever(f, slot));
       } else if (model.FootingSettlementMethod == 2) {
         const std::optional<double> base = CapBaseSettlement(slot, f, soil, mean[slot], x, y, df, ly, lx);
         failed = !base;
