@@ -123,4 +123,10 @@ BaseContact RowContact(const KMong& f, int k, double lx, double ly, double lever
   return ContactPressure(r[2] + extraN, m.mx, m.my, lx, ly);
 }
 
+std::vector<BaseContact> RowContacts(const KMong& f, int k, double lx, double ly, double height, double extraN) {
+  std::vector<BaseContact> each;
+  for (const double lever : FootingLevers(f, height)) each.push_back(RowContact(f, k, lx, ly, lever, extraN));
+  return each;
+}
+
 }  // namespace zeb

@@ -46,5 +46,9 @@ ContactLoad ContactLoadWithin(const BaseContact& c, double x0, double x1, double
 // The same under reaction row k (1..12) of foundation f on a base lx by ly:
 // the load FZ + extraN, the moments of ColumnMomentsOnBase at `lever`.
 BaseContact RowContact(const KMong& f, int k, double lx, double ly, double lever, double extraN);
+// RowContact on each of the FootingLevers of f at `height` (soil.h): a
+// footing taller than its depth is judged on every one, the worse
+// governing.
+std::vector<BaseContact> RowContacts(const KMong& f, int k, double lx, double ly, double height, double extraN);
 
 }  // namespace zeb

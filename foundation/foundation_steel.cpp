@@ -142,7 +142,7 @@ float ChooseBarSpacing(double spacing) {
 }
 
 void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units,
-                           const KMong* leaning) {
+                           const std::vector<KMong>* capStatics) {
   const bool design = f.DesignMode == 1;
   const bool pile_cap = f.FoundationKind == kFoundationPileCap;
   const double h = f.FootingHeight, lx = f.PlanSizeX, ly = f.PlanSizeY;
@@ -166,11 +166,11 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   const double h0_top = h - f.CoverA2;
   auto top_steel = [&](double m) { return h0_top > 0 && ra > 0 ? m / (0.9 * h0_top * ra) : 0.0; };
   const double weight = CapAndFillWeight(f, units);
-  // A cap whose eccentric moment is left to the tie beams also carries
-  // the piles' reactions with it counted (`leaning`): its steel carries the
-  // statics both ways.
-  std::vector<const KMong*> statics = {&f};
-  if (pile_cap && leaning != nullptr) statics.push_back(leaning);
+  // The piles' reactions the cap's steel carries: each set given, or f's own.
+  std::vector<const KMong*> statics;
+  if (pile_cap && capStatics != nullptr)
+    for (const KMong& g : *capStatics) statics.push_back(&g);
+  if (statics.empty()) statics.push_back(&f);
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
@@ -201,29 +201,31 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
       // column (its eccentric moment counted) or stays even (tie beams
       // taking it): each face turns what the contact pressure puts beyond
       // it, the statics of that cantilever, not the peak over its length.
-      const BaseContact contact = RowContact(f, k, lx, ly, FootingLever(f), weight);
-      // Where the base lifts or barely presses, the pad and fill over that
-      // part hang on the column: top steel for the hogging.
-      if (contact.Holds) {
-        top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight, &contact)));
-        top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight, &contact)));
-      }
-      const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
-      if (c.Holds) {
-        const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
-        const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
-        const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
-        const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
-        ml = std::max(0.0, xl * left.Load - left.SumX);
-        mr = std::max(0.0, right.SumX - xr * right.Load);
-        mb = std::max(0.0, yb * bottom.Load - bottom.SumY);
-        mt = std::max(0.0, top.SumY - yt * top.Load);
-      } else {
-        const double p = PadPressure(f, k, units);
-        ml = CantileverMoment(p, xl + lx / 2, ly);
-        mr = CantileverMoment(p, lx / 2 - xr, ly);
-        mb = CantileverMoment(p, yb + ly / 2, lx);
-        mt = CantileverMoment(p, ly / 2 - yt, lx);
+      // A pad taller than its depth: the worse of its levers' contacts.
+      for (const BaseContact& contact : RowContacts(f, k, lx, ly, f.FootingHeight, weight)) {
+        // Where the base lifts or barely presses, the pad and fill over that
+        // part hang on the column: top steel for the hogging.
+        if (contact.Holds) {
+          top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight, &contact)));
+          top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight, &contact)));
+        }
+        const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
+        if (c.Holds) {
+          const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
+          const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
+          const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
+          const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
+          ml = std::max(ml, xl * left.Load - left.SumX);
+          mr = std::max(mr, right.SumX - xr * right.Load);
+          mb = std::max(mb, yb * bottom.Load - bottom.SumY);
+          mt = std::max(mt, top.SumY - yt * top.Load);
+        } else {
+          const double p = PadPressure(f, k, units);
+          ml = std::max(ml, CantileverMoment(p, xl + lx / 2, ly));
+          mr = std::max(mr, CantileverMoment(p, lx / 2 - xr, ly));
+          mb = std::max(mb, CantileverMoment(p, yb + ly / 2, lx));
+          mt = std::max(mt, CantileverMoment(p, ly / 2 - yt, lx));
+        }
       }
     }
     f.MomentsX[k] = {0, 0, float(ml), float(mr), 0};

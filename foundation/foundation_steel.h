@@ -60,12 +60,15 @@ double EffectiveDepth(const KMong& f);
 // (ReportBarArea: 30 mm cover at each edge, the count rounded), the table
 // spacing below the computed one or closer. A diameter whose bars at the
 // least spacing (50 mm) carry less than the area is left out of the lists.
-// A pile cap whose column stands off its centre with the eccentric moment
-// left to the tie beams passes `leaning`, the cap with the piles'
-// reactions of its rigid statics with that moment counted: whatever share
-// the ties do not take the piles do, so its steel carries both.
+// A pile cap passes `statics`, copies of itself whose piles hold the
+// reactions its steel carries, f's own where none are given: one copy
+// for each lever of a cap taller than its depth (each lever's statics
+// whole), and where its column stands off its centre with the eccentric
+// moment left to the tie beams, the same again with that moment counted:
+// whatever share the ties do not take the piles do, so its steel carries
+// every one.
 void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units,
-                           const KMong* leaning = nullptr);
+                           const std::vector<KMong>* statics = nullptr);
 
 // Whether a design's bar lists offer at least one diameter for each
 // direction that needs steel (a check offers none and is always placed).

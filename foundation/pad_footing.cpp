@@ -23,16 +23,13 @@ namespace {
 // pressures.
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, const FoundationUnits& units) {
   const double depth = f.Depth, weight = BlockWeight(b, l, depth, units);
-  FindBasePressures(f, b, l, FootingLever(f), weight);
+  FindBasePressures(f, b, l, FootingLevers(f, f.FootingHeight), weight);
   SoilResistances(f, soil, b, l, depth);
   if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
   const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
-  for (const double h : FootingLevers(f, f.FootingHeight)) {
-    for (int k = 1; k <= kFoundationSlots; ++k) {
-      const BaseContact c = RowContact(f, k, b, l, h, weight);
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    for (const BaseContact& c : RowContacts(f, k, b, l, f.FootingHeight, weight))
       if (!c.Holds || c.Share < kLeastContactShare - 1e-9 || c.MaxPressure > limit) return false;
-    }
-  }
   return true;
 }
 
@@ -78,12 +75,14 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
     const double n = r[2] + weight;
     const std::string row = "tổ hợp " + std::to_string(k) + ": ";
     if (!(n > 0)) return row + "móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng).";
-    const ColumnMoments m = ColumnMomentsOnBase(f, r, FootingLever(f));
-    if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
-      return row + "hợp lực nằm ngoài đáy móng (móng bị lật)." + TieBeamNeeded(f);
-    const BaseContact c = RowContact(f, k, b, l, FootingLever(f), weight);
-    if (!c.Holds || c.Share < kLeastContactShare - 1e-9)
-      return row + "hơn một nửa đáy móng bị tách khỏi nền." + TieBeamNeeded(f);
+    for (const double lever : FootingLevers(f, f.FootingHeight)) {
+      const ColumnMoments m = ColumnMomentsOnBase(f, r, lever);
+      if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
+        return row + "hợp lực nằm ngoài đáy móng (móng bị lật)." + TieBeamNeeded(f);
+    }
+    for (const BaseContact& c : RowContacts(f, k, b, l, f.FootingHeight, weight))
+      if (!c.Holds || c.Share < kLeastContactShare - 1e-9)
+        return row + "hơn một nửa đáy móng bị tách khỏi nền." + TieBeamNeeded(f);
   }
   return {};
 }
@@ -226,7 +225,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   KMong g = f;
   const double b = f.PlanSizeX, l = f.PlanSizeY, h = f.FootingHeight;
   const double weight = CapAndFillWeight(f, units);
-  FindBasePressures(g, b, l, FootingLever(f), weight);
+  FindBasePressures(g, b, l, FootingLevers(f, h), weight);
   SoilResistances(g, model.Boreholes[f.BoreholeIndex], b, l, f.Depth);
   const double r = std::min(g.BearingPressure, g.SoilResistance);
   const int decimals = PressureDecimals(std::min(std::fabs(r), std::fabs(double(g.MaxCentrePressure))));
@@ -238,8 +237,8 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   int worst = 0;
   double largest = 0;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const BaseContact c = RowContact(g, k, b, l, FootingLever(f), weight);
-    if (c.Holds && c.MaxPressure > 1.2 * r && c.MaxPressure > largest) worst = k, largest = c.MaxPressure;
+    for (const BaseContact& c : RowContacts(g, k, b, l, h, weight))
+      if (c.Holds && c.MaxPressure > 1.2 * r && c.MaxPressure > largest) worst = k, largest = c.MaxPressure;
   }
   if (worst != 0)
     text += " Áp lực lớn nhất ở đáy móng " + p(largest) + stress + " lớn hơn 1.2 R = " + p(1.2 * r) + stress +

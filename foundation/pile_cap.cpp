@@ -198,19 +198,22 @@ std::vector<std::pair<double, double>> PileHeads(const KMong& f) {
 }
 
 // The load of row k with the weight of cap and soil over the larger of the
-// depth and `height`, and the rigid-cap statics of the piles under it, the
-// column's sideways forces on the FootingLever at `height`. A pile pulled under the cap
-// and soil over the depth alone is relieved by no more than that: a cap
-// taller than its depth stands partly above the ground, and what stands
-// over the depth is all that surely holds a pulled pile down.
+// depth and `height`, and the rigid-cap statics of the piles under it, one
+// per lever of FootingLevers at `height` (soil.h): a cap taller than its
+// depth turns over its height where its column stands on its top, over
+// the depth where the support stands at +0.0 inside it, and either may be
+// the worse. A pile pulled under the cap and soil over the depth alone is
+// relieved by no more than that: a cap taller than its depth stands partly
+// above the ground, and what stands over the depth is all that surely
+// holds a pulled pile down.
 struct RowStatics {
   double v = 0;
   RigidCapReactions cap;
 };
-RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double height,
-                         const FoundationUnits& units) {
+RowStatics CapRowStaticsOn(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double height,
+                           double lever, const FoundationUnits& units) {
   const ForceRow& r = f.ReactionRows[k];
-  const auto moments = ColumnMomentsOnBase(f, r, FootingLever(f, height));
+  const auto moments = ColumnMomentsOnBase(f, r, lever);
   const double mx = moments.mx, my = moments.my;
   auto statics = [&](double depth) {
     const double v = r[2] + BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
@@ -224,6 +227,19 @@ RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, dou
       if (shallow.cap.Reactions[i] < 0) row.cap.Reactions[i] = std::min(row.cap.Reactions[i], shallow.cap.Reactions[i]);
   }
   return row;
+}
+std::vector<RowStatics> CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k,
+                                      double height, const FoundationUnits& units) {
+  std::vector<RowStatics> rows;
+  for (const double lever : FootingLevers(f, height)) rows.push_back(CapRowStaticsOn(f, at, k, height, lever, units));
+  return rows;
+}
+
+// How much of pile type `pile`'s capacity `force` takes (compression or
+// pull); the force itself where the type gives no capacity.
+double CapacityShare(double force, const Kcoc& pile) {
+  const double capacity = force >= 0 ? pile.CompressionCapacity : pile.UpliftCapacity;
+  return capacity > 0 ? std::fabs(force) / capacity : std::fabs(force);
 }
 
 // Whether the block of cap, piles and soil presses the soil at the tips
@@ -241,9 +257,9 @@ LineMoment MomentLeftToTieBeams(const KMong& f, const FoundationUnits& units) {
   if (f.PileCount() < 2) return worst;
   const auto at = PileHeads(f);
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const RowStatics row = CapRowStatics(f, at, k, f.FootingHeight, units);
-    if (row.cap.LeftToTies > 0.001 * units.Metre * std::fabs(row.v) && row.cap.LeftToTies > worst.Moment)
-      worst = {k, row.cap.LeftToTies};
+    for (const RowStatics& row : CapRowStatics(f, at, k, f.FootingHeight, units))
+      if (row.cap.LeftToTies > 0.001 * units.Metre * std::fabs(row.v) && row.cap.LeftToTies > worst.Moment)
+        worst = {k, row.cap.LeftToTies};
   }
   return worst;
 }
@@ -272,15 +288,33 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   const double height = layout ? f.Depth : f.FootingHeight;
   bool ok = true;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const RigidCapReactions cap = CapRowStatics(f, at, k, height, units).cap;
-    ok = ok && cap.Carried;
+    const std::vector<RowStatics> rows = CapRowStatics(f, at, k, height, units);
+    // Each pile keeps the force of the lever that takes the most of its
+    // capacity, every lever's force judged.
     for (std::size_t i = 1; i <= n; ++i) {
-      const double force = cap.Reactions[i - 1];
-      f.Piles[i].Reactions[k] = static_cast<float>(force);
-      if (PileReactionBeyondCapacity(force, pile)) ok = false;
+      double kept = rows.front().cap.Reactions[i - 1];
+      for (const RowStatics& row : rows) {
+        const double force = row.cap.Reactions[i - 1];
+        ok = ok && row.cap.Carried;
+        if (PileReactionBeyondCapacity(force, pile)) ok = false;
+        if (CapacityShare(force, pile) > CapacityShare(kept, pile)) kept = force;
+      }
+      f.Piles[i].Reactions[k] = static_cast<float>(kept);
     }
   }
   return ok;
+}
+
+std::vector<KMong> CapStaticsOnEachLever(const KMong& f, const FoundationUnits& units) {
+  std::vector<KMong> each(FootingLevers(f, f.FootingHeight).size(), f);
+  const auto at = PileHeads(f);
+  for (int k = 1; k <= kFoundationSlots && f.PileCount() > 0; ++k) {
+    const std::vector<RowStatics> rows = CapRowStatics(f, at, k, f.FootingHeight, units);
+    for (std::size_t j = 0; j < rows.size() && j < each.size(); ++j)
+      for (std::size_t i = 1; i <= f.PileCount(); ++i)
+        each[j].Piles[i].Reactions[k] = static_cast<float>(rows[j].cap.Reactions[i - 1]);
+  }
+  return each;
 }
 
 namespace {
@@ -405,9 +439,18 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
                       const FoundationUnits& units) {
   if (!(f.FootingHeight > 0)) return false;
   const double rk = RkOf(tables, f.ConcreteGrade, units);
+  // A cap taller than its depth punches under the statics of each lever.
+  std::vector<KMong> each;
+  if (FootingLevers(f, f.FootingHeight).size() > 1) each = CapStaticsOnEachLever(f, units);
+  std::vector<const KMong*> statics = {&f};
+  if (!each.empty()) {
+    statics.clear();
+    for (const KMong& g : each) statics.push_back(&g);
+  }
   // Each column that loads the cap punches with its own size and place.
   for (const CapColumn& column : CapColumns(f))
-    if (!ColumnPunchingPasses(f, column, comb, d, rk, 0.0001 * units.Metre)) return false;
+    for (const KMong* g : statics)
+      if (!ColumnPunchingPasses(*g, column, comb, d, rk, 0.0001 * units.Metre)) return false;
   f.CapTopLevel = static_cast<float>(f.FootingHeight - f.Depth);
   return true;
 }
@@ -445,7 +488,12 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
   }
   f.BearingLayer = BearingLayer(soil, tip);
   SoilResistances(f, soil, bq, lq, tip);
-  FindBasePressures(f, bq, lq, tip, weight);
+  // The column turns the block at the tips over the piles' length below
+  // each lever of the cap (a cap taller than its depth: its height, its
+  // support on its top, as well as its depth).
+  std::vector<double> levers;
+  for (const double lever : FootingLevers(f, f.FootingHeight)) levers.push_back(lever + lp);
+  FindBasePressures(f, bq, lq, levers, weight);
   f.Settlement = static_cast<float>(SettlementAt(f, soil, units, f.MaxCentreComb, bq, lq, tip, 0, 0, 0));
 }
 
@@ -533,14 +581,15 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   // A column off the cap's centre whose eccentric moment is left to the
   // tie beams: the piles carry whatever share the ties do not, up to all
   // of it, which the rigid cap's statics with the moment counted give.
-  KMong leaning;
+  // A cap taller than its depth carries the statics of each lever.
+  std::vector<KMong> statics = CapStaticsOnEachLever(f, units);
   const bool offCentre = f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0;
   if (!f.EccentricMoments && offCentre && f.PileCount() > 0) {
-    leaning = f;
+    KMong leaning = f;
     leaning.EccentricMoments = 1;
-    CheckPileReactions(leaning, Kcoc{}, true, units);
+    for (KMong& g : CapStaticsOnEachLever(leaning, units)) statics.push_back(std::move(g));
   }
-  DesignFoundationSteel(f, tables, units, leaning.PileCount() > 0 ? &leaning : nullptr);
+  DesignFoundationSteel(f, tables, units, &statics);
   if (!SteelIsPlaced(f)) f.PileCapOk = 0;
   ShowFoundationStep("Tính toán lún tổng thể của đài.");
   CapGroupSettlement(f, soil, pile, units);
@@ -586,11 +635,13 @@ std::string PileCapRefusal(const Model& model, const KMong& f, const Engineering
             " lớn hơn sức chịu nhổ " + FloatToField(2, pile.UpliftCapacity) + force + " (tổ hợp " +
             std::to_string(pulled.row) + ").";
   const auto at = PileHeads(f);
-  for (int k = 1; k <= kFoundationSlots; ++k)
-    if (!CapRowStatics(f, at, k, f.FootingHeight, units).cap.Carried) {
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const std::vector<RowStatics> rows = CapRowStatics(f, at, k, f.FootingHeight, units);
+    if (std::any_of(rows.begin(), rows.end(), [](const RowStatics& r) { return !r.cap.Carried; })) {
       text += " Một cọc không chịu được mô men (tổ hợp " + std::to_string(k) + ").";
       break;
     }
+  }
   // The height as the final check takes it.
   const double least = LeastCapHeight(f, pile, units), eps = 0.0001 * units.Metre;
   if (f.FootingHeight < least - eps) {

@@ -61,12 +61,21 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // to CompressionCapacity, tension up to UpliftCapacity); a row with a
 // moment on a single pile fails. The load is FZ with the weight of cap and
 // soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
-// The lever arm of the horizontal forces is the FootingLever (soil.h) at the
-// height the weight is taken over. The
+// The lever arm of the horizontal forces is each of the FootingLevers
+// (soil.h) at the height the weight is taken over, every lever's force
+// judged, the pile keeping the one that takes the most of its capacity. The
 // weight of cap and soil is taken over the larger of the depth and the cap
 // height, except while a design lays out its piles (not `final`), when it
 // is taken over the depth.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
+
+// Cap f as many times as it has levers (FootingLevers at its height,
+// soil.h), each copy's piles holding the reactions of rows 1..12 of that
+// lever's rigid statics, as CheckPileReactions takes them at the height.
+// CheckPileReactions keeps, of each pile, the lever's force that takes the
+// most of its capacity: the cap's steel and punching take each lever's
+// statics whole.
+std::vector<KMong> CapStaticsOnEachLever(const KMong& f, const FoundationUnits& units);
 
 // Whether a pile reaction (positive in compression) passes the pile type's
 // capacity: compression beyond CompressionCapacity, a pull beyond
@@ -110,6 +119,8 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
 // base (Depth) to the tips. The block weight is the cap with its soil
 // (2.0 T/m3 over the depth) and, for every layer from the cap base to the
 // tips, the soil of the block and the piles' concrete in place of soil.
+// The column's sideways forces turn the block over the piles' length below
+// each of the cap's FootingLevers (soil.h), the worse pressures kept.
 void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const FoundationUnits& units);
 
 // The least height of a cap on piles of type `pile`: the pile heads set

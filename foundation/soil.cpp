@@ -192,18 +192,28 @@ int PressureDecimals(double least) {
 }
 
 void FindBasePressures(KMong& f, double lx, double ly, double lever, double extraN) {
-  auto at = [&](int k, double x, double y) { return BasePressureAt(f, k, lx, ly, lever, extraN, x, y, 1); };
-  double max_edge = at(1, lx / 2, ly / 2), min_edge = max_edge, max_centre = at(1, 0, 0);
+  FindBasePressures(f, lx, ly, std::vector<double>{lever}, extraN);
+}
+
+void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers, double extraN) {
+  auto at = [&](int k, double lever, double x, double y) {
+    return BasePressureAt(f, k, lx, ly, lever, extraN, x, y, 1);
+  };
+  const double first = levers.empty() ? 0.0 : levers.front();
+  double max_edge = at(1, first, lx / 2, ly / 2), min_edge = max_edge, max_centre = at(1, first, 0, 0);
   int max_comb = 1, min_comb = 1, centre_comb = 1;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    for (double sx : {-0.5, 0.5}) {
-      for (double sy : {-0.5, 0.5}) {
-        const double p = at(k, sx * lx, sy * ly);
-        if (p > max_edge) max_edge = p, max_comb = k;
-        if (p < min_edge) min_edge = p, min_comb = k;
+    for (const double lever : levers) {
+      for (double sx : {-0.5, 0.5}) {
+        for (double sy : {-0.5, 0.5}) {
+          const double p = at(k, lever, sx * lx, sy * ly);
+          if (p > max_edge) max_edge = p, max_comb = k;
+          if (p < min_edge) min_edge = p, min_comb = k;
+        }
       }
     }
-    const double c = at(k, 0, 0);
+    // The centre's pressure takes no lever.
+    const double c = at(k, first, 0, 0);
     if (c > max_centre) max_centre = c, centre_comb = k;
   }
   f.MaxEdgePressure = static_cast<float>(max_edge);
@@ -340,6 +350,11 @@ SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, dou
 
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
                     double l, double d, double x, double y, double pGiven) {
+  return SettlementAt(f, soil, units, comb, b, l, d, x, y, pGiven, FootingLever(f));
+}
+
+double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
+                    double l, double d, double x, double y, double pGiven, double lever) {
   f.BearingLayer = BearingLayer(soil, d);
   if (f.BearingLayer == 0) return 0;
   // Overburden at the base.
@@ -353,7 +368,7 @@ double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, i
   double p = pGiven;
   if (std::fabs(pGiven) <= units.NoPressure) {
     const double lx = f.PlanSizeX, ly = f.PlanSizeY;
-    p = BasePressureAt(f, comb, lx, ly, FootingLever(f), BlockWeight(lx, ly, d, units), x, y, 1.15) -
+    p = BasePressureAt(f, comb, lx, ly, lever, BlockWeight(lx, ly, d, units), x, y, 1.15) -
         sigma0;
   }
   return SumSettlement(soil, d, p, b, l, units.BlockUnitWeight * d, units.SubLayer).Settlement;

@@ -160,6 +160,9 @@ int PressureDecimals(double least);
 // MinEdgePressure) and at the centre (MaxCentrePressure), with the first row
 // that reached each (MaxPressureComb, MinPressureComb, MaxCentreComb).
 void FindBasePressures(KMong& f, double lx, double ly, double lever, double extraN);
+// The same over each of `levers`, the worse of them: a footing taller than
+// its depth shows its pressures on every lever of FootingLevers.
+void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers, double extraN);
 
 // Vertical stress at depth z below the centre of a b by l rectangle
 // loaded with the uniform pressure p; p itself at z = 0.
@@ -240,5 +243,9 @@ SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, dou
 // overburden starting at the block weight over d.
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
                     double l, double d, double x, double y, double pGiven);
+// The same with the pressure not given taken over `lever`: the soil run
+// loads a footing taller than its depth over the worse of its levers.
+double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
+                    double l, double d, double x, double y, double pGiven, double lever);
 
 }  // namespace zeb

@@ -414,7 +414,41 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
     list->assign(kSlots + 1, 0.0f);
   f.PileForceMax.assign(f.PileCount() + 1, 0.0f);
   f.PileForceMin.assign(f.PileCount() + 1, 0.0f);
+  // A footing taller than its depth was loaded over the worse of its two
+  // levers for each slot as a whole (SlotLever); a pile or a node of the
+  // soil the other lever loads the more takes, as well, its force with what
+  // that lever adds by the statics of a rigid base: the piles sharing the
+  // moment as the cap's design shares it, a pad's soil as a linear
+  // pressure over its nodes' areas.
+  std::vector<std::pair<double, double>> piles;
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) piles.emplace_back(f.Piles[p].X, f.Piles[p].Y);
+  double soilArea = 0, soilX = 0, soilY = 0;
+  for (const BaseNode& node : base)
+    if (node.pile == 0) {
+      soilArea += node.area;
+      soilX += node.area * GridAt(f.MeshX, node.row->GridX);
+      soilY += node.area * GridAt(f.MeshY, node.row->GridY);
+    }
+  if (soilArea > 0) soilX /= soilArea, soilY /= soilArea;
+  double soilXX = 0, soilYY = 0;
+  for (const BaseNode& node : base)
+    if (node.pile == 0) {
+      soilXX += node.area * std::pow(GridAt(f.MeshX, node.row->GridX) - soilX, 2);
+      soilYY += node.area * std::pow(GridAt(f.MeshY, node.row->GridY) - soilY, 2);
+    }
   for (int slot = 1; slot <= kSlots; ++slot) {
+    const ColumnMoments other = OtherLeverMoments(f, slot, SlotLever(f, slot));
+    const bool twoLevers = other.mx != 0 || other.my != 0;
+    // A pad's soil alone takes the other lever's moments; under a cap its
+    // piles do.
+    const bool soilTakes = twoLevers && f.PileCount() == 0;
+    auto soilShift = [&](const BaseNode& node) {
+      const double x = GridAt(f.MeshX, node.row->GridX) - soilX, y = GridAt(f.MeshY, node.row->GridY) - soilY;
+      return node.area * ((soilXX > 0 ? other.my * x / soilXX : 0.0) + (soilYY > 0 ? other.mx * y / soilYY : 0.0));
+    };
+    const std::vector<double> pileShift =
+        twoLevers && !piles.empty() ? RigidCapStatics(piles, 0, other.mx, other.my, 0).Reactions
+                                    : std::vector<double>();
     auto extremes = [slot](double stress, bool& first, std::vector<float>& max, std::vector<float>& min) {
       if (first || stress > max[slot]) max[slot] = static_cast<float>(stress);
       if (first || stress < min[slot]) min[slot] = static_cast<float>(stress);
@@ -432,15 +466,22 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
         continue;
       }
       extremes(-force / node.area, first_soil, f.BaseStressMax, f.BaseStressMin);
+      if (soilTakes) extremes(-(force + soilShift(node)) / node.area, first_soil, f.BaseStressMax, f.BaseStressMin);
     }
     bool first_pile = true;
     for (std::size_t p = 1; p <= f.PileCount(); ++p) {
       const float force = static_cast<float>(pileForce[p]);
-      f.PileForceMax[p] = slot == 1 ? force : std::max(f.PileForceMax[p], force);
-      f.PileForceMin[p] = slot == 1 ? force : std::min(f.PileForceMin[p], force);
+      const float shifted = p - 1 < pileShift.size() ? static_cast<float>(pileForce[p] + pileShift[p - 1]) : force;
+      f.PileForceMax[p] = slot == 1 ? std::max(force, shifted) : std::max({f.PileForceMax[p], force, shifted});
+      f.PileForceMin[p] = slot == 1 ? std::min(force, shifted) : std::min({f.PileForceMin[p], force, shifted});
     }
     for (std::size_t p = 1; p <= f.PileCount(); ++p)
-      if (headArea[p] > 0) extremes(-pileForce[p] / headArea[p], first_pile, f.PileHeadStressMax, f.PileHeadStressMin);
+      if (headArea[p] > 0) {
+        extremes(-pileForce[p] / headArea[p], first_pile, f.PileHeadStressMax, f.PileHeadStressMin);
+        if (p - 1 < pileShift.size())
+          extremes(-(pileForce[p] + pileShift[p - 1]) / headArea[p], first_pile, f.PileHeadStressMax,
+                   f.PileHeadStressMin);
+      }
     for (std::size_t l = 1; l <= levels; ++l) f.BaseMoments[slot][l] = static_cast<float>(moment);
   }
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) TieBeamMoments(model, f, f.TieBeamModels[t]);
@@ -544,6 +585,28 @@ void StoreSpringPileForces(const Model& model, KMong& f) {
       f.PileForceMax[p] = slot == 1 ? v : std::max(f.PileForceMax[p], v);
       f.PileForceMin[p] = slot == 1 ? v : std::min(f.PileForceMin[p], v);
     }
+  }
+  // A cap taller than its depth stands in the frame on one lever for every
+  // case (FrameLever), and which reaction row a slot of the frame's springs
+  // answers is not known: each pile takes, as well, the most the other
+  // lever adds to it (and takes from it) in any row by the statics of a
+  // rigid cap, so that it is weighed at least as over the worse lever.
+  std::vector<std::pair<double, double>> piles;
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) piles.emplace_back(f.Piles[p].X, f.Piles[p].Y);
+  std::vector<double> adds(f.PileCount() + 1, 0.0), takes(f.PileCount() + 1, 0.0);
+  const double lever = FrameLever(f);
+  for (int slot = 1; slot <= kSlots && !piles.empty(); ++slot) {
+    const ColumnMoments other = OtherLeverMoments(f, slot, lever);
+    if (other.mx == 0 && other.my == 0) continue;
+    const std::vector<double> shift = RigidCapStatics(piles, 0, other.mx, other.my, 0).Reactions;
+    for (std::size_t p = 1; p <= f.PileCount() && p - 1 < shift.size(); ++p) {
+      adds[p] = std::max(adds[p], shift[p - 1]);
+      takes[p] = std::min(takes[p], shift[p - 1]);
+    }
+  }
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    f.PileForceMax[p] = static_cast<float>(f.PileForceMax[p] + adds[p]);
+    f.PileForceMin[p] = static_cast<float>(f.PileForceMin[p] + takes[p]);
   }
 }
 
@@ -808,12 +871,12 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
   if (f.ColumnBlockCount() > 0)
     share.Load += CapAndFillWeight(f, UnitsOf(model));
   // The column's moments about the cap centre at its base, its sideways
-  // forces at its support (FootingLever above the base).
+  // forces at its support (SlotLever above the base), as the run loads it.
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (std::size_t(slot) >= block.BlockLoads.size()) continue;
     const ColumnMoments m =
-        ColumnMomentsOnBase(block.BlockLoads[slot], FootingLever(f), block.BlockOffsetX, block.BlockOffsetY);
+        ColumnMomentsOnBase(block.BlockLoads[slot], SlotLever(f, slot), block.BlockOffsetX, block.BlockOffsetY);
     share.MomentX += m.mx;
     share.MomentY -= m.my;
   }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/notice.h"
+#include "foundation/analysis/foundation_model.h"
 #include "foundation/soil.h"
 
 namespace zeb {
@@ -86,7 +87,7 @@ std::optional<double> CompressibleZoneModulus(int slot, KMong& f, const Kmkcl& s
 
   if (std::fabs(p) <= kNoPressure) {
     const double w = CapAndFillWeight(f, FoundationUnits{});
-    p = BasePressureAt(f, slot, lx, by, FootingLever(f), w, x, y, 1.15);
+    p = BasePressureAt(f, slot, lx, by, SlotLever(f, slot), w, x, y, 1.15);
   }
   const double pnet = p - overburden_soil;
 

@@ -48,7 +48,7 @@ std::optional<double> CompressibleZoneModulus(int slot, KMong& f, const Kmkcl& s
 // lx by by at depth d below the ground, under slot `slot`. The pressure at
 // the point is p, or, when |p| <= 1e-4, the base pressure of the slot (the
 // cap with its backfill at 2 T/m3 over f.Depth, divided by 1.15, lever
-// FootingLever); the overburden of the soil above the base is deducted
+// SlotLever); the overburden of the soil above the base is deducted
 // for the depth of the zone. The zone takes Poisson's ratio 0.35. Sets
 // f.ShaftTopLayer to the layer holding the base. No settlement, with the
 // message "Không đủ lớp đất dưới đáy móng để tính lún.", when the base lies

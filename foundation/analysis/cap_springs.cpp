@@ -7,6 +7,8 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -14,6 +16,7 @@
 #include "foundation/analysis/cap_base_settlement.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
+#include "foundation/pile_cap.h"
 #include "foundation/pile_type_capacity.h"
 #include "foundation/soil.h"
 
@@ -128,8 +131,9 @@ void FirstPass(const Model& model, KMong& f) {
       const double x = f.MeshX.at(s.CornerGridX[c]), y = f.MeshY.at(s.CornerGridY[c]);
       for (int slot = 1; slot <= kSlots; ++slot) {
         at.pressure[slot] =
-            static_cast<float>(BasePressureAt(f, slot, lx, ly, FootingLever(f), w, x, y, kFootingLoadFactor));
-        at.settlement[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
+            static_cast<float>(BasePressureAt(f, slot, lx, ly, SlotLever(f, slot), w, x, y, kFootingLoadFactor));
+        at.settlement[slot] =
+            static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0, SlotLever(f, slot)));
         meanSettlement[slot] += at.settlement[slot];
       }
     }
@@ -456,7 +460,7 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
         continue;
       }
       if (model.FootingSettlementMethod == 1) {
-        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
+        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p, SlotLever(f, slot));
       } else if (model.FootingSettlementMethod == 2) {
         const std::optional<double> base = CapBaseSettlement(slot, f, soil, mean[slot], x, y, df, ly, lx);
         failed = !base;
@@ -699,18 +703,32 @@ void RaisePressedPilesToGroupRule(const Model& model, KMong& f, const Engineerin
   if (!group) return;
   std::map<std::uint16_t, std::size_t> index;
   for (std::size_t i = 0; i < group->Piles.size(); ++i) index[group->Piles[i]] = i;
+  std::vector<std::pair<double, double>> piles;
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) piles.emplace_back(f.Piles[p].X, f.Piles[p].Y);
   for (int slot = 1; slot <= kSlots; ++slot) {
     std::vector<double> force(group->Piles.size(), 0.0);
     for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
       const KDKbien& row = f.BaseSprings[n];
       if (row.PileNo != 0) force[index.at(row.PileNo)] += Vertical(row.SpringForces, slot);
     }
-    const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(*group, force);
-    if (!z) continue;
-    for (std::size_t i = 0; i < z->force.size(); ++i) {
-      const std::size_t p = group->Piles[i];
-      if (p < f.PileForceMax.size() && z->force[i] > f.PileForceMax[p])
-        f.PileForceMax[p] = static_cast<float>(z->force[i]);
+    // A cap taller than its depth: the forces the other lever gives by the
+    // statics of a rigid cap are raised to the rule as well.
+    std::vector<std::vector<double>> loads = {force};
+    const ColumnMoments other = OtherLeverMoments(f, slot, SlotLever(f, slot));
+    if ((other.mx != 0 || other.my != 0) && !piles.empty()) {
+      const std::vector<double> shift = RigidCapStatics(piles, 0, other.mx, other.my, 0).Reactions;
+      std::vector<double>& shifted = loads.emplace_back(force);
+      for (std::size_t i = 0; i < shifted.size(); ++i)
+        if (group->Piles[i] >= 1 && group->Piles[i] <= shift.size()) shifted[i] += shift[group->Piles[i] - 1];
+    }
+    for (const std::vector<double>& load : loads) {
+      const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(*group, load);
+      if (!z) continue;
+      for (std::size_t i = 0; i < z->force.size(); ++i) {
+        const std::size_t p = group->Piles[i];
+        if (p < f.PileForceMax.size() && z->force[i] > f.PileForceMax[p])
+          f.PileForceMax[p] = static_cast<float>(z->force[i]);
+      }
     }
   }
 }

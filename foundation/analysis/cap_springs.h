@@ -88,7 +88,8 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass,
 // the group and the engine puts less on the pressed piles than the rule
 // does; they are told the rule's force. The pulls stay the engine's. Only
 // with the group rule (model.PileSettlementMethod 1) and a soil the piles
-// do not outrun.
+// do not outrun. A cap taller than its depth is raised as well under the
+// forces its other lever gives (OtherLeverMoments, by rigid statics).
 void RaisePressedPilesToGroupRule(const Model& model, KMong& f,
                                   const EngineeringTables& tables = GlobalEngineeringTables());
 

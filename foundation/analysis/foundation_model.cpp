@@ -1,12 +1,14 @@
 #include "foundation/analysis/foundation_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/foundation_parameters.h"
+#include "foundation/pile_cap.h"
 #include "foundation/soil.h"
 
 namespace zeb {
@@ -404,11 +406,77 @@ void PhatSinhLuoiZ(KMong& f, const FoundationRun& run) {
   f.BaseLevels = {0, 0.0f};
 }
 
-double SupportRise(const KMong& f) {
-  return f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap
-             ? FootingLever(f) - f.FootingHeight
-             : 0.0;
+namespace {
+
+// How far the rigid statics of the moments on f's base spread its piles (a
+// pad: its four corners) from their mean, at the most.
+double Spread(const KMong& f, const ColumnMoments& m) {
+  std::vector<std::pair<double, double>> points;
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) points.emplace_back(f.Piles[p].X, f.Piles[p].Y);
+  if (points.empty())
+    for (double x : {-0.5, 0.5})
+      for (double y : {-0.5, 0.5}) points.emplace_back(x * f.PlanSizeX, y * f.PlanSizeY);
+  const RigidCapReactions r = RigidCapStatics(points, 0, m.mx, m.my, 0);
+  double spread = 0;
+  for (double reaction : r.Reactions) spread = std::max(spread, std::fabs(reaction));
+  return spread;
 }
+
+// The moments on f's base of its column in `slot` over `lever`: its blocks'
+// loads at their places where it has blocks, else its reaction row.
+ColumnMoments SlotMoments(const KMong& f, int slot, double lever) {
+  if (f.ColumnBlockCount() == 0) return ColumnMomentsOnBase(f, f.ReactionRows[slot], lever);
+  ColumnMoments sum{0, 0};
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    const Kcotmong& block = f.ColumnBlocks[b];
+    if (std::size_t(slot) >= block.BlockLoads.size()) continue;
+    const ColumnMoments m = ColumnMomentsOnBase(block.BlockLoads[slot], lever, block.BlockOffsetX, block.BlockOffsetY);
+    sum.mx += m.mx;
+    sum.my += m.my;
+  }
+  return sum;
+}
+
+// Of f's levers, the one whose spread over `slots` is the largest; the
+// first (FootingLever) unless another spreads clearly more.
+template <typename Slots>
+double WorseLever(const KMong& f, const Slots& slots) {
+  const std::vector<double> levers = FootingLevers(f, f.FootingHeight);
+  double worse = levers.front(), most = -1;
+  for (double lever : levers) {
+    double spread = 0;
+    for (int slot : slots) spread = std::max(spread, Spread(f, SlotMoments(f, slot, lever)));
+    if (spread > most * (1 + 1e-9) + 1e-12) most = spread, worse = lever;
+  }
+  return worse;
+}
+
+bool Footing(const KMong& f) { return f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap; }
+
+}  // namespace
+
+double SlotLever(const KMong& f, int slot) {
+  if (!Footing(f) || FootingLevers(f, f.FootingHeight).size() < 2) return FootingLever(f);
+  return WorseLever(f, std::array<int, 1>{slot});
+}
+
+ColumnMoments OtherLeverMoments(const KMong& f, int slot, double lever) {
+  const std::vector<double> levers = FootingLevers(f, f.FootingHeight);
+  if (!Footing(f) || levers.size() < 2) return {0, 0};
+  const double other = std::fabs(levers[0] - lever) > std::fabs(levers[1] - lever) ? levers[0] : levers[1];
+  // The moments on the base are linear in the lever.
+  const ColumnMoments at = SlotMoments(f, slot, lever), there = SlotMoments(f, slot, other);
+  return {there.mx - at.mx, there.my - at.my};
+}
+
+double FrameLever(const KMong& f) {
+  if (!Footing(f) || FootingLevers(f, f.FootingHeight).size() < 2) return FootingLever(f);
+  std::array<int, kFoundationSlots> slots{};
+  for (int s = 1; s <= kFoundationSlots; ++s) slots[s - 1] = s;
+  return WorseLever(f, slots);
+}
+
+double SupportRise(const KMong& f) { return Footing(f) ? FrameLever(f) - f.FootingHeight : 0.0; }
 
 bool SupportOnFootingTop(const KMong& f, const FoundationRun& run) {
   return !run.WithFrame || std::abs(SupportRise(f)) <= kEdge;
@@ -537,10 +605,13 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
   };
   bool loaded = false;  // some block's foot takes the column
   // A footing's column, pad or cap, stands on its support at +0.0, the
-  // footing's top lying SupportRise below it: the sideways forces there
-  // turn the footing over that rise as well as over its height, as its
-  // design takes them.
-  const double rise = SupportRise(f);
+  // footing's top lying the rise below it (SlotLever less its height, a
+  // rise below 0 where the support may stand inside a footing taller than
+  // its depth): the sideways forces there turn the footing over that rise
+  // as well as over its height, as its design takes them.
+  std::array<double, kFoundationSlots + 1> rise{};
+  for (int slot = 1; slot <= kFoundationSlots; ++slot)
+    rise[slot] = Footing(f) ? SlotLever(f, slot) - f.FootingHeight : 0.0;
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (block.LayerCount() < 1) continue;
@@ -588,7 +659,7 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
         // pushes the cap with their opposites, FZ down, and its foot moments
         // become vertical couples pressing the side they turn the cap to.
         const ForceRow& F = block.BlockLoads[slot];
-        const ColumnMoments m = ColumnMomentsOnBase(F, rise, 0, 0);
+        const ColumnMoments m = ColumnMomentsOnBase(F, rise[slot], 0, 0);
         const double couple = (sxx > 0 ? m.my * s.A * (s.X - xc) / sxx : 0.0) +
                               (syy > 0 ? m.mx * s.A * (s.Y - yc) / syy : 0.0);
         ForceRow& row = load.Loads[slot];

@@ -10,11 +10,10 @@
 // ColumnOffsetY); CentreX/Y only place the cap in the frame model.
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 #include "core/foundation_records.h"
 #include "core/model.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -39,8 +38,31 @@ void BuildTieBeamModels(const Model& model, KMong& foundation);
 // foundation names no pile type.
 double PileHeadSide(const Model& model, const KMong& foundation);
 
+// The lever a pad's or pile cap's column turns it over in reaction row
+// `slot` of the run alone: FootingLever, and where the footing is taller
+// than its depth whichever of FootingLevers (its height, its depth) turns
+// the row's moment on the base the worse, the one whose rigid statics
+// spread the piles (a pad: its corners) the more from their mean; the
+// column's sideways force and its moment turning opposite ways, the depth.
+// The moments are those of the column blocks' loads where the foundation
+// has blocks, else of its reaction rows.
+double SlotLever(const KMong& foundation, int slot);
+
+// What the other of a footing's two levers (FootingLevers, where it is
+// taller than its depth) adds in reaction row `slot` to the moments on its
+// base over `lever`: those of the row's sideways forces (the column
+// blocks' loads where it has blocks, else the reaction row) over the
+// difference of the levers; none where the footing has one lever.
+ColumnMoments OtherLeverMoments(const KMong& foundation, int slot, double lever);
+
+// The lever the run with the frame stands a pad or pile cap on, one for all
+// its load cases since the support's place is one: FootingLever, and where
+// the footing is taller than its depth the lever that is the worse over its
+// reaction rows (as SlotLever).
+double FrameLever(const KMong& foundation);
+
 // How far a pad's or pile cap's top lies below the support its column
-// stands on at +0.0: FootingLever (the depth from the support to the base,
+// stands on at +0.0: FrameLever (the depth from the support to the base,
 // over which the design turns the footing by the column's sideways forces)
 // less the footing's height; negative where the footing rises above the
 // support, 0 for any other foundation.

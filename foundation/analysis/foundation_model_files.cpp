@@ -572,8 +572,8 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     }
     const auto [jx, jy, jz] = joint->second;
     placed[i] = true;
-    // The base lies h + SupportRise (a footing's FootingLever) below the
-    // support, where the design turns it.
+    // The base lies h + SupportRise (a footing's FrameLever) below the
+    // support, the worse of the levers the design turns it over.
     const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight, top = h + SupportRise(f);
     for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
       for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {

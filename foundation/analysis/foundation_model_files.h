@@ -50,7 +50,7 @@ bool WriteFoundationModel(const Model& model, const KMong& foundation, const Fou
 // MATERIAL, FRAME SECTION and LOAD: the foundations' nodes join the joints,
 // their base springs replace the supports, each cap gets its concrete
 // BTDAIi (its mass, no weight), its solids and four frame links over the
-// cap top from the column's axis, the base FootingLever below the support
+// cap top from the column's axis, the base FrameLever below the support
 // joint (a pad's or cap's top lying SupportRise below it, the joint joined
 // to the axis by a stub of the column); the weight of every placed cap with its fill
 // (CapWeightOnTop) is a load case of its own, BlockWeightCaseName, followed

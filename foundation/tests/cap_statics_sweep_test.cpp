@@ -93,14 +93,17 @@ std::vector<double> HandReactions(const std::vector<std::pair<double, double>>& 
 }
 
 // The same for a cap h m high, `depth` (1.5 m) deep, lx by ly: the
-// sideways forces turn it over the larger of its depth and its height (a
-// cap standing above +0.0 carries its column on its top), the cap and fill
-// weigh 2 T/m3 over that, and a pulled pile is relieved by no more than
+// sideways forces turn it over `lever`, by default the larger of its depth
+// and its height (a cap standing above +0.0 carries its column on its top;
+// a cap taller than its depth is also turned over the depth alone, where
+// the support stands at +0.0 inside it), the cap and fill
+// weigh 2 T/m3 over the larger of depth and height, and a pulled pile is relieved by no more than
 // the cap and fill over the depth alone.
 std::vector<double> HandCapReactions(const std::vector<std::pair<double, double>>& at, double lx, double ly,
-                                     double h, const Loads& l, double ex, double ey, double depth = 1.5) {
-  const double lever = std::max(depth, h);
-  std::vector<double> r = HandReactions(at, lx * ly * lever * 2, lever, l, ex, ey);
+                                     double h, const Loads& l, double ex, double ey, double depth = 1.5,
+                                     double lever = 0) {
+  if (lever == 0) lever = std::max(depth, h);
+  std::vector<double> r = HandReactions(at, lx * ly * std::max(depth, h) * 2, lever, l, ex, ey);
   const std::vector<double> shallow = HandReactions(at, lx * ly * depth * 2, lever, l, ex, ey);
   for (std::size_t i = 0; i < r.size(); ++i)
     if (shallow[i] < 0) r[i] = std::min(r[i], shallow[i]);
@@ -381,13 +384,16 @@ TEST(DrawnCapStatics, SweepEveryDrawnCapCarriesItsStaticsAndItsSteelTheFaceMomen
 
 // Caps the design run lays out, of 1 to 16 piles (the run's own patterns),
 // the column centred, at either edge each way and at corners, eccentric
-// moment on and off, FZ 60 and 250 T, moments and shears of both signs, in
-// m/T, m/kN and cm/kG in turn, 1.5 m deep or 0.9 m (where many caps stand
-// taller than their depth); piles of 0.35 m carrying 60 T pressed and 15 T
-// pulled. Wherever the run makes the cap good, every pile carries the hand
-// statics about its group's centroid with V = FZ + Lx Ly x max(D, h) x 2
-// and the lever max(D, h) below the column's foot (a pulled pile relieved
-// by Lx Ly x D x 2 at most), within 60 and -15 T; the bottom steel each way
+// moment on and off, FZ 60 and 250 T, moments and shears of both signs, the
+// same way and opposite, in m/T, m/kN, cm/kG and mm/T in turn, 1.5 m deep or
+// 0.9 m (where many caps stand taller than their depth); piles of 0.35 m
+// carrying 60 T pressed and 15 T pulled. Wherever the run makes the cap
+// good, every pile carries the hand statics about its group's centroid with
+// V = FZ + Lx Ly x max(D, h) x 2 and the lever max(D, h) below the column's
+// foot, and where the cap is taller than its depth the lever D as well (a
+// support at +0.0 inside it), showing the lever's force that takes the most
+// of its capacity (a pulled pile relieved by Lx Ly x D x 2 at most), every
+// lever's within 60 and -15 T; the steel carries each lever's statics; the bottom steel each way
 // is the hand moment at the column's faces on 0.9 (h - 0.04) x 28000 T/m2,
 // or the 0.01 % minimum of h L when larger; the top steel carries the hand
 // hogging (none where no pile pulls). Where the eccentric moment is left
@@ -402,12 +408,13 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
   const int places[][2] = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {3, 3}, {2, 2}, {2, 3}};
   const Loads loads[] = {{0, 0, 60, 0, 0},    {8, 0, 60, 0, 30},  {-8, 5, 250, -20, -30},
                          {0, -5, 250, 20, 0}, {-8, 0, 60, 0, 30}, {8, -5, 250, 20, -30}};
-  int n = 0, checked = 0, good = 0, pulled = 0, taller = 0, leaning = 0;
+  const UnitSystem units[] = {kUnits[0], kUnits[1], kUnits[2], {"mm/T", kLengthMm, kForceT}};
+  int n = 0, checked = 0, good = 0, pulled = 0, taller = 0, leaning = 0, apart = 0;
   for (int count = 1; count <= 16; ++count) {
     for (const auto& place : places) {
       for (bool eccentric : {true, false}) {
         for (const Loads& ld : loads) {
-          const UnitSystem& u = kUnits[++n % 3];
+          const UnitSystem& u = units[++n % 4];
           // Every other trio of caps is 0.9 m deep, many of them taller.
           const double depth = (n / 3) % 2 == 0 ? 1.5 : 0.9;
           SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(depth) + " n " + std::to_string(count) + " at " + std::to_string(place[0]) +
@@ -446,15 +453,30 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           std::vector<std::pair<double, double>> at;
           for (std::size_t i = 1; i <= f.PileCount(); ++i) at.push_back({f.Piles[i].X / l, f.Piles[i].Y / l});
           if (h > depth + 1e-6) ++taller;
-          const std::vector<double> r =
-              HandCapReactions(at, lx, ly, h, ld, eccentric ? ex : 0, eccentric ? ey : 0, depth);
-          // With FZ e left to the ties, the steel carries it as well.
-          Statics steel = {r};
-          if (!eccentric && (ex != 0 || ey != 0)) steel.push_back(HandCapReactions(at, lx, ly, h, ld, ex, ey, depth));
+          // A cap taller than its depth on both levers, each lever's
+          // statics whole for the steel; with FZ e left to the ties, the
+          // steel carries that as well.
+          std::vector<double> levers = {std::max(depth, h)};
+          if (h > depth + 1e-6) levers.push_back(depth);
+          Statics each, steel;
+          for (const double lever : levers) {
+            each.push_back(HandCapReactions(at, lx, ly, h, ld, eccentric ? ex : 0, eccentric ? ey : 0, depth, lever));
+            steel.push_back(each.back());
+          }
+          if (!eccentric && (ex != 0 || ey != 0))
+            for (const double lever : levers) steel.push_back(HandCapReactions(at, lx, ly, h, ld, ex, ey, depth, lever));
+          // Each pile shows the lever's force that takes the most of its
+          // capacity (60 T pressed, 15 T pulled), every lever's within it.
+          std::vector<double> r = each.front();
           for (std::size_t i = 0; i < at.size(); ++i) {
+            auto share = [](double v) { return v >= 0 ? v / 60 : -v / 15; };
+            for (const auto& e : each) {
+              if (share(e[i]) > share(r[i]) + 1e-9) r[i] = e[i];
+              EXPECT_LE(e[i], 60 + 0.01);
+              EXPECT_GE(e[i], -15 - 0.01);
+            }
             EXPECT_NEAR(f.Piles[i + 1].Reactions[1] / t, r[i], 0.01) << "pile " << i + 1;
-            EXPECT_LE(r[i], 60 + 0.01);
-            EXPECT_GE(r[i], -15 - 0.01);
+            if (each.size() > 1 && std::fabs(each[1][i] - each[0][i]) > 0.05) ++apart;
           }
           const double cm2 = l * l / 1e4, lever = 0.9 * (h - 0.04) * 28000 / 1e4;
           const double cx = f.ColumnOffsetX / l, cy = f.ColumnOffsetY / l;
@@ -466,7 +488,7 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
           EXPECT_NEAR(f.SteelAreaY / cm2, need_y, 0.01 + 1e-4 * need_y);
           if (ExpectTopSteelOfTheHogging(f, at, steel, cx, cy, lx, ly, lever, cm2, 2 * std::max(depth, h))) ++pulled;
           auto pulls = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()) < 0; };
-          if (steel.size() > 1 && !pulls(r) && pulls(steel[1])) ++leaning;
+          if (steel.size() > each.size() && !pulls(each.front()) && pulls(steel[each.size()])) ++leaning;
         }
       }
     }
@@ -476,6 +498,7 @@ TEST(DesignedCapStatics, SweepEveryDesignedCapCarriesItsStaticsAndItsSteelTheFac
   EXPECT_GT(pulled, 10);
   EXPECT_GT(taller, 10);
   EXPECT_GT(leaning, 10);
+  EXPECT_GT(apart, 10);
 }
 
 }  // namespace

@@ -46,6 +46,28 @@ Model ModelIn(const UnitSystem& u) {
   return m;
 }
 
+// The model in units u holding one cap of nine piles of 0.35 m at 1.05 m
+// (three diameters, one from the edges: 2.8 m square) under a 0.45 m
+// column, typed `depth` deep and `height` high (m) with a decimal comma,
+// every row FX fx T, FZ fz T, MY my T.m at the support.
+Model NinePileCapIn(const UnitSystem& u, double depth, double height, double fx, double fz, double my) {
+  const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+  Model m = ModelIn(u);
+  KMong cap = test::PileCapData();
+  test::SetAllRows(cap, float(fx * t), 0, float(fz * t), 0, float(my * t * l));
+  PileCapForm form = PileCapFormDefaults(m);
+  form.depth = Typed(depth, u.length);
+  form.initialHeight = Typed(height, u.length);
+  form.minPileCount = "9";
+  form.spacing = "3";
+  form.edgeDistance = "1";
+  form.bottomCentroid = form.topCentroid = Typed(0.04, u.length);
+  EXPECT_TRUE(ReadPileCapForm(form, cap).ok());
+  cap.ColumnSizeX = cap.ColumnSizeY = float(0.45 * l);
+  m.Foundations = {KMong{}, cap};
+  return m;
+}
+
 struct LeverCase {
   double depth, height;  // m
   double lever;          // max(depth, height), m
@@ -60,7 +82,8 @@ const LeverCase kCases[] = {{1.5, 1.55, 1.55}, {1.5, 1.5, 1.5}, {1.5, 1.0, 1.5}}
 //   D 1.5, h 1.55: L 1.55, V = 124.304, 13.8116 +- 1.9683 = 15.7798 /
 //     11.8433 (the depth alone as the lever gave +-1.9048: 15.7164 /
 //     11.9068, less than the cap's height gives, as with the support on its
-//     top);
+//     top); each pile keeps the larger push of the two levers, so the
+//     lighter row shows 13.8116 - 1.9048 = 11.9068, the depth's;
 //   D 1.5, h 1.5 and h 1.0: L 1.5, V = 123.52, 13.7244 +- 1.9048 = 15.6292
 //     / 11.8196.
 TEST(FootingLever, ACapTallerThanItsDepthTurnsOverItsHeight) {
@@ -70,6 +93,7 @@ TEST(FootingLever, ACapTallerThanItsDepthTurnsOverItsHeight) {
     if (c.height > c.depth) {
       EXPECT_NEAR(v / 9 + swing, 15.7798, 1e-4);
       EXPECT_NEAR(v / 9 - swing, 11.8433, 1e-4);
+      EXPECT_NEAR(v / 9 - 8 * c.depth * 1.05 / 6.615, 11.9068, 1e-4);
     } else {
       EXPECT_NEAR(v / 9 + swing, 15.6292, 1e-4);
       EXPECT_NEAR(v / 9 - swing, 11.8196, 1e-4);
@@ -79,19 +103,7 @@ TEST(FootingLever, ACapTallerThanItsDepthTurnsOverItsHeight) {
         SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(c.depth) + " h " + std::to_string(c.height) +
                      (sign > 0 ? " +" : " -"));
         const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
-        Model m = ModelIn(u);
-        KMong cap = test::PileCapData();
-        test::SetAllRows(cap, float(8 * sign * t), 0, float(100 * t), 0, 0);
-        PileCapForm form = PileCapFormDefaults(m);
-        form.depth = Typed(c.depth, u.length);
-        form.initialHeight = Typed(c.height, u.length);
-        form.minPileCount = "9";
-        form.spacing = "3";
-        form.edgeDistance = "1";
-        form.bottomCentroid = form.topCentroid = Typed(0.04, u.length);
-        ASSERT_TRUE(ReadPileCapForm(form, cap).ok());
-        cap.ColumnSizeX = cap.ColumnSizeY = float(0.45 * l);
-        m.Foundations = {KMong{}, cap};
+        Model m = NinePileCapIn(u, c.depth, c.height, 8 * sign, 100, 0);
         ScopedNoticeRecorder notices;
         ScopedProgressRecorder progress;
         DesignFoundations(m, 1);
@@ -102,9 +114,10 @@ TEST(FootingLever, ACapTallerThanItsDepthTurnsOverItsHeight) {
           ASSERT_EQ(f.PileCount(), 9u);
           ASSERT_NEAR(f.FootingHeight / l, c.height, 1e-4);
           const double vt = 100 + 2.8 * 2.8 * 2 * c.lever, st = 8 * c.lever * 1.05 / 6.615;
+          const double sd = 8 * c.depth * 1.05 / 6.615;  // the depth's swing, the lighter row's worse
           for (std::size_t i = 1; i <= 9; ++i) {
             const double x = f.Piles[i].X / l;
-            const double hand = std::fabs(x) < 1e-4 ? vt / 9 : (x * sign < 0 ? vt / 9 + st : vt / 9 - st);
+            const double hand = std::fabs(x) < 1e-4 ? vt / 9 : (x * sign < 0 ? vt / 9 + st : vt / 9 - sd);
             EXPECT_NEAR(f.Piles[i].Reactions[1] / t, hand, 2e-3) << "pile " << i << " x " << x;
           }
           m.Foundations[1].DesignMode = 0;
@@ -269,6 +282,281 @@ TEST(FootingLever, APadTallerThanItsDepthHoldsOnItsDepthAsOnItsHeight) {
           }
         }
   EXPECT_GT(taller, 10);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A cap 1.0 m deep and 1.5 m high (typed "1,0" and "1,5") whose column's
+// moment and sideways force turn opposite ways: on its height the force
+// takes back more of the moment than on the depth, where a support at +0.0
+// inside the cap turns it. Nine piles of 0.35 m at 1.05 m (2.8 m square),
+// 0.45 m column, FX 8 s T, MY -12 s or -40 s T.m. By hand (m, T), sum x^2 =
+// 6 x 1.05^2 = 6.615, my = 12 s - 8 s L (or 40 s - 8 s L), V = FZ + 2.8^2
+// x 2 x 1.5 (the cap over its height) pressing, FZ + 2.8^2 x 2 x 1.0 (over
+// the depth alone) relieving a pulled pile:
+//   FZ 100, MY -12 s: V = 123.52, 13.7244 a pile; L 1.5: my 0, all 13.7244
+//     (all the height gave); L 1.0: my 4 s, +-4 x 1.05 / 6.615 = 0.63492:
+//     the heavier row 14.3594; face moment 3 x 14.3594 x (1.05 - 0.225) =
+//     35.540 T.m (33.967 on the height);
+//   FZ 10, MY -40 s: V = 33.52 (3.72444 a pile), over the depth 25.68
+//     (2.85333); L 1.5: my 28 s, +-4.44444: 8.16889 / -1.59111; L 1.0: my
+//     32 s, +-5.07937: 8.80381 / 2.85333 - 5.07937 = -2.22603; hogging at
+//     the face by the pulled row: the cap and fill 23.52 / 2.8 = 8.4 T/m
+//     over 1.4 - 0.225 = 1.175 m, 8.4 x 1.175^2 / 2 = 5.79863, and the row
+//     3 x 2.22603 x 0.825 = 5.50942: 11.30805 T.m, top steel 11.30805 /
+//     (0.9 x 1.46 x 26000) = 3.3100 cm2 (on the height 3 x 1.59111 x 0.825
+//     + 5.79863 = 9.73663 T.m, 2.8500 cm2).
+TEST(FootingLever, ACapTallerThanItsDepthHoldsItsPilesOnItsDepthAsOnItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  EXPECT_NEAR(123.52 / 9 + 4 * 1.05 / 6.615, 14.3594, 1e-4);
+  EXPECT_NEAR(3 * 14.3594 * 0.825, 35.540, 1e-3);
+  EXPECT_NEAR(25.68 / 9 - 32 * 1.05 / 6.615, -2.22603, 1e-5);
+  EXPECT_NEAR(33.52 / 9 + 32 * 1.05 / 6.615, 8.80381, 1e-5);
+  EXPECT_NEAR(8.4 * 1.175 * 1.175 / 2 + 3 * 2.22603 * 0.825, 11.30805, 1e-4);
+  EXPECT_NEAR(11.30805 / (0.9 * 1.46 * 26000) * 1e4, 3.3100, 1e-4);
+  struct Case {
+    double fz, my, heavy, light, middle, face, top_cm2;
+  };
+  const Case cases[] = {{100, 12, 14.3594, 13.7244, 13.7244, 35.540, 0},
+                        {10, 40, 8.80381, -2.22603, 3.72444, 3 * 8.80381 * 0.825, 3.3100}};
+  for (const Case& c : cases) {
+    for (const UnitSystem& u : kUnits) {
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(u.name) + " FZ " + std::to_string(c.fz) + (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        Model m = NinePileCapIn(u, 1.0, 1.5, 8 * sign, c.fz, -c.my * sign);
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        for (int pass = 0; pass < 2; ++pass) {
+          SCOPED_TRACE(pass == 0 ? "design" : "check");
+          const KMong& f = m.Foundations[1];
+          ASSERT_EQ(f.PileCapOk, 1);
+          ASSERT_EQ(f.PileCount(), 9u);
+          ASSERT_NEAR(f.FootingHeight / l, 1.5, 1e-4);
+          for (std::size_t i = 1; i <= 9; ++i) {
+            const double x = f.Piles[i].X / l;
+            const double hand = std::fabs(x) < 1e-4 ? c.middle : (x * sign > 0 ? c.heavy : c.light);
+            EXPECT_NEAR(f.Piles[i].Reactions[1] / t, hand, 2e-3) << "pile " << i << " x " << x;
+          }
+          const double face = std::max(f.MomentsX[1][2], f.MomentsX[1][3]) / (t * l);
+          EXPECT_NEAR(face, c.face, 5e-3);
+          ASSERT_NEAR(GlobalEngineeringTables().RebarTable[f.MainSteelGroup].Compressive, 2600, 1e-3);
+          EXPECT_NEAR(f.TopSteelAreaX / (l * l) * 1e4, c.top_cm2, 1e-3);
+          m.Foundations[1].DesignMode = 0;
+          DesignFoundations(m, 1);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A pad checked at 2.0 x 2.0 m, 0.5 m deep and 1.0 m high (typed "0,50" and
+// "1,00"), 0.4 m column, FZ 20 T, FX 8 s T against MY -15 s (or -22 s)
+// T.m: on its height the force takes back 8 T.m of the moment, on the
+// depth (a support at +0.0 inside the pad) only 4. By hand (m, T): N = 20 +
+// 2 x 2 x 0.5 x 2 = 24 T, my = 15 - 8 L:
+//   L 1.0: 7, e = 0.2917 within B / 6: edges 6 (1 +- 6 e / 2) = 11.25 / 0.75;
+//   L 0.5: 11, e = 0.45833: the linear edges 6 (1 +- 1.375) = 14.25 / -2.25;
+//     in contact 3 (1 - 0.45833) = 1.625 m from the pressed edge, peak 2 x
+//     24 / (3 x 2 x 0.54167) = 14.769 T/m2, 18.177 T/m a metre along X
+//     over the 2 m width; the lifted side hogs: at u m into the contact
+//     the pad and fill (4 T over 2 m: 2 T/m) over 0.375 + u less the soil
+//     18.177 u^2 / 2 on u / 3: (0.375 + u)^2 - 3.0295 u^3, largest where 2
+//     (0.375 + u) = 9.0886 u^2, u = 0.4177: 0.40759 T.m (0.40757 on the
+//     design's 1 cm grid), top steel 0.40759 / (0.9 x 0.96 x 26000) =
+//     0.18144 cm2 (on the height the soil under the part beyond the face,
+//     (0.75 + 4.95) / 2 x 0.8 x 2 = 4.56 T, outweighs the pad's 1.6 T: none).
+//   MY -22: L 1.0: 14, e = 0.5833, in contact 3 x 0.41667 = 1.25 m, 0.625 of
+//     the base; L 0.5: 18, e = 0.75, 0.75 m, 0.375 of it: more than half
+//     the base lifts, and the pad is refused for it.
+TEST(FootingLever, APadTallerThanItsDepthShowsAndIsReinforcedForTheWorseLever) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  EXPECT_NEAR(2 * 24 / (3 * 2 * (1 - 11.0 / 24)), 14.769, 1e-3);
+  const double u = (2 + std::sqrt(4 + 4 * 9.0886 * 0.75)) / (2 * 9.0886);
+  EXPECT_NEAR(u, 0.4177, 1e-4);
+  EXPECT_NEAR((0.375 + u) * (0.375 + u) - 18.177 / 6 * u * u * u, 0.40759, 1e-5);
+  EXPECT_NEAR(0.40759 / (0.9 * 0.96 * 26000) * 1e4, 0.18144, 1e-5);
+  for (const double my : {15.0, 22.0}) {
+    for (const UnitSystem& un : kUnits) {
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(un.name) + " MY " + std::to_string(my) + (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, un.length), t = ForceUnitFactor(kForceT, un.force);
+        const double stress = t / (l * l);
+        Model m = ModelIn(un);
+        KMong pad = test::PadFootingData();
+        test::SetAllRows(pad, float(8 * sign * t), 0, float(20 * t), 0, float(-my * sign * t * l));
+        PadFootingCheckForm form = PadFootingCheckDefaults(m);
+        form.depth = Typed(0.5, un.length);
+        form.sizeX = form.sizeY = Typed(2.0, un.length);
+        form.height = Typed(1.0, un.length);
+        form.coverA1 = form.coverA2 = Typed(0.04, un.length);
+        ASSERT_TRUE(ReadPadFootingCheckForm(form, pad).ok());
+        pad.ColumnSizeX = pad.ColumnSizeY = float(0.4 * l);
+        m.Foundations = {KMong{}, pad};
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        const KMong& f = m.Foundations[1];
+        ASSERT_NEAR(GlobalEngineeringTables().RebarTable[f.MainSteelGroup].Compressive, 2600, 1e-3);
+        if (my == 15) {
+          EXPECT_NEAR(f.MaxEdgePressure / stress, 14.25, 1e-3);
+          EXPECT_NEAR(f.MinEdgePressure / stress, -2.25, 1e-3);
+          EXPECT_NEAR(f.TopSteelAreaX / (l * l) * 1e4, 0.18144, 2e-4);
+          EXPECT_EQ(f.TopSteelAreaY, 0);
+          EXPECT_EQ(PadFootingLift(m, f), "");
+        } else {
+          EXPECT_EQ(f.PadFootingOk, 0);
+          EXPECT_EQ(PadFootingLift(m, f), "tổ hợp 1: hơn một nửa đáy móng bị tách khỏi nền.");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Pads designed, then checked as designed, 0.5 or 1.2 m deep from a first
+// height of 0.3 or 1.0 m (below, at and above the depth), FZ 20 to 250 T,
+// FX 8 T with MY 15 T.m the same way and the opposite way, both signs, in
+// m/T, m/kN, cm/kG and mm/T, every length typed with a decimal comma. By
+// hand (m, T) on each lever L of the pad, max(D, h) and D where h > D: N =
+// FZ + 2 B L' D (L' = 1.2 B), my = -MY - FX L, the linear edges N / (B L')
+// +- 6 |my| / (B^2 L'): the pad shows the largest and the least over its
+// levers, and one a check of the design passes is neither lifted nor
+// refused. A pad no taller than its depth has one lever.
+TEST(FootingLever, SweepPadsShowTheirWorseLeverAndStandWhereItPasses) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const UnitSystem units[] = {kUnits[0], kUnits[1], kUnits[2], {"mm/T", kLengthMm, kForceT}};
+  auto typed = [](double metres, int length) {
+    const double factor = LengthUnitFactor(kLengthM, length);
+    std::string text = FloatToField(length == kLengthM ? 2 : 1, metres * factor);
+    for (char& c : text)
+      if (c == '.') c = ',';
+    return text;
+  };
+  int n = 0, taller = 0, apart = 0;
+  for (double d : {0.5, 1.2})
+    for (double h0 : {0.3, 1.0})
+      for (double fz : {20.0, 60.0, 250.0})
+        for (double turn : {1.0, -1.0})
+          for (double sign : {1.0, -1.0}) {
+            const UnitSystem& u = units[++n % 4];
+            SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(d) + " h " + std::to_string(h0) + " FZ " +
+                         std::to_string(fz) + (turn > 0 ? " same" : " opposite") + (sign > 0 ? " +" : " -"));
+            const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+            const double stress = t / (l * l);
+            const double fx = 8 * sign, my = 15 * sign * turn;  // the support's
+            Model m = ModelIn(u);
+            KMong pad = test::PadFootingData();
+            test::SetAllRows(pad, float(fx * t), 0, float(fz * t), 0, float(my * t * l));
+            PadFootingDesignForm form = PadFootingDesignDefaults(m);
+            form.depth = typed(d, u.length);
+            form.ratio = "1,2";
+            form.initialWidth = typed(1.0, u.length);
+            form.initialHeight = typed(h0, u.length);
+            form.coverA1 = form.coverA2 = typed(0.04, u.length);
+            form.offsetX = form.offsetY = "0";
+            ASSERT_TRUE(ReadPadFootingDesignForm(form, pad).ok());
+            pad.ColumnSizeX = pad.ColumnSizeY = float(0.3 * l);
+            m.Foundations = {KMong{}, pad};
+            ScopedNoticeRecorder notices;
+            ScopedProgressRecorder progress;
+            DesignFoundations(m, 1);
+            for (int pass = 0; pass < 2; ++pass) {
+              SCOPED_TRACE(pass == 0 ? "design" : "check");
+              const KMong& f = m.Foundations[1];
+              ASSERT_EQ(f.PadFootingOk, 1);
+              const double h = f.FootingHeight / l, b = f.PlanSizeX / l, w = f.PlanSizeY / l;
+              ASSERT_NEAR(w, 1.2 * b, 1e-4);
+              const double nn = fz + 2 * b * w * d, mean = nn / (b * w);
+              std::vector<double> levers = {std::max(d, h)};
+              if (h > d + 1e-6) levers.push_back(d);
+              double most = -1e9, least = 1e9;
+              for (const double lever : levers) {
+                const double swing = 6 * std::fabs(-my - fx * lever) / (b * b * w);
+                most = std::max(most, mean + swing);
+                least = std::min(least, mean - swing);
+              }
+              const double one = mean + 6 * std::fabs(-my - fx * levers.front()) / (b * b * w);
+              if (pass == 0 && levers.size() > 1) ++taller;
+              if (pass == 0 && most > one + 1e-3) ++apart;
+              EXPECT_NEAR(f.MaxEdgePressure / stress, most, 1e-4 * most + 1e-3);
+              EXPECT_NEAR(f.MinEdgePressure / stress, least, 1e-4 * most + 1e-3);
+              EXPECT_EQ(PadFootingLift(m, f), "");
+              EXPECT_EQ(PadFootingRefusal(m, f), "");
+              m.Foundations[1].DesignMode = 0;
+              DesignFoundations(m, 1);
+            }
+          }
+  EXPECT_GT(taller, 10);
+  EXPECT_GT(apart, 5);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The cap of nine piles (2.8 m square, piles 0.35 m, 12 m long) stands with
+// its piles and soil as one block on the soil at their tips, turned there by
+// the column's sideways force over the piles' length and the lever above
+// the cap's base: 1.0 m deep and 1.5 m high, its support on its top, that
+// is 12 + 1.5 = 13.5 m (over the depth, the support at +0.0, 13.0). By hand
+// (m, T), every row FX 8 s, MY -12 s: my = s (12 - 8 L), |my| 96 on 13.5
+// (92 on 13.0). The block's base spreads 2 lp tan(phi / 4) beyond the
+// piles, phi their mean over 1.0 .. 13.0 m: (2 x 12 + 10 x 28) / 12 =
+// 25.3333 deg, 24 tan(6.33333 deg) = 2.66376, bq = lq = 2.8 - 0.35 +
+// 2.66376 = 5.11376; the corner stands above the centre 6 |my| / bq^3 =
+// 576 / 133.727 = 4.3073 T/m2 (on the depth alone 552 / 133.727 = 4.1278,
+// what the block was judged on before). A cap 1.5 deep and 1.0 high: one
+// lever, 12 + 1.5 = 13.5, phi (1.5 x 12 + 10.5 x 28) / 12 = 26 deg, 24
+// tan(6.5 deg) = 2.73446, bq = 5.18446, 576 / 139.351 = 4.1335.
+TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double pi = 3.14159265358979;
+  const double bq1 = 2.45 + 24 * std::tan(25.333333 / 4 * pi / 180), bq2 = 2.45 + 24 * std::tan(26.0 / 4 * pi / 180);
+  EXPECT_NEAR(bq1, 5.11376, 1e-5);
+  EXPECT_NEAR(bq2, 5.18446, 1e-5);
+  EXPECT_NEAR(576 / std::pow(bq1, 3), 4.3073, 1e-4);
+  const struct {
+    double depth, height, rise;
+  } cases[] = {{1.0, 1.5, 4.3073}, {1.5, 1.0, 4.1335}};
+  for (const auto& c : cases)
+    for (const UnitSystem& u : kUnits)
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(std::string(u.name) + " D " + std::to_string(c.depth) + (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        Model m = NinePileCapIn(u, c.depth, c.height, 8 * sign, 100, -12 * sign);
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        for (int pass = 0; pass < 2; ++pass) {
+          SCOPED_TRACE(pass == 0 ? "design" : "check");
+          const KMong& f = m.Foundations[1];
+          ASSERT_EQ(f.PileCount(), 9u);
+          ASSERT_NEAR(f.PlanSizeX / l, 2.8, 1e-4);
+          ASSERT_NEAR(f.FootingHeight / l, std::max(c.height, 1.0), 1e-4);
+          EXPECT_NEAR((f.MaxEdgePressure - f.MaxCentrePressure) / (t / (l * l)), c.rise, 2e-3);
+          m.Foundations[1].DesignMode = 0;
+          DesignFoundations(m, 1);
+        }
+      }
 }
 
 }  // namespace

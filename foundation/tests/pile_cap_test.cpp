@@ -468,18 +468,34 @@ TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
             // A pile pulled under the cap and fill over the depth alone (1.5
             // m, 2 T/m3) is relieved by no more than that.
             const double shallow = double(f.PlanSizeX) * f.PlanSizeY * 1.5 * 2;
-            KMong hand = f;
+            // A cap taller than its depth on both levers: each pile shows the
+            // lever's force that takes the most of its capacity, and punches
+            // under each lever's statics whole.
+            std::vector<double> levers = {std::max(1.5, h)};
+            if (h > 1.5 + 1e-6) levers.push_back(1.5);
+            std::vector<KMong> hand(levers.size(), f);
             for (int k = 1; k <= kFoundationSlots; ++k) {
-              std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], std::max(1.5, h), weight);
-              const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], std::max(1.5, h), shallow);
-              for (std::size_t i = 0; i < r.size(); ++i)
-                if (pulled[i] < 0) r[i] = std::min(r[i], pulled[i]);
-              for (std::size_t i = 1; i <= f.PileCount(); ++i) {
-                hand.Piles[i].Reactions[k] = static_cast<float>(r[i - 1]);
-                EXPECT_NEAR(f.Piles[i].Reactions[k], r[i - 1], 1e-3);
+              std::vector<double> kept;
+              for (std::size_t j = 0; j < levers.size(); ++j) {
+                std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], levers[j], weight);
+                const std::vector<double> pulled = HandRigidCap(f, f.ReactionRows[k], levers[j], shallow);
+                for (std::size_t i = 0; i < r.size(); ++i)
+                  if (pulled[i] < 0) r[i] = std::min(r[i], pulled[i]);
+                auto share = [&](double v) { return v >= 0 ? v / Pile().CompressionCapacity : -v / Pile().UpliftCapacity; };
+                for (std::size_t i = 0; i < r.size(); ++i) {
+                  hand[j].Piles[i + 1].Reactions[k] = static_cast<float>(r[i]);
+                  if (j == 0) kept.push_back(r[i]);
+                  else if (share(r[i]) > share(kept[i]) + 1e-9) kept[i] = r[i];
+                }
               }
+              for (std::size_t i = 1; i <= f.PileCount(); ++i) EXPECT_NEAR(f.Piles[i].Reactions[k], kept[i - 1], 1e-3);
             }
-            for (int k = 1; k <= kFoundationSlots; ++k) EXPECT_TRUE(CheckCapPunching(hand, k, 0.3, tables_, units_));
+            for (const KMong& g : hand)
+              for (int k = 1; k <= kFoundationSlots; ++k) {
+                KMong one = g;
+                one.Depth = one.FootingHeight;  // its own statics, not the levers' again
+                EXPECT_TRUE(CheckCapPunching(one, k, 0.3, tables_, units_));
+              }
           }
   EXPECT_GT(designed, 50);
 }

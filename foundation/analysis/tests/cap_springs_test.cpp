@@ -129,6 +129,45 @@ TEST(CapSprings, PadFootingSpringsTakeTheSidewaysForceOverTheDepthBelowTheSuppor
   EXPECT_NEAR(high->Pressures[1], (28 - 15 / (8.0 / 6)) / 1.15, 1e-3);
 }
 
+// A pad 2.0 m high, 1.5 m deep (its support on its top or at +0.0 inside
+// it), FX 10 T against MY -20 T.m: over its height my = 20 - 10 x 2.0 = 0,
+// over its depth 20 - 15 = 5 T.m, the worse, which the run loads it over.
+// Its corners settle under the pressure that lever gives them: by hand N
+// = 112 T, (28 +- 5 / 1.3333) / 1.15 = 27.6087 at (1, 1) and 21.0870 at
+// (-1, -1), less the overburden 1.8 x 1.5 = 2.7: net 24.9087 and 18.3870.
+// (Over the height both corners settled alike, under (28 / 1.15) - 2.7 =
+// 21.6478, while the springs were loaded otherwise.)
+TEST(CapSprings, APadTallerThanItsDepthSettlesUnderThePressureOfTheLeverItIsLoadedOver) {
+  Pad p;
+  p.model = TieBeamModel(0, 0, {});
+  p.model.Boreholes = {Kmkcl{}, Sand()};
+  KMong f = Cap(2, 2, 2.0f);
+  f.FoundationKind = kFoundationPad;
+  f.BoreholeIndex = 1;
+  f.SubgradeModulus = 500;
+  f.Piles.clear();
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  for (int s = 1; s <= kFoundationSlots; ++s)
+    f.ReactionRows[s] = f.ColumnBlocks[1].BlockLoads[s] = {10, 0, 100, 0, -20, 0};
+  p.model.Foundations = {KMong{}, f};
+  BuildAll(p.model, p.f(), p.run, 2, 2, 1);
+  TempFolder dir;
+  p.model.ModelPath = (dir.path() / "NHA.S2K").string();
+  UpdateCapSprings(p.model, p.f(), 1);
+  const struct {
+    double x, pressure, net;
+  } corners[] = {{1, 27.6087, 24.9087}, {-1, 21.0870, 18.3870}};
+  for (const auto& c : corners) {
+    const KDKbien* row = RowAt(p.f(), c.x, c.x);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->Pressures[1], c.pressure, 1e-3) << c.x;
+    KMong copy = p.f();
+    const double s = SettlementAt(copy, p.model.Boreholes[1], FoundationUnits{}, 1, 2, 2, 1.5, c.x, c.x, c.net);
+    ASSERT_GT(s, 0);
+    EXPECT_NEAR(row->Settlements[1], s, 1e-4 * s) << c.x;
+  }
+}
+
 TEST(CapSprings, PadFootingThatDoesNotSettleTakesTheGuardedRatio) {
   // Net pressure below the overburden: no settlement in any slot, so the
   // ratio is 0.0001 and the spring is the subgrade's alone.

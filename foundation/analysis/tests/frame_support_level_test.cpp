@@ -300,12 +300,24 @@ Outcome RunBuilding(const spaceframe::Units& u, const std::vector<Column>& colum
     for (std::size_t p = 1; p <= f.PileCount(); ++p) at.emplace_back(f.Piles[p].X / l, f.Piles[p].Y / l);
     // A pulled pile the design relieves by the lesser weight, Lx Ly D x 2,
     // where the cap is taller than its depth.
+    // A cap raised above its depth is also turned over the depth alone (a
+    // support at +0.0 inside it): each pile shows the lever's force that
+    // takes the most of its capacity, 60 T pressed, 20 T pulled.
     const double lighter = c.p + lx * ly * d * 2;
-    const std::vector<double> rigid = RigidPiles(at, hand.v, hand.mx, hand.my);
-    const std::vector<double> pulled = RigidPiles(at, lighter, hand.mx, hand.my);
+    std::vector<double> shown;
+    for (const double lever : h > d + 1e-6 ? std::vector<double>{h, d} : std::vector<double>{std::max(d, h)}) {
+      const double mx = c.hx * (kStorey + lever) + c.p * ex, my = c.hy * (kStorey + lever) + c.p * ey;
+      const std::vector<double> rigid = RigidPiles(at, hand.v, mx, my);
+      const std::vector<double> pulled = RigidPiles(at, lighter, mx, my);
+      auto share = [](double r) { return r >= 0 ? r / 60 : -r / 20; };
+      for (std::size_t p = 0; p < at.size(); ++p) {
+        const double r = pulled[p] < 0 ? pulled[p] : rigid[p];
+        if (shown.size() <= p) shown.push_back(r);
+        else if (share(r) > share(shown[p]) + 1e-9) shown[p] = r;
+      }
+    }
     for (std::size_t p = 1; p <= f.PileCount(); ++p)
-      EXPECT_NEAR(f.Piles[p].Reactions[1] / t, pulled[p - 1] < 0 ? pulled[p - 1] : rigid[p - 1], 0.01 + 1e-4 * hand.v)
-          << "design, pile " << p;
+      EXPECT_NEAR(f.Piles[p].Reactions[1] / t, shown[p - 1], 0.01 + 1e-4 * hand.v) << "design, pile " << p;
   }
   // The run alone, then the run with the frame: the springs hold the
   // statics exactly (the sideways force itself is held in plan at the base,
