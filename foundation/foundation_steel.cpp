@@ -204,30 +204,31 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
       // it, the statics of that cantilever, not the peak over its length.
       // A pad taller than its depth: the worse of its levers' and its
       // weights' contacts, each contact with the weight that made it.
-      for (const double w : FootingWeights(f, lx, ly, f.FootingHeight, units))
-      for (const BaseContact& contact : RowContacts(f, k, lx, ly, f.FootingHeight, w)) {
-        // Where the base lifts or barely presses, the pad and fill over that
-        // part hang on the column: top steel for the hogging.
-        if (contact.Holds) {
-          top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, w, &contact)));
-          top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, w, &contact)));
-        }
-        const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
-        if (c.Holds) {
-          const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
-          const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
-          const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
-          const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
-          ml = std::max(ml, xl * left.Load - left.SumX);
-          mr = std::max(mr, right.SumX - xr * right.Load);
-          mb = std::max(mb, yb * bottom.Load - bottom.SumY);
-          mt = std::max(mt, top.SumY - yt * top.Load);
-        } else {
-          const double p = PadPressure(f, k, units);
-          ml = std::max(ml, CantileverMoment(p, xl + lx / 2, ly));
-          mr = std::max(mr, CantileverMoment(p, lx / 2 - xr, ly));
-          mb = std::max(mb, CantileverMoment(p, yb + ly / 2, lx));
-          mt = std::max(mt, CantileverMoment(p, ly / 2 - yt, lx));
+      for (const double w : FootingWeights(f, lx, ly, f.FootingHeight, units)) {
+        for (const BaseContact& contact : RowContacts(f, k, lx, ly, f.FootingHeight, w)) {
+          // Where the base lifts or barely presses, the pad and fill over that
+          // part hang on the column: top steel for the hogging.
+          if (contact.Holds) {
+            top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, w, &contact)));
+            top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, w, &contact)));
+          }
+          const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
+          if (c.Holds) {
+            const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
+            const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
+            const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
+            const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
+            ml = std::max(ml, xl * left.Load - left.SumX);
+            mr = std::max(mr, right.SumX - xr * right.Load);
+            mb = std::max(mb, yb * bottom.Load - bottom.SumY);
+            mt = std::max(mt, top.SumY - yt * top.Load);
+          } else {
+            const double p = PadPressure(f, k, units);
+            ml = std::max(ml, CantileverMoment(p, xl + lx / 2, ly));
+            mr = std::max(mr, CantileverMoment(p, lx / 2 - xr, ly));
+            mb = std::max(mb, CantileverMoment(p, yb + ly / 2, lx));
+            mt = std::max(mt, CantileverMoment(p, ly / 2 - yt, lx));
+          }
         }
       }
     }

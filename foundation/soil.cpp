@@ -44,8 +44,10 @@ double BlockWeight(double lx, double ly, double depth, const FoundationUnits& un
 }
 
 double CapAndFillWeight(const KMong& f, const FoundationUnits& units) {
-  const double depth = f.FoundationKind == kFoundationPileCap ? std::max<double>(f.Depth, f.FootingHeight) : f.Depth;
-  return BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
+  // A cap's the heavier of its FootingWeights.
+  if (f.FoundationKind == kFoundationPileCap)
+    return FootingWeights(f, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units).front();
+  return BlockWeight(f.PlanSizeX, f.PlanSizeY, f.Depth, units);
 }
 
 std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length) {
