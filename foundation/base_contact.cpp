@@ -129,4 +129,12 @@ std::vector<BaseContact> RowContacts(const KMong& f, int k, double lx, double ly
   return each;
 }
 
+std::vector<BaseContact> RowContacts(const KMong& f, int k, double lx, double ly, double height,
+                                     const std::vector<double>& weights) {
+  std::vector<BaseContact> each;
+  for (const double weight : weights)
+    for (const BaseContact& c : RowContacts(f, k, lx, ly, height, weight)) each.push_back(c);
+  return each;
+}
+
 }  // namespace zeb

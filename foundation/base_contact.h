@@ -50,5 +50,8 @@ BaseContact RowContact(const KMong& f, int k, double lx, double ly, double lever
 // footing taller than its depth is judged on every one, the worse
 // governing.
 std::vector<BaseContact> RowContacts(const KMong& f, int k, double lx, double ly, double height, double extraN);
+// The same under each of `weights` (FootingWeights, soil.h) in turn.
+std::vector<BaseContact> RowContacts(const KMong& f, int k, double lx, double ly, double height,
+                                     const std::vector<double>& weights);
 
 }  // namespace zeb

@@ -22,16 +22,17 @@ double CantileverMoment(double p, double length, double width) {
 // resistances when larger.
 double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   const double lx = f.PlanSizeX, ly = f.PlanSizeY;
-  const double extra = BlockWeight(lx, ly, f.Depth, units);
   double p = std::max<double>(f.SoilResistance, f.BearingPressure);
-  for (const double lever : FootingLevers(f, f.FootingHeight)) {
-    for (double sx : {-0.5, 0.5}) {
-      for (double sy : {-0.5, 0.5}) {
-        p = std::max(p, BasePressureAt(f, k, lx, ly, lever, extra, sx * lx, sy * ly, 1));
+  for (const double extra : FootingWeights(f, lx, ly, f.FootingHeight, units)) {
+    for (const double lever : FootingLevers(f, f.FootingHeight)) {
+      for (double sx : {-0.5, 0.5}) {
+        for (double sy : {-0.5, 0.5}) {
+          p = std::max(p, BasePressureAt(f, k, lx, ly, lever, extra, sx * lx, sy * ly, 1));
+        }
       }
+      const BaseContact contact = RowContact(f, k, lx, ly, lever, extra);
+      if (contact.Holds) p = std::max(p, contact.MaxPressure);
     }
-    const BaseContact contact = RowContact(f, k, lx, ly, lever, extra);
-    if (contact.Holds) p = std::max(p, contact.MaxPressure);
   }
   return p;
 }
@@ -201,30 +202,33 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
       // column (its eccentric moment counted) or stays even (tie beams
       // taking it): each face turns what the contact pressure puts beyond
       // it, the statics of that cantilever, not the peak over its length.
-      // A pad taller than its depth: the worse of its levers' contacts.
-      for (const BaseContact& contact : RowContacts(f, k, lx, ly, f.FootingHeight, weight)) {
-        // Where the base lifts or barely presses, the pad and fill over that
-        // part hang on the column: top steel for the hogging.
-        if (contact.Holds) {
-          top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, weight, &contact)));
-          top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, weight, &contact)));
-        }
-        const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
-        if (c.Holds) {
-          const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
-          const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
-          const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
-          const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
-          ml = std::max(ml, xl * left.Load - left.SumX);
-          mr = std::max(mr, right.SumX - xr * right.Load);
-          mb = std::max(mb, yb * bottom.Load - bottom.SumY);
-          mt = std::max(mt, top.SumY - yt * top.Load);
-        } else {
-          const double p = PadPressure(f, k, units);
-          ml = std::max(ml, CantileverMoment(p, xl + lx / 2, ly));
-          mr = std::max(mr, CantileverMoment(p, lx / 2 - xr, ly));
-          mb = std::max(mb, CantileverMoment(p, yb + ly / 2, lx));
-          mt = std::max(mt, CantileverMoment(p, ly / 2 - yt, lx));
+      // A pad taller than its depth: the worse of its levers' and its
+      // weights' contacts, each contact with the weight that made it.
+      for (const double w : FootingWeights(f, lx, ly, f.FootingHeight, units)) {
+        for (const BaseContact& contact : RowContacts(f, k, lx, ly, f.FootingHeight, w)) {
+          // Where the base lifts or barely presses, the pad and fill over that
+          // part hang on the column: top steel for the hogging.
+          if (contact.Holds) {
+            top_x = std::max(top_x, top_steel(HoggingMoment(f, k, true, columns, w, &contact)));
+            top_y = std::max(top_y, top_steel(HoggingMoment(f, k, false, columns, w, &contact)));
+          }
+          const BaseContact c = StandsOffCentre(f) ? contact : BaseContact{};
+          if (c.Holds) {
+            const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
+            const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
+            const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
+            const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
+            ml = std::max(ml, xl * left.Load - left.SumX);
+            mr = std::max(mr, right.SumX - xr * right.Load);
+            mb = std::max(mb, yb * bottom.Load - bottom.SumY);
+            mt = std::max(mt, top.SumY - yt * top.Load);
+          } else {
+            const double p = PadPressure(f, k, units);
+            ml = std::max(ml, CantileverMoment(p, xl + lx / 2, ly));
+            mr = std::max(mr, CantileverMoment(p, lx / 2 - xr, ly));
+            mb = std::max(mb, CantileverMoment(p, yb + ly / 2, lx));
+            mt = std::max(mt, CantileverMoment(p, ly / 2 - yt, lx));
+          }
         }
       }
     }

@@ -22,13 +22,14 @@ namespace {
 // the load (ContactPressure); a base in full contact takes the linear
 // pressures.
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, const FoundationUnits& units) {
-  const double depth = f.Depth, weight = BlockWeight(b, l, depth, units);
-  FindBasePressures(f, b, l, FootingLevers(f, f.FootingHeight), weight);
+  const double depth = f.Depth;
+  const std::vector<double> weights = FootingWeights(f, b, l, f.FootingHeight, units);
+  FindBasePressures(f, b, l, FootingLevers(f, f.FootingHeight), weights);
   SoilResistances(f, soil, b, l, depth);
   if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
   const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
   for (int k = 1; k <= kFoundationSlots; ++k)
-    for (const BaseContact& c : RowContacts(f, k, b, l, f.FootingHeight, weight))
+    for (const BaseContact& c : RowContacts(f, k, b, l, f.FootingHeight, weights))
       if (!c.Holds || c.Share < kLeastContactShare - 1e-9 || c.MaxPressure > limit) return false;
   return true;
 }
@@ -224,8 +225,8 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   // The base as the design's last check weighed it, on a copy.
   KMong g = f;
   const double b = f.PlanSizeX, l = f.PlanSizeY, h = f.FootingHeight;
-  const double weight = CapAndFillWeight(f, units);
-  FindBasePressures(g, b, l, FootingLevers(f, h), weight);
+  const std::vector<double> weights = FootingWeights(f, b, l, h, units);
+  FindBasePressures(g, b, l, FootingLevers(f, h), weights);
   SoilResistances(g, model.Boreholes[f.BoreholeIndex], b, l, f.Depth);
   const double r = std::min(g.BearingPressure, g.SoilResistance);
   const int decimals = PressureDecimals(std::min(std::fabs(r), std::fabs(double(g.MaxCentrePressure))));
@@ -237,7 +238,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   int worst = 0;
   double largest = 0;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    for (const BaseContact& c : RowContacts(g, k, b, l, h, weight))
+    for (const BaseContact& c : RowContacts(g, k, b, l, h, weights))
       if (c.Holds && c.MaxPressure > 1.2 * r && c.MaxPressure > largest) worst = k, largest = c.MaxPressure;
   }
   if (worst != 0)

@@ -215,14 +215,16 @@ RowStatics CapRowStaticsOn(const KMong& f, const std::vector<std::pair<double, d
   const ForceRow& r = f.ReactionRows[k];
   const auto moments = ColumnMomentsOnBase(f, r, lever);
   const double mx = moments.mx, my = moments.my;
-  auto statics = [&](double depth) {
-    const double v = r[2] + BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
+  auto statics = [&](double weight) {
+    const double v = r[2] + weight;
     // A moment below a millionth of the load on a metre is none.
     return RowStatics{v, RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre)};
   };
-  RowStatics row = statics(std::max<double>(f.Depth, height));
-  if (height > f.Depth) {
-    const RowStatics shallow = statics(f.Depth);
+  // The heavier of FootingWeights presses, the lighter holds down.
+  const std::vector<double> weights = FootingWeights(f, f.PlanSizeX, f.PlanSizeY, height, units);
+  RowStatics row = statics(weights.front());
+  if (weights.size() > 1) {
+    const RowStatics shallow = statics(weights.back());
     for (std::size_t i = 0; i < row.cap.Reactions.size() && i < shallow.cap.Reactions.size(); ++i)
       if (shallow.cap.Reactions[i] < 0) row.cap.Reactions[i] = std::min(row.cap.Reactions[i], shallow.cap.Reactions[i]);
   }

@@ -44,8 +44,10 @@ double BlockWeight(double lx, double ly, double depth, const FoundationUnits& un
 }
 
 double CapAndFillWeight(const KMong& f, const FoundationUnits& units) {
-  const double depth = f.FoundationKind == kFoundationPileCap ? std::max<double>(f.Depth, f.FootingHeight) : f.Depth;
-  return BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
+  // A cap's the heavier of its FootingWeights.
+  if (f.FoundationKind == kFoundationPileCap)
+    return FootingWeights(f, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units).front();
+  return BlockWeight(f.PlanSizeX, f.PlanSizeY, f.Depth, units);
 }
 
 std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length) {
@@ -175,6 +177,12 @@ std::vector<double> FootingLevers(const KMong& f, double height) {
   return {FootingLever(f, height)};
 }
 
+std::vector<double> FootingWeights(const KMong& f, double lx, double ly, double height,
+                                   const FoundationUnits& units) {
+  if (height > f.Depth) return {BlockWeight(lx, ly, height, units), BlockWeight(lx, ly, f.Depth, units)};
+  return {BlockWeight(lx, ly, f.Depth, units)};
+}
+
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor) {
   const double area = lx * ly;
@@ -196,25 +204,33 @@ void FindBasePressures(KMong& f, double lx, double ly, double lever, double extr
 }
 
 void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers, double extraN) {
-  auto at = [&](int k, double lever, double x, double y) {
-    return BasePressureAt(f, k, lx, ly, lever, extraN, x, y, 1);
+  FindBasePressures(f, lx, ly, levers, std::vector<double>{extraN});
+}
+
+void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers,
+                       const std::vector<double>& weights) {
+  auto at = [&](int k, double lever, double weight, double x, double y) {
+    return BasePressureAt(f, k, lx, ly, lever, weight, x, y, 1);
   };
   const double first = levers.empty() ? 0.0 : levers.front();
-  double max_edge = at(1, first, lx / 2, ly / 2), min_edge = max_edge, max_centre = at(1, first, 0, 0);
+  const double heavy = weights.empty() ? 0.0 : weights.front();
+  double max_edge = at(1, first, heavy, lx / 2, ly / 2), min_edge = max_edge, max_centre = at(1, first, heavy, 0, 0);
   int max_comb = 1, min_comb = 1, centre_comb = 1;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    for (const double lever : levers) {
-      for (double sx : {-0.5, 0.5}) {
-        for (double sy : {-0.5, 0.5}) {
-          const double p = at(k, lever, sx * lx, sy * ly);
-          if (p > max_edge) max_edge = p, max_comb = k;
-          if (p < min_edge) min_edge = p, min_comb = k;
+    for (const double weight : weights) {
+      for (const double lever : levers) {
+        for (double sx : {-0.5, 0.5}) {
+          for (double sy : {-0.5, 0.5}) {
+            const double p = at(k, lever, weight, sx * lx, sy * ly);
+            if (p > max_edge) max_edge = p, max_comb = k;
+            if (p < min_edge) min_edge = p, min_comb = k;
+          }
         }
       }
+      // The centre's pressure takes no lever.
+      const double c = at(k, first, weight, 0, 0);
+      if (c > max_centre) max_centre = c, centre_comb = k;
     }
-    // The centre's pressure takes no lever.
-    const double c = at(k, first, 0, 0);
-    if (c > max_centre) max_centre = c, centre_comb = k;
   }
   f.MaxEdgePressure = static_cast<float>(max_edge);
   f.MinEdgePressure = static_cast<float>(min_edge);

@@ -132,6 +132,16 @@ double FootingLever(const KMong& f, double height);
 // worse where the column's moment and its sideways force turn opposite
 // ways. A check holds on every lever.
 std::vector<double> FootingLevers(const KMong& f, double height);
+// The weights a footing lx by ly at `height` is checked with, the block
+// and fill over its depth (BlockWeight), and where it is taller than its
+// depth over its height as well, heavier first, as a pile cap presses its
+// piles: a footing standing above +0.0 presses its base with its own
+// concrete over its height, while what surely holds it down against
+// lifting and turning over is no more than the block over the depth. A
+// pressure or a bending moment holds under every one, the heavier being
+// the worse there, a lift or a contact share under every one, the lighter.
+std::vector<double> FootingWeights(const KMong& f, double lx, double ly, double height,
+                                   const FoundationUnits& units);
 
 // The weight of a foundation's block with the soil over it that every
 // check of the foundation adds to the column's load, unfactored, in each
@@ -163,6 +173,10 @@ void FindBasePressures(KMong& f, double lx, double ly, double lever, double extr
 // The same over each of `levers`, the worse of them: a footing taller than
 // its depth shows its pressures on every lever of FootingLevers.
 void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers, double extraN);
+// The same under each of `weights` (FootingWeights) as well: the largest
+// and least of every lever and weight.
+void FindBasePressures(KMong& f, double lx, double ly, const std::vector<double>& levers,
+                       const std::vector<double>& weights);
 
 // Vertical stress at depth z below the centre of a b by l rectangle
 // loaded with the uniform pressure p; p itself at z = 0.

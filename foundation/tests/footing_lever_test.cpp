@@ -46,6 +46,29 @@ Model ModelIn(const UnitSystem& u) {
   return m;
 }
 
+// The model in units u holding one pad to design 1.2 times as long as
+// wide from 1.0 m wide, `depth` deep from a first height `height` (m, typed
+// by `typed` with a decimal comma), under a 0.3 m column centred, every row
+// FX fx T, FZ fz T, MY my T.m at the support.
+template <class Typing>
+Model PadToDesignIn(const UnitSystem& u, Typing typed, double depth, double height, double fx, double fz, double my) {
+  const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+  Model m = ModelIn(u);
+  KMong pad = test::PadFootingData();
+  test::SetAllRows(pad, float(fx * t), 0, float(fz * t), 0, float(my * t * l));
+  PadFootingDesignForm form = PadFootingDesignDefaults(m);
+  form.depth = typed(depth, u.length);
+  form.ratio = "1,2";
+  form.initialWidth = typed(1.0, u.length);
+  form.initialHeight = typed(height, u.length);
+  form.coverA1 = form.coverA2 = typed(0.04, u.length);
+  form.offsetX = form.offsetY = "0";
+  EXPECT_TRUE(ReadPadFootingDesignForm(form, pad).ok());
+  pad.ColumnSizeX = pad.ColumnSizeY = float(0.3 * l);
+  m.Foundations = {KMong{}, pad};
+  return m;
+}
+
 // The model in units u holding one cap of nine piles of 0.35 m at 1.05 m
 // (three diameters, one from the edges: 2.8 m square) under a 0.45 m
 // column, typed `depth` deep and `height` high (m) with a decimal comma,
@@ -132,11 +155,14 @@ TEST(FootingLever, ACapTallerThanItsDepthTurnsOverItsHeight) {
 // at the support. By hand (m, T): N = 40 + 2 x 2 x 1.0 x 2 = 48 T (the
 // pad and fill over the depth), the edge pressure N / 4 + 6 x 5 L / (2 x
 // 2^2) = 12 + 3.75 L with L = max(D, h):
-//   h 1.2: L 1.2, 16.50 T/m2 (the depth as the lever gave 15.75);
-//   h 1.0 and h 0.8: L 1.0, 15.75 T/m2.
+//   h 1.2: L 1.2; the pad stands 0.2 m above +0.0 and presses its base
+//     with its concrete over its height, N = 40 + 2 x 2 x 1.2 x 2 = 49.6,
+//     the largest edge 12.4 + 4.5 = 16.90 T/m2 (16.50 over the depth's
+//     weight), the least 12 - 4.5 = 7.50 (the lighter);
+//   h 1.0 and h 0.8: L 1.0, 15.75 / 8.25 T/m2.
 TEST(FootingLever, APadTallerThanItsDepthTurnsOverItsHeight) {
   GlobalEngineeringTables() = test::BuiltInTables();
-  EXPECT_NEAR(48.0 / 4 + 6 * 5 * 1.2 / 8, 16.50, 1e-9);
+  EXPECT_NEAR(49.6 / 4 + 6 * 5 * 1.2 / 8, 16.90, 1e-9);
   EXPECT_NEAR(48.0 / 4 + 6 * 5 * 1.0 / 8, 15.75, 1e-9);
   for (const double h : {1.2, 1.0, 0.8}) {
     for (const UnitSystem& u : kUnits) {
@@ -158,8 +184,8 @@ TEST(FootingLever, APadTallerThanItsDepthTurnsOverItsHeight) {
         ScopedProgressRecorder progress;
         DesignFoundations(m, 1);
         const KMong& f = m.Foundations[1];
-        const double lever = std::max(1.0, h);
-        EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), 12 + 3.75 * lever, 1e-3);
+        const double lever = std::max(1.0, h), heavy = (40 + 8 * lever) / 4;
+        EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), heavy + 3.75 * lever, 1e-3);
         EXPECT_NEAR(f.MinEdgePressure / (t / (l * l)), 12 - 3.75 * lever, 1e-3);
       }
     }
@@ -170,18 +196,19 @@ TEST(FootingLever, APadTallerThanItsDepthTurnsOverItsHeight) {
 // weighed again on the longer lever and widened where it no longer stands.
 // Centred, 0.5 m deep in sand (1.9 T/m3, phi 30, c 3), first height 0.3 m,
 // grade 1, 0.3 m column, FZ 250 T, FX +-100 T: designed 3.2 m square,
-// 0.90 m high (punching). By hand (m, T), on the lever 0.90: N = 250 + 3.2^2
-// x 0.5 x 2 = 260.24 T, the edge 260.24 / 10.24 + 6 x 100 x 0.90 / 3.2^3 =
-// 25.414 + 16.479 = 41.893 T/m2, within 1.2 R (R the design's, 36.1 at
-// 3.2 m); at 3.1 m, N = 259.61, 27.015 + 540 / 29.791 = 45.141, beyond 1.2
+// 0.90 m high (punching). By hand (m, T), on the lever 0.90 with the pad's
+// concrete over its height: N = 250 + 3.2^2 x 0.90 x 2 = 268.432 T, the
+// edge 268.432 / 10.24 + 6 x 100 x 0.90 / 3.2^3 = 26.214 + 16.479 = 42.694
+// T/m2, within 1.2 R (R the design's, 36.1 at 3.2 m: 43.3); at 3.1 m, N =
+// 250 + 9.61 x 1.8 = 267.298, 27.815 + 540 / 29.791 = 45.941, beyond 1.2
 // x 36.1 = 43.3 and R only smaller on a narrower base. On the lever of the
 // first height, 0.5 m (the depth), 3.1 m gave 27.015 + 300 / 29.791 =
 // 37.085 and passed: sized there and then raised to 0.90 m, the pad stood
 // on a base its lever overpresses.
 TEST(FootingLever, APadRaisedAboveItsDepthIsWidenedForItsLongerLever) {
   GlobalEngineeringTables() = test::BuiltInTables();
-  EXPECT_NEAR(260.24 / 10.24 + 6 * 100 * 0.9 / (3.2 * 3.2 * 3.2), 41.893, 1e-3);
-  EXPECT_NEAR(259.61 / 9.61 + 540 / (3.1 * 3.1 * 3.1), 45.141, 1e-3);
+  EXPECT_NEAR(268.432 / 10.24 + 6 * 100 * 0.9 / (3.2 * 3.2 * 3.2), 42.694, 1e-3);
+  EXPECT_NEAR(267.298 / 9.61 + 540 / (3.1 * 3.1 * 3.1), 45.941, 1e-3);
   EXPECT_NEAR(259.61 / 9.61 + 300 / (3.1 * 3.1 * 3.1), 37.085, 1e-3);
   for (const UnitSystem& u : kUnits) {
     for (double sign : {1.0, -1.0}) {
@@ -211,9 +238,9 @@ TEST(FootingLever, APadRaisedAboveItsDepthIsWidenedForItsLongerLever) {
       EXPECT_NEAR(f.PlanSizeX / l, 3.2, 1e-4);
       EXPECT_NEAR(f.FootingHeight / l, 0.90, 1e-4);
       const double r = std::min(f.SoilResistance, f.BearingPressure) / (t / (l * l));
-      EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), 41.893, 2e-3);
-      EXPECT_LE(41.893, 1.2 * r);
-      EXPECT_GT(45.141, 1.2 * r);
+      EXPECT_NEAR(f.MaxEdgePressure / (t / (l * l)), 42.694, 2e-3);
+      EXPECT_LE(42.694, 1.2 * r);
+      EXPECT_GT(45.941, 1.2 * r);
     }
   }
 }
@@ -234,7 +261,8 @@ namespace {
 // pad, on either lever, must keep its peak within 1.2 R and half its base
 // in contact, by hand: N = FZ + 2 B L D, e = M / N, p = N / (B L) (1 + 6 e
 // / B) within the kern, else 2 N / (3 L (B / 2 - e)), contact 3 (B / 2 - e)
-// / B.
+// / B; a pad taller than its depth weighs N = FZ + 2 B L h as well (its
+// concrete over its height presses the base), each weight on each lever.
 TEST(FootingLever, APadTallerThanItsDepthHoldsOnItsDepthAsOnItsHeight) {
   GlobalEngineeringTables() = test::BuiltInTables();
   int taller = 0;
@@ -258,22 +286,26 @@ TEST(FootingLever, APadTallerThanItsDepthHoldsOnItsDepthAsOnItsHeight) {
           ASSERT_EQ(f.PadFootingOk, 1);
           const double h = f.FootingHeight, b = f.PlanSizeX, l = f.PlanSizeY;
           if (h > d + 1e-6) ++taller;
-          const double n = fz + 2 * b * l * d, r = std::min(f.SoilResistance, f.BearingPressure);
+          const double r = std::min(f.SoilResistance, f.BearingPressure);
           double worst = 0;
+          for (double over : {std::max(d, h), d})
           for (double lever : {std::max(d, h), d}) {
+            const double n = fz + 2 * b * l * over;
             const double e = std::fabs(-my - fx * lever) / n;
             const double p = e <= b / 6 ? n / (b * l) * (1 + 6 * e / b) : 2 * n / (3 * l * (b / 2 - e));
             EXPECT_LE(p, 1.2 * r * (1 + 1e-4)) << "lever " << lever << " B " << b;
             EXPECT_GE(e <= b / 6 ? 1.0 : 3 * (b / 2 - e) / b, 0.5 - 1e-6) << "lever " << lever;
-            worst = std::max(worst, p / (1.2 * r));
+            worst = std::max({worst, p / (1.2 * r), n / (b * l) / r});
           }
           // Not far wider than the worse lever needs: 0.1 m narrower fails it,
           // or comes within a tenth of its limit.
           if (b > c.InitialWidth + 0.05) {
-            const double bn = b - 0.1, ln = f.SizeRatio * bn, nn = fz + 2 * bn * ln * d;
+            const double bn = b - 0.1, ln = f.SizeRatio * bn, heavy = fz + 2 * bn * ln * std::max(d, h);
             // (R taken at the designed width, and its mean pressure within R.)
-            bool fails = nn / (bn * ln) > 0.9 * r;
+            bool fails = heavy / (bn * ln) > 0.9 * r;
+            for (double over : {std::max(d, h), d})
             for (double lever : {std::max(d, h), d}) {
+              const double nn = fz + 2 * bn * ln * over;
               const double e = std::fabs(-my - fx * lever) / nn;
               const double p = e <= bn / 6 ? nn / (bn * ln) * (1 + 6 * e / bn) : 2 * nn / (3 * ln * (bn / 2 - e));
               fails = fails || e >= bn / 2 || p > 1.2 * r * 0.9 || (e > bn / 6 && 3 * (bn / 2 - e) / bn < 0.5);
@@ -377,6 +409,16 @@ namespace {
 //     design's 1 cm grid), top steel 0.40759 / (0.9 x 0.96 x 26000) =
 //     0.18144 cm2 (on the height the soil under the part beyond the face,
 //     (0.75 + 4.95) / 2 x 0.8 x 2 = 4.56 T, outweighs the pad's 1.6 T: none).
+//   The pad stands 0.5 m above +0.0: its concrete over its height presses
+//     its base, N = 20 + 2 x 2 x 1.0 x 2 = 28 T. L 0.5: e = 11 / 28 =
+//     0.39286, the linear edges 7 (1 + 6 e / 2) = 15.25 (the largest; the
+//     least stays the lighter's -2.25); in contact 3 (1 - 0.39286) = 1.82143
+//     m, peak 2 x 28 / (3 x 2 x 0.60714) = 15.373 T/m2, 30.745 T/m along X;
+//     the pad and fill (8 T over 2 m: 4 T/m) over 0.17857 + u less the soil
+//     16.880 u^2 / 2 on u / 3: 2 (0.17857 + u)^2 - 2.8133 u^3, largest where
+//     4 (0.17857 + u) = 8.4400 u^2, u = 0.61218 (0.209 m out from the
+//     column's centre, beyond its face): 0.60514 T.m, top steel 0.60514 /
+//     (0.9 x 0.96 x 26000) = 0.26938 cm2, the worse of the two weights.
 //   MY -22: L 1.0: 14, e = 0.5833, in contact 3 x 0.41667 = 1.25 m, 0.625 of
 //     the base; L 0.5: 18, e = 0.75, 0.75 m, 0.375 of it: more than half
 //     the base lifts, and the pad is refused for it.
@@ -387,6 +429,10 @@ TEST(FootingLever, APadTallerThanItsDepthShowsAndIsReinforcedForTheWorseLever) {
   EXPECT_NEAR(u, 0.4177, 1e-4);
   EXPECT_NEAR((0.375 + u) * (0.375 + u) - 18.177 / 6 * u * u * u, 0.40759, 1e-5);
   EXPECT_NEAR(0.40759 / (0.9 * 0.96 * 26000) * 1e4, 0.18144, 1e-5);
+  const double v = (4 + std::sqrt(16 + 4 * 8.44 * 4 * 0.17857)) / (2 * 8.44);
+  EXPECT_NEAR(v, 0.61218, 1e-4);
+  EXPECT_NEAR(2 * (0.17857 + v) * (0.17857 + v) - 30.745 / 1.82143 / 6 * v * v * v, 0.60514, 1e-4);
+  EXPECT_NEAR(0.60514 / (0.9 * 0.96 * 26000) * 1e4, 0.26938, 1e-5);
   for (const double my : {15.0, 22.0}) {
     for (const UnitSystem& un : kUnits) {
       for (double sign : {1.0, -1.0}) {
@@ -410,9 +456,9 @@ TEST(FootingLever, APadTallerThanItsDepthShowsAndIsReinforcedForTheWorseLever) {
         const KMong& f = m.Foundations[1];
         ASSERT_NEAR(GlobalEngineeringTables().RebarTable[f.MainSteelGroup].Compressive, 2600, 1e-3);
         if (my == 15) {
-          EXPECT_NEAR(f.MaxEdgePressure / stress, 14.25, 1e-3);
+          EXPECT_NEAR(f.MaxEdgePressure / stress, 15.25, 1e-3);
           EXPECT_NEAR(f.MinEdgePressure / stress, -2.25, 1e-3);
-          EXPECT_NEAR(f.TopSteelAreaX / (l * l) * 1e4, 0.18144, 2e-4);
+          EXPECT_NEAR(f.TopSteelAreaX / (l * l) * 1e4, 0.26938, 2e-4);
           EXPECT_EQ(f.TopSteelAreaY, 0);
           EXPECT_EQ(PadFootingLift(m, f), "");
         } else {
@@ -438,7 +484,11 @@ namespace {
 // FZ + 2 B L' D (L' = 1.2 B), my = -MY - FX L, the linear edges N / (B L')
 // +- 6 |my| / (B^2 L'): the pad shows the largest and the least over its
 // levers, and one a check of the design passes is neither lifted nor
-// refused. A pad no taller than its depth has one lever.
+// refused. A pad no taller than its depth has one lever and one weight, as
+// it always had; one taller weighs N = FZ + 2 B L' h as well (its concrete
+// over its height presses the base): the largest pressures and the centre
+// take that, the least the lighter, and the base the design gives passes by
+// hand under both (centre within R, peak within 1.2 R, half in contact).
 TEST(FootingLever, SweepPadsShowTheirWorseLeverAndStandWhereItPasses) {
   GlobalEngineeringTables() = test::BuiltInTables();
   const UnitSystem units[] = {kUnits[0], kUnits[1], kUnits[2], {"mm/T", kLengthMm, kForceT}};
@@ -461,19 +511,7 @@ TEST(FootingLever, SweepPadsShowTheirWorseLeverAndStandWhereItPasses) {
             const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
             const double stress = t / (l * l);
             const double fx = 8 * sign, my = 15 * sign * turn;  // the support's
-            Model m = ModelIn(u);
-            KMong pad = test::PadFootingData();
-            test::SetAllRows(pad, float(fx * t), 0, float(fz * t), 0, float(my * t * l));
-            PadFootingDesignForm form = PadFootingDesignDefaults(m);
-            form.depth = typed(d, u.length);
-            form.ratio = "1,2";
-            form.initialWidth = typed(1.0, u.length);
-            form.initialHeight = typed(h0, u.length);
-            form.coverA1 = form.coverA2 = typed(0.04, u.length);
-            form.offsetX = form.offsetY = "0";
-            ASSERT_TRUE(ReadPadFootingDesignForm(form, pad).ok());
-            pad.ColumnSizeX = pad.ColumnSizeY = float(0.3 * l);
-            m.Foundations = {KMong{}, pad};
+            Model m = PadToDesignIn(u, typed, d, h0, fx, fz, my);
             ScopedNoticeRecorder notices;
             ScopedProgressRecorder progress;
             DesignFoundations(m, 1);
@@ -483,20 +521,34 @@ TEST(FootingLever, SweepPadsShowTheirWorseLeverAndStandWhereItPasses) {
               ASSERT_EQ(f.PadFootingOk, 1);
               const double h = f.FootingHeight / l, b = f.PlanSizeX / l, w = f.PlanSizeY / l;
               ASSERT_NEAR(w, 1.2 * b, 1e-4);
-              const double nn = fz + 2 * b * w * d, mean = nn / (b * w);
+              // The depth's weight, and where the pad is taller its height's
+              // (equal to the depth's where it is not: such a pad as before).
+              const double mean = (fz + 2 * b * w * d) / (b * w);
+              const double heavy = (fz + 2 * b * w * std::max(d, h)) / (b * w);
               std::vector<double> levers = {std::max(d, h)};
               if (h > d + 1e-6) levers.push_back(d);
               double most = -1e9, least = 1e9;
               for (const double lever : levers) {
                 const double swing = 6 * std::fabs(-my - fx * lever) / (b * b * w);
-                most = std::max(most, mean + swing);
+                most = std::max(most, heavy + swing);
                 least = std::min(least, mean - swing);
               }
-              const double one = mean + 6 * std::fabs(-my - fx * levers.front()) / (b * b * w);
+              const double one = heavy + 6 * std::fabs(-my - fx * levers.front()) / (b * b * w);
               if (pass == 0 && levers.size() > 1) ++taller;
               if (pass == 0 && most > one + 1e-3) ++apart;
               EXPECT_NEAR(f.MaxEdgePressure / stress, most, 1e-4 * most + 1e-3);
               EXPECT_NEAR(f.MinEdgePressure / stress, least, 1e-4 * most + 1e-3);
+              EXPECT_NEAR(f.MaxCentrePressure / stress, heavy, 1e-4 * heavy + 1e-3);
+              // Under each weight and lever the base stands by hand.
+              const double r = std::min(f.SoilResistance, f.BearingPressure) / stress;
+              EXPECT_LE(heavy, r * (1 + 1e-4));
+              for (const double over : {std::max(d, h), d})
+                for (const double lever : levers) {
+                  const double nn = fz + 2 * b * w * over, e = std::fabs(-my - fx * lever) / nn;
+                  const double p = e <= b / 6 ? nn / (b * w) * (1 + 6 * e / b) : 2 * nn / (3 * w * (b / 2 - e));
+                  EXPECT_LE(p, 1.2 * r * (1 + 1e-4)) << "over " << over << " lever " << lever << " B " << b;
+                  EXPECT_GE(e <= b / 6 ? 1.0 : 3 * (b / 2 - e) / b, 0.5 - 1e-6) << "over " << over;
+                }
               EXPECT_EQ(PadFootingLift(m, f), "");
               EXPECT_EQ(PadFootingRefusal(m, f), "");
               m.Foundations[1].DesignMode = 0;
@@ -556,6 +608,76 @@ TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
           m.Foundations[1].DesignMode = 0;
           DesignFoundations(m, 1);
         }
+      }
+}
+
+// A pad 0.5 m deep designed from 1.0 m high stands 0.5 m above +0.0: its
+// concrete over the height, not the depth, presses its base. By hand (m, T),
+// with the base B x 1.2 B the design gives, on each lever L (1.0 and 0.5)
+// and each weight W (2 B L' h, and 2 B L' D where the lighter lifts more):
+// N = FZ + W, e = |MY + FX L| / N, the peak N / A (1 + 6 e / B) within the
+// kern, else 2 N / (3 L' (B / 2 - e)), in contact 3 (B / 2 - e) / B; the
+// centre N / A within R, the peak within 1.2 R, half the base in contact.
+// Weighed over the depth alone, FZ 20, FX 8 against MY 15, the design
+// gave 2.1 x 2.52 m: over the height N = 20 + 2.1 x 2.52 x 2 = 30.584, on
+// the depth's lever e = (15 - 8 x 0.5) / 30.584 = 0.35967 > 2.1 / 6, peak
+// 2 x 30.584 / (3 x 2.52 x (1.05 - 0.35967)) = 11.720 T/m2 against 1.2 R =
+// 1.2 x 9.2649 = 11.118; its centre 30.584 / 5.292 = 5.779 was shown 4.779.
+// The base must be the least that passes: 0.1 m narrower fails by hand (R
+// of that base the soil's) and the program's check refuses it.
+TEST(FootingLever, APadTallerThanItsDepthIsSizedForItsConcreteOverItsHeight) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const UnitSystem units[] = {kUnits[0], kUnits[2]};
+  struct Hand {
+    bool passes;
+    double peak, centre;
+  };
+  auto hand = [](double fz, double fx, double my, double b, double d, double h, double r) {
+    const double w = 1.2 * b;
+    Hand out{true, 0, 0};
+    for (const double depth : {h, d})
+      for (const double lever : {h, d}) {
+        const double n = fz + 2 * b * w * depth, e = std::fabs(my + fx * lever) / n;
+        const double p = e <= b / 6 ? n / (b * w) * (1 + 6 * e / b) : 2 * n / (3 * w * (b / 2 - e));
+        const double share = e <= b / 6 ? 1.0 : 3 * (b / 2 - e) / b;
+        out.peak = std::max(out.peak, p), out.centre = std::max(out.centre, n / (b * w));
+        out.passes = out.passes && e < b / 2 && share >= 0.5 - 1e-6 && p <= 1.2 * r * (1 + 1e-4) &&
+                     n / (b * w) <= r * (1 + 1e-4);
+      }
+    return out;
+  };
+  int n = 0;
+  for (const double fz : {20.0, 250.0})
+    for (const double turn : {1.0, -1.0})
+      for (const double sign : {1.0, -1.0}) {
+        const UnitSystem& u = units[++n % 2];
+        SCOPED_TRACE(std::string(u.name) + " FZ " + std::to_string(fz) + (turn > 0 ? " same" : " opposite") +
+                     (sign > 0 ? " +" : " -"));
+        const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+        const double stress = t / (l * l);
+        const double fx = 8 * sign, my = 15 * sign * turn;
+        Model m = PadToDesignIn(u, Typed, 0.5, 1.0, fx, fz, my);
+        ScopedNoticeRecorder notices;
+        ScopedProgressRecorder progress;
+        DesignFoundations(m, 1);
+        const KMong f = m.Foundations[1];
+        ASSERT_EQ(f.PadFootingOk, 1);
+        const double h = f.FootingHeight / l, b = f.PlanSizeX / l;
+        ASSERT_NEAR(h, 1.0, 1e-4);
+        const double r = std::min(f.SoilResistance, f.BearingPressure) / stress;
+        const Hand at = hand(fz, fx, my, b, 0.5, h, r);
+        EXPECT_TRUE(at.passes) << "B " << b << " peak " << at.peak << " centre " << at.centre << " R " << r;
+        EXPECT_NEAR(f.MaxCentrePressure / stress, at.centre, 1e-4 * at.centre + 1e-3);
+        // The least: the same pad checked 0.1 m narrower fails by hand.
+        KMong g = f;
+        g.DesignMode = 0;
+        g.PlanSizeX = float((b - 0.1) * l), g.PlanSizeY = float(1.2 * (b - 0.1) * l);
+        m.Foundations[1] = g;
+        DesignFoundations(m, 1);
+        const KMong& narrower = m.Foundations[1];
+        const double rn = std::min(narrower.SoilResistance, narrower.BearingPressure) / stress;
+        EXPECT_FALSE(hand(fz, fx, my, b - 0.1, 0.5, h, rn).passes) << "B " << b;
+        EXPECT_EQ(narrower.PadFootingOk, 0) << "B " << b;
       }
 }
 

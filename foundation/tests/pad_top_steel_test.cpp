@@ -254,14 +254,21 @@ TEST(PadTopSteel, SweepTheTopSteelOfPadsAtEveryPlacementCarriesTheirHogging) {
           const KMong& f = m.Foundations[1];
           if (f.PadFootingOk != 1) continue;
           ++designed;
-          const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l, h = f.FootingHeight / l, w = 2 * depth;
+          const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l, h = f.FootingHeight / l;
           const double cx = f.ColumnOffsetX / l, cy = f.ColumnOffsetY / l;
           // The sideways force turns the pad over the larger of its depth
-          // and its height.
-          const double turn = std::max(depth, h);
-          if (h > depth + 1e-6) ++taller;
+          // and its height, and over the depth as well where it is taller;
+          // such a pad weighs 2 h T/m2 on its base (its concrete over its
+          // height), and 2 D where the lighter lifts more: the worse of each.
+          const bool above = h > depth + 1e-6;
+          const std::vector<double> turns = above ? std::vector<double>{h, depth} : std::vector<double>{depth};
+          const std::vector<double> blocks =
+              above ? std::vector<double>{2 * h, 2 * depth} : std::vector<double>{2 * depth};
+          if (above) ++taller;
           const double r = std::min(f.SoilResistance, f.BearingPressure) / (t / (l * l));
           double hx = 0, hy = 0;
+          for (const double turn : turns)
+          for (const double w : blocks)
           for (int k : {1, 2}) {
             // N with the block, moments at the base over that lever, the
             // column's eccentric moment where the design takes it.
