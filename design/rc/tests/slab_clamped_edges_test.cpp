@@ -591,7 +591,7 @@ TEST(SlabsOverABeam, AnEdgeBeamsSlabKeepsItsOwnHoggingAtTheEdge) {
     const bool triangles = mesh == Mesh::kRising || mesh == Mesh::kAlternating;
     for (int k = 1; k < static_cast<int>(std::lround(6 / h)); ++k) {
       const double y = h * k, got = LeastSteelAt(d, u, 6, y, top1), want = LeastSteelAt(fine, kUnits[0], 6, y, top1);
-      EXPECT_GE(got, (h < 1.5 ? 0.9 : 0.5) * want) << what << " y " << y;
+      EXPECT_GE(got, (h < 1.5 ? 0.9 : 0.85) * want) << what << " y " << y;
       if (triangles && h < 1.5) EXPECT_LE(got, 1.6 * want) << what << " y " << y;
       // Columns of four-node shells at 1.5 m read 1.6-1.8 times the fine
       // mesh's largest beside the slab's corners, as four-node shells alone do.
