@@ -448,8 +448,14 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         nextTo[static_cast<size_t>(a)].push_back(b);
         nextTo[static_cast<size_t>(b)].push_back(a);
       }
+      // A beam's ends stand on its supports, whose reactions the slab's
+      // corners there pass to it: the turning there is no moment the slab
+      // carries across the beam (a slab's edge beam, 0.5 m triangles: 7.17
+      // T.m/m sagging at its ends against 1.54 hogging at its middle, which
+      // it outweighed).
       double lineMoment = 0;
-      for (int j = 0; j < nj; ++j) lineMoment += -turning(j) + fixedEnd(j) / 2;
+      for (int j = 0; j < nj; ++j)
+        if (!first.beam || nextTo[static_cast<size_t>(j)].size() > 1) lineMoment += -turning(j) + fixedEnd(j) / 2;
       const double lineSign = lineMoment >= 0 ? 1.0 : -1.0;
       for (int j = 0; j < nj; ++j) {
         double turn = 2 * turning(j), fixed = 2 * fixedEnd(j), length = 2 * share(j);
@@ -534,6 +540,11 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       }
       for (const auto& [joint, j] : index) {
         statics(j) = section.Spread(total, linear ? firstMoment : 0, at(joint));
+        // A beam's line whose mean has the other sign than its stretch's is
+        // a beam turning with its twist, sagging by its ends and hogging
+        // between: the mean is no moment the slab carries at any joint of
+        // it, its stretch's is.
+        if (stretch && first.beam && (*stretch)(j) * statics(j) < 0) statics(j) = 0;
         if (stretch && (*stretch)(j) * statics(j) >= 0 && std::abs((*stretch)(j)) > std::abs(statics(j)))
           statics(j) = (*stretch)(j);
         if (!(v(j) * statics(j) > 0 && std::abs(v(j)) > std::abs(statics(j)))) v(j) = statics(j);
@@ -571,11 +582,9 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           // hogging line's is the mesh's swing (0.07 T.m/m sagging at a
           // corner triangle's joint 1.5 m from a clamped slab's corner
           // where the line gives 2.16 hogging and a fine mesh 1.63). Where
-          // the statics give the line no hogging (a slab's edge on a beam,
-          // turning with its twist, which they do not read: none at the
-          // middle of a 6 m edge and 1.32 T.m/m sagging a metre from its
-          // ends, 1 m triangles, where a fine mesh gives about 1.5 and 0.4
-          // hogging) the corner's own hogging stands. A four-node shell's beside
+          // the statics give the line no hogging (by the ends of a slab's
+          // edge on a beam, turning with its twist) the corner's own
+          // hogging stands. A four-node shell's beside
           // them is not: its corner, recovered from its own side against
           // neighbours that bend differently, overshoots the line (a 6 m
           // clamped strip, a row of quads beside a row of triangles, 1 m

@@ -536,52 +536,67 @@ TEST(SlabsOverABeam, EveryJointOverTheBeamHasTheFineMeshsSteel) {
 // fourth on a beam 0.3 x 0.6 m held at its ends: the slab one side of it,
 // designed under each code against the fine mesh under that code.
 // The beam's twist, held at its ends by the hinged edges, restrains the
-// slab's edge: the fine mesh (0.25 m quadrilaterals) reads 4.77 cm2/m of
-// top steel at the edge's middle, between the hinged edge's nothing (the
-// minimum 0.05 % x 12.5 x 100 = 0.625 cm2/m) and the clamped edge's
-// 14.13 (worked above). Read as a line like a beam under a continuous slab,
-// the slab's joints' turning gave its edge no moment at the middle and a
-// sagging one of 1.32 T.m/m a metre from its ends, which three-node shells
-// then took: 0.63 cm2/m all along the edge at 1 m cells cut alternately
-// and at 1.5 m cells of either pattern. The three-node shells' own corners
-// there read 0.52-0.99 of the fine mesh at the edge's middle (1.5 m cells
-// of either pattern 2.50 / 2.85 for 4.77); cut alternately at 1 m, 1.94 /
-// 3.93 / 4.74 for 1.23 / 4.08 / 4.77 from a metre off its ends to the
-// middle.
+// slab's edge: the fine mesh (0.25 m quadrilaterals) reads 0.625 / 1.23 /
+// 3.07 / 4.08 / 4.60 / 4.77 cm2/m of top steel 0.5 / 1 / 1.5 / 2 / 2.5 / 3
+// m along the edge, between the hinged edge's nothing (the minimum 0.05 %
+// x 12.5 x 100 = 0.625 cm2/m) and the clamped edge's 14.13 (worked above).
+// Read as a line like a beam under a continuous slab, the slab's joints'
+// turning, each joint's over its stretch, gives the edge 1.54 / 1.49 /
+// 1.32 / 1.02 T.m/m hogging 3 / 2.5 / 2 / 1.5 m along it (0.5 m triangles;
+// the fine mesh about 1.56 / 1.50 / 1.33 / 1.00), but the turning the
+// beam's ends pass to their supports (7.17 T.m/m sagging at 0.5 m) set the
+// line's sign, so the line gave its hogging joints nothing and the
+// triangles' own corners stood, their least 0.43 / 0.64 / 0.74 / 0.81 of
+// the fine mesh 1.5 / 2 / 2.5 / 3 m along (rising cut at 0.5 m); cut
+// alternately 0.51 / 0.94 / 0.74 / 0.99 / 0.85 from 1 to 3 m at 0.5 m,
+// 0.48 / 0.98 / 0.78 at 0.75 m, 0.51 / 0.56 / 1.00 at 1 m. Now each joint
+// reads 0.94-1.13 of the fine mesh where that needs more than its minimum;
+// a metre from the ends, where it needs 1.23, up to 1.34 (0.5 m cut
+// alternately: 1.64) and 1.58 (1 m cut alternately: 1.94). At 1.5 m the
+// line's stretches are the cells': 0.86-1.01. Four-node shells at the
+// edge (columns of them, or quadrilaterals alone) read their own corners
+// there, 2.14-7.03 a metre from the ends at 1 m, below the fine mesh's
+// largest.
 TEST(SlabsOverABeam, AnEdgeBeamsSlabKeepsItsOwnHoggingAtTheEdge) {
   const auto top1 = [](const auto& r) { return static_cast<double>(r.AsTop1); };
   const int codes[] = {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110};
-  std::map<int, std::pair<double, double>> fines;  // code: the fine mesh's steel at the edge's middle, its largest
+  std::map<int, Designed> fines;
+  std::map<int, double> largests;  // code: the fine mesh's largest along the edge
   for (const int code : codes) {
-    Designed fine;
+    Designed& fine = fines[code];
     AnalyseAndDesign(SlabsOverALine(0.25, Mesh::kQuads, Mesh::kQuads, false, Over::kEdgeBeam), kUnits[0], kShellSlab,
                      fine, code);
     ASSERT_TRUE(fine.ok);
     double largest = 0;
     for (int k = 1; k < 24; ++k) largest = std::max(largest, LeastSteelAt(fine, kUnits[0], 6, 0.25 * k, top1));
-    fines[code] = {LeastSteelAt(fine, kUnits[0], 6, 3, top1), largest};
-    EXPECT_GT(fines[code].first, 0.625) << code;
+    largests[code] = largest;
+    EXPECT_GT(LeastSteelAt(fine, kUnits[0], 6, 3, top1), 0.625) << code;
     EXPECT_LT(largest, 14.13) << code;
   }
-  const std::pair<double, Mesh> cases[] = {{1.0, Mesh::kAlternating}, {0.5, Mesh::kRising},   {1.5, Mesh::kRising},
-                                           {1.5, Mesh::kAlternating}, {1.0, Mesh::kRising},   {1.0, Mesh::kMixedRows},
-                                           {1.5, Mesh::kMixedColumns}};
+  const std::pair<double, Mesh> cases[] = {
+      {0.5, Mesh::kRising},       {1.0, Mesh::kAlternating},  {0.75, Mesh::kRising},    {0.5, Mesh::kAlternating},
+      {1.0, Mesh::kRising},       {0.75, Mesh::kAlternating}, {1.0, Mesh::kMixedRows},  {0.5, Mesh::kMixedColumns},
+      {0.75, Mesh::kMixedRows},   {0.5, Mesh::kMixedRows},    {1.0, Mesh::kMixedColumns}, {0.75, Mesh::kMixedColumns},
+      {1.5, Mesh::kRising},       {1.5, Mesh::kAlternating},  {1.5, Mesh::kMixedColumns}};
   int n = 0;
   for (const auto& [h, mesh] : cases) {
     const Units& u = kUnits[static_cast<std::size_t>(n % 3)];
     const int code = codes[n++ % 4];
-    const auto [middle, largest] = fines[code];
+    const Designed& fine = fines[code];
     const std::string what = std::string(u.length) + " code " + std::to_string(code) + " h " + std::to_string(h) +
                              " mesh " + std::to_string(static_cast<int>(mesh));
     Designed d;
     AnalyseAndDesign(SlabsOverALine(h, mesh, mesh, false, Over::kEdgeBeam), u, kShellSlab, d, code);
     ASSERT_TRUE(d.ok) << what;
-    EXPECT_GE(LeastSteelAt(d, u, 6, 3, top1), 0.5 * middle) << what;
-    // Columns of four-node shells at 1.5 m read 1.6-1.8 times the fine
-    // mesh's largest beside the slab's corners, as four-node shells alone do.
-    if (h < 1.5 || mesh != Mesh::kMixedColumns)
-      for (int k = 1; k < static_cast<int>(std::lround(6 / h)); ++k)
-        EXPECT_LE(LeastSteelAt(d, u, 6, h * k, top1), 1.3 * largest) << what << " y " << h * k;
+    const bool triangles = mesh == Mesh::kRising || mesh == Mesh::kAlternating;
+    for (int k = 1; k < static_cast<int>(std::lround(6 / h)); ++k) {
+      const double y = h * k, got = LeastSteelAt(d, u, 6, y, top1), want = LeastSteelAt(fine, kUnits[0], 6, y, top1);
+      EXPECT_GE(got, (h < 1.5 ? 0.9 : 0.85) * want) << what << " y " << y;
+      if (triangles && h < 1.5) EXPECT_LE(got, 1.6 * want) << what << " y " << y;
+      // Columns of four-node shells at 1.5 m read 1.6-1.8 times the fine
+      // mesh's largest beside the slab's corners, as four-node shells alone do.
+      if (h < 1.5 || mesh != Mesh::kMixedColumns) EXPECT_LE(got, 1.3 * largests[code]) << what << " y " << y;
+    }
   }
 }
 }  // namespace
