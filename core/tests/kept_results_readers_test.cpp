@@ -60,6 +60,7 @@ const std::vector<Watched>& WatchedFields() {
         "foundation/soil.cpp",                            // the foundation design, asked by foundation_design.cpp
         "foundation/analysis/analysis_run.cpp",           // the soil run asks
         "foundation/analysis/engine_output.cpp", "foundation/analysis/analysis_units.cpp",  // within it
+        "foundation/analysis/foundation_model.cpp",       // within it: the lever each row turns over
         "project/access_export_results.cpp"}},            // the export, asked in access_export.cpp
       // The foundation design and its starter bars.
       {"PileCapOk", Touch::Read,
