@@ -579,6 +579,14 @@ namespace {
 // what the block was judged on before). A cap 1.5 deep and 1.0 high: one
 // lever, 12 + 1.5 = 13.5, phi (1.5 x 12 + 10.5 x 28) / 12 = 26 deg, 24
 // tan(6.5 deg) = 2.73446, bq = 5.18446, 576 / 139.351 = 4.1335.
+// The block presses the tips with the cap's concrete over its height, as
+// the cap presses its piles: piles 9 x 0.35^2, soil 1.8 T/m3 to 3.0 m then
+// 1.95, piles 2.5. D 1.0, h 1.5: cap 2.8^2 x 2 x 1.5 = 23.52, soil 5.11376^2
+// x (2 x 1.8 + 10 x 1.95) = 604.078, piles 1.1025 x (2 x 0.7 + 10 x 0.55)
+// = 7.6072: centre (100 + 23.52 + 604.078 + 7.6072) / 26.1505 = 28.1143
+// T/m2 (the cap over its depth, 15.68, gave 27.8145). D 1.5, h 1.0: cap
+// 23.52, soil 5.18446^2 x (1.5 x 1.8 + 10.5 x 1.95) = 622.912, piles
+// 1.1025 x (1.5 x 0.7 + 10.5 x 0.55) = 7.5246: 753.957 / 26.8786 = 28.0504.
 TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
   GlobalEngineeringTables() = test::BuiltInTables();
   const double pi = 3.14159265358979;
@@ -587,8 +595,8 @@ TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
   EXPECT_NEAR(bq2, 5.18446, 1e-5);
   EXPECT_NEAR(576 / std::pow(bq1, 3), 4.3073, 1e-4);
   const struct {
-    double depth, height, rise;
-  } cases[] = {{1.0, 1.5, 4.3073}, {1.5, 1.0, 4.1335}};
+    double depth, height, rise, centre;
+  } cases[] = {{1.0, 1.5, 4.3073, 28.1143}, {1.5, 1.0, 4.1335, 28.0504}};
   for (const auto& c : cases)
     for (const UnitSystem& u : kUnits)
       for (double sign : {1.0, -1.0}) {
@@ -605,6 +613,7 @@ TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
           ASSERT_NEAR(f.PlanSizeX / l, 2.8, 1e-4);
           ASSERT_NEAR(f.FootingHeight / l, std::max(c.height, 1.0), 1e-4);
           EXPECT_NEAR((f.MaxEdgePressure - f.MaxCentrePressure) / (t / (l * l)), c.rise, 2e-3);
+          EXPECT_NEAR(f.MaxCentrePressure / (t / (l * l)), c.centre, 2e-3);
           m.Foundations[1].DesignMode = 0;
           DesignFoundations(m, 1);
         }
