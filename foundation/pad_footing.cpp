@@ -104,46 +104,51 @@ double PadPunchingCapacityOn(const KMong& f, double h, int k, double lever, cons
   const double cx = f.DesignMode == 1 ? EccentricityX(f) : f.ColumnOffsetX;
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
   const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
-  const double block = units.BlockUnitWeight * f.Depth;
-  const BaseContact contact = RowContact(f, k, lx, ly, lever, lx * ly * block);
-  const double r = std::max(f.SoilResistance, f.BearingPressure);
-  const bool pulls = f.ReactionRows[k][2] < 0;
-  const double most = 2 * (bc + hc + h) * h;
-  // The sides of the contour (left, right, bottom, top): where each lies at
-  // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
-  // reaches (h0 beyond it), and the base's edge on that side.
-  const double d = h0 / 2;
-  const FreeEdgeSides sides{{xl, xr, yb, yt}, {-lx / 2, lx / 2, -ly / 2, ly / 2}, {hc, hc, bc, bc}};
-  const double* face = sides.face;
-  const double* edge = sides.edge;
-  const double outward[4] = {-1, 1, -1, 1};
-  const double must[4] = {d, d, d, d}, reach_out[4] = {h0, h0, h0, h0};
-  // The block pushed out stops at a free edge: a side whose contour would
-  // lie beyond its edge is gone, and one whose face stands less than h0 +
-  // w / 2 from its edge (w its width) may be, the contour running on to
-  // that edge being there the shorter (two runs of e - d for a side of w +
-  // 2d). Where a side is gone its neighbours, and the part of the base the
-  // block cuts out, run to that edge. The least of those governs.
+  // A pad taller than its depth pushes out a block weighed as its base is
+  // (FootingWeights): the soil under the block judged with each weight, the
+  // block's own with that same weight, the worse governing.
   double least = std::numeric_limits<double>::infinity();
-  for (const unsigned open : FreeEdgeOpenings(sides, must, reach_out)) {
-    double line[4], reach[4];
-    for (int side = 0; side < 4; ++side) {
-      const bool is_open = open & (1u << side);
-      const double room = sides.Room(side);
-      line[side] = is_open ? edge[side] : face[side] + outward[side] * d;
-      reach[side] = is_open ? edge[side] : face[side] + outward[side] * std::min(h0, std::max(room, 0.0));
+  for (const double weight : FootingWeights(f, lx, ly, h, units)) {
+    const double block = lx * ly > 0 ? weight / (lx * ly) : 0.0;
+    const BaseContact contact = RowContact(f, k, lx, ly, lever, weight);
+    const double r = std::max(f.SoilResistance, f.BearingPressure);
+    const bool pulls = f.ReactionRows[k][2] < 0;
+    const double most = 2 * (bc + hc + h) * h;
+    // The sides of the contour (left, right, bottom, top): where each lies at
+    // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
+    // reaches (h0 beyond it), and the base's edge on that side.
+    const double d = h0 / 2;
+    const FreeEdgeSides sides{{xl, xr, yb, yt}, {-lx / 2, lx / 2, -ly / 2, ly / 2}, {hc, hc, bc, bc}};
+    const double* face = sides.face;
+    const double* edge = sides.edge;
+    const double outward[4] = {-1, 1, -1, 1};
+    const double must[4] = {d, d, d, d}, reach_out[4] = {h0, h0, h0, h0};
+    // The block pushed out stops at a free edge: a side whose contour would
+    // lie beyond its edge is gone, and one whose face stands less than h0 +
+    // w / 2 from its edge (w its width) may be, the contour running on to
+    // that edge being there the shorter (two runs of e - d for a side of w +
+    // 2d). Where a side is gone its neighbours, and the part of the base the
+    // block cuts out, run to that edge. The least of those governs.
+    for (const unsigned open : FreeEdgeOpenings(sides, must, reach_out)) {
+      double line[4], reach[4];
+      for (int side = 0; side < 4; ++side) {
+        const bool is_open = open & (1u << side);
+        const double room = sides.Room(side);
+        line[side] = is_open ? edge[side] : face[side] + outward[side] * d;
+        reach[side] = is_open ? edge[side] : face[side] + outward[side] * std::min(h0, std::max(room, 0.0));
+      }
+      double contour = 0;
+      for (int side = 0; side < 4; ++side) {
+        if (open & (1 << side)) continue;
+        contour += side < 2 ? line[3] - line[2] : line[1] - line[0];
+      }
+      const double faces = rk * std::min(contour * h0, most);
+      const double area = std::max(0.0, reach[1] - reach[0]) * std::max(0.0, reach[3] - reach[2]);
+      const double relief = ContactLoadWithin(contact, reach[0], reach[1], reach[2], reach[3]).Load - block * area;
+      // A column that pulls lifts the part within the contour: the block over
+      // it holds it down, less the soil pushing it up.
+      least = std::min(least, faces + (pulls ? -relief : std::min(relief, r * area)));
     }
-    double contour = 0;
-    for (int side = 0; side < 4; ++side) {
-      if (open & (1 << side)) continue;
-      contour += side < 2 ? line[3] - line[2] : line[1] - line[0];
-    }
-    const double faces = rk * std::min(contour * h0, most);
-    const double area = std::max(0.0, reach[1] - reach[0]) * std::max(0.0, reach[3] - reach[2]);
-    const double relief = ContactLoadWithin(contact, reach[0], reach[1], reach[2], reach[3]).Load - block * area;
-    // A column that pulls lifts the part within the contour: the block over
-    // it holds it down, less the soil pushing it up.
-    least = std::min(least, faces + (pulls ? -relief : std::min(relief, r * area)));
   }
   return std::isfinite(least) ? least : 0.0;
 }

@@ -477,9 +477,10 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
   const double spread = 2 * lp * std::tan(phi / 4 * std::numbers::pi / 180);
   const double bq = f.PlanSizeX - d + spread, lq = f.PlanSizeY - d + spread;
   const double n = double(f.PileCount());
-  // The cap with its soil, then every layer between the cap base and the
-  // tips (the last layer going on downwards).
-  double weight = BlockWeight(f.PlanSizeX, f.PlanSizeY, depth, units);
+  // Every layer between the cap base and the tips (the last layer going on
+  // downwards), then the cap with its soil, weighed as it presses its piles
+  // and as it holds them (FootingWeights).
+  double weight = 0;
   bottom = 0;
   for (std::size_t i = 1; i <= soil.LayerCount(); ++i) {
     const KSoilLayer& layer = soil.Layers[i];
@@ -495,7 +496,9 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
   // support on its top, as well as its depth).
   std::vector<double> levers;
   for (const double lever : FootingLevers(f, f.FootingHeight)) levers.push_back(lever + lp);
-  FindBasePressures(f, bq, lq, levers, weight);
+  std::vector<double> weights = FootingWeights(f, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units);
+  for (double& w : weights) w += weight;
+  FindBasePressures(f, bq, lq, levers, weights);
   f.Settlement = static_cast<float>(SettlementAt(f, soil, units, f.MaxCentreComb, bq, lq, tip, 0, 0, 0));
 }
 

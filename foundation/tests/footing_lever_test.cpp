@@ -579,6 +579,14 @@ namespace {
 // what the block was judged on before). A cap 1.5 deep and 1.0 high: one
 // lever, 12 + 1.5 = 13.5, phi (1.5 x 12 + 10.5 x 28) / 12 = 26 deg, 24
 // tan(6.5 deg) = 2.73446, bq = 5.18446, 576 / 139.351 = 4.1335.
+// The block presses the tips with the cap's concrete over its height, as
+// the cap presses its piles: piles 9 x 0.35^2, soil 1.8 T/m3 to 3.0 m then
+// 1.95, piles 2.5. D 1.0, h 1.5: cap 2.8^2 x 2 x 1.5 = 23.52, soil 5.11376^2
+// x (2 x 1.8 + 10 x 1.95) = 604.078, piles 1.1025 x (2 x 0.7 + 10 x 0.55)
+// = 7.6072: centre (100 + 23.52 + 604.078 + 7.6072) / 26.1505 = 28.1143
+// T/m2 (the cap over its depth, 15.68, gave 27.8145). D 1.5, h 1.0: cap
+// 23.52, soil 5.18446^2 x (1.5 x 1.8 + 10.5 x 1.95) = 622.912, piles
+// 1.1025 x (1.5 x 0.7 + 10.5 x 0.55) = 7.5246: 753.957 / 26.8786 = 28.0504.
 TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
   GlobalEngineeringTables() = test::BuiltInTables();
   const double pi = 3.14159265358979;
@@ -587,8 +595,8 @@ TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
   EXPECT_NEAR(bq2, 5.18446, 1e-5);
   EXPECT_NEAR(576 / std::pow(bq1, 3), 4.3073, 1e-4);
   const struct {
-    double depth, height, rise;
-  } cases[] = {{1.0, 1.5, 4.3073}, {1.5, 1.0, 4.1335}};
+    double depth, height, rise, centre;
+  } cases[] = {{1.0, 1.5, 4.3073, 28.1143}, {1.5, 1.0, 4.1335, 28.0504}};
   for (const auto& c : cases)
     for (const UnitSystem& u : kUnits)
       for (double sign : {1.0, -1.0}) {
@@ -605,6 +613,7 @@ TEST(FootingLever, ACapTallerThanItsDepthBearsOnItsTipsOverItsHeight) {
           ASSERT_NEAR(f.PlanSizeX / l, 2.8, 1e-4);
           ASSERT_NEAR(f.FootingHeight / l, std::max(c.height, 1.0), 1e-4);
           EXPECT_NEAR((f.MaxEdgePressure - f.MaxCentrePressure) / (t / (l * l)), c.rise, 2e-3);
+          EXPECT_NEAR(f.MaxCentrePressure / (t / (l * l)), c.centre, 2e-3);
           m.Foundations[1].DesignMode = 0;
           DesignFoundations(m, 1);
         }
@@ -679,6 +688,66 @@ TEST(FootingLever, APadTallerThanItsDepthIsSizedForItsConcreteOverItsHeight) {
         EXPECT_FALSE(hand(fz, fx, my, b - 0.1, 0.5, h, rn).passes) << "B " << b;
         EXPECT_EQ(narrower.PadFootingOk, 0) << "B " << b;
       }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Punching of a pad 2.0 x 2.0 m, 0.3 m deep and 0.6 m high, a 0.3 x 1.8 m
+// column 0.8 m off the centre towards the side FZ 20 T with MY 14 T.m
+// lifts (its eccentric moment taken by tie beams), h0 = 0.56. The column
+// stands 0.05 m from its edge and 0.1 m from the sides along it (under d =
+// 0.28): those sides are gone, the contour is the far face's 2.0 m line,
+// rk 2.0 x 0.56, and the pushed block reaches from the near edge to -0.65
+// + 0.56 = -0.09 m, 0.91 x 2.0 m: its relief the soil under it less the
+// pad and fill over it. The soil is judged with the weight that makes it
+// and the block subtracted with that same weight, the worse of the two:
+//   over the depth, W 2 x 2 x 0.3 x 2 = 2.4 T, N 22.4, e 0.625, contact
+//     3 x 0.375 = 1.125 m from the far edge (from x = -0.125), peak 2 x
+//     22.4 / (3 x 2 x 0.375) = 19.911 T/m2: under the block 19.911 /
+//     1.125 x 0.035^2 / 2 x 2 = 0.02168 T, less 2.4 x 1.82 / 4 = 1.092:
+//     -1.0703 T;
+//   over the height (the pad's concrete stands on it), W 4.8 T, N 24.8, e
+//     0.56452, contact 3 x 0.43548 = 1.30645 m (from x = -0.30645), peak 2
+//     x 24.8 / (3 x 2 x 0.43548) = 18.983 T/m2: under the block 18.983 /
+//     1.30645 x 0.21645^2 / 2 x 2 = 0.68074 T, less 4.8 x 1.82 / 4 = 2.184:
+//     -1.5033 T, the lower: the block over its height hangs the more on the
+//     column. Taken over the depth alone it was shown 0.43 T stronger.
+TEST(FootingLever, APadTallerThanItsDepthPunchesUnderTheWorseOfItsWeights) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double pk_d = 2 * 22.4 / (3 * 2 * 0.375), pk_h = 2 * 24.8 / (3 * 2 * (1 - 14 / 24.8));
+  EXPECT_NEAR(pk_d, 19.911, 1e-3);
+  EXPECT_NEAR(pk_h, 18.983, 1e-3);
+  const double c_h = 3 * (1 - 14 / 24.8), x0_h = 1 - c_h;
+  EXPECT_NEAR(pk_d / 1.125 * 0.035 * 0.035 - 2.4 * 1.82 / 4, -1.0703, 1e-4);
+  const double relief = pk_h / c_h * (-0.09 - x0_h) * (-0.09 - x0_h) - 4.8 * 1.82 / 4;
+  EXPECT_NEAR(relief, -1.5033, 1e-4);
+  const UnitSystem units[] = {kUnits[0], kUnits[2]};
+  for (const UnitSystem& u : units) {
+    for (const double side : {1.0, -1.0}) {
+      SCOPED_TRACE(std::string(u.name) + (side > 0 ? " +" : " -"));
+      const double l = LengthUnitFactor(kLengthM, u.length), t = ForceUnitFactor(kForceT, u.force);
+      Model m = ModelIn(u);
+      KMong f = test::PadFootingData();
+      f.DesignMode = 0;
+      f.EccentricMoments = false;
+      f.PlanSizeX = f.PlanSizeY = float(2.0 * l);
+      f.Depth = float(0.3 * l);
+      f.FootingHeight = float(0.6 * l);
+      f.CoverA1 = f.CoverA2 = float(0.04 * l);
+      f.ColumnSizeX = float(0.3 * l), f.ColumnSizeY = float(1.8 * l);
+      f.ColumnOffsetX = float(-0.8 * side * l), f.ColumnOffsetY = 0;
+      test::SetAllRows(f, 0, 0, float(20 * t), 0, float(-14 * side * t * l));
+      const double rk = GlobalEngineeringTables().ConcreteTable5574[f.ConcreteGrade].Rk * UnitsOf(m).KgPerCm2;
+      ASSERT_GT(rk, 0);
+      const double faces = rk * 2.0 * 0.56 * l * l;
+      EXPECT_NEAR(PadPunchingCapacity(f, f.FootingHeight, 1, GlobalEngineeringTables(), UnitsOf(m)) - faces,
+                  relief * t, 1e-4 * faces);
+    }
+  }
 }
 
 }  // namespace
