@@ -584,13 +584,19 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
           // where the line gives 2.16 hogging and a fine mesh 1.63). Where
           // the statics give the line no hogging (by the ends of a slab's
           // edge on a beam, turning with its twist) the corner's own
-          // hogging stands. A four-node shell's beside
+          // hogging stands; with no load on the line's shells (joint
+          // loads, a slab loaded one side only by them) the load gives no
+          // such sign and the line's statics hold (one slab of two over a
+          // beam loaded at its joints, 1 m triangles: 0.62 cm2/m of top
+          // steel a metre from the beam's end where the line gives 3.1 and
+          // a fine mesh 2.86). A four-node shell's beside
           // them is not: its corner, recovered from its own side against
           // neighbours that bend differently, overshoots the line (a 6 m
           // clamped strip, a row of quads beside a row of triangles, 1 m
           // cells: -5.49 T.m/m for qL^2/12 = -3.00), so it takes the line's.
           const double own = sign * normal(3);
-          const bool keep = own * moment(j) > 0 ? std::abs(own) > std::abs(moment(j)) : !(moment(j) * fixedEnd(j) > 0);
+          const bool keep = own * moment(j) > 0 ? std::abs(own) > std::abs(moment(j))
+                                                    : moment(j) * fixedEnd(j) < 0 || moment(j) == 0;
           if (m.shells[s].corners != 3 || !keep) bending.push_back({local, sign * moment(j)});
           return;
         }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -596,6 +597,76 @@ TEST(SlabsOverABeam, AnEdgeBeamsSlabKeepsItsOwnHoggingAtTheEdge) {
       // Columns of four-node shells at 1.5 m read 1.6-1.8 times the fine
       // mesh's largest beside the slab's corners, as four-node shells alone do.
       if (h < 1.5 || mesh != Mesh::kMixedColumns) EXPECT_LE(got, 1.3 * largests[code]) << what << " y " << y;
+    }
+  }
+}
+// The two slabs over the beam above, the left one alone loaded, by forces at
+// its joints (q h^2 = 1.4 h^2 T a joint, half that on the beam's line), the
+// right one not: no shell carries a load, so the load gives the line no
+// fixed-end moment. The line still hogs: the loaded slab held by the beam
+// and its unloaded neighbour reads between the hinged line's minimum 0.625
+// cm2/m and the clamped line's 14.13 (worked above); the fine mesh 5.89 at
+// the middle and 2.86 a metre from the ends. Three-node corners of the
+// other sign than the line's statics there kept their own sagging: 1 m
+// cells cut along the rising diagonal read the minimum 0.62 cm2/m a metre
+// from the beam's end (0.22 of the fine mesh), 1.5 m cells 0.62 for 4.37
+// (0.14); the right slab 0.62 for 0.95 at the middle (a 3 m span beside).
+// Now each joint reads at least 0.9 of the fine mesh (0.84 at 1.5 m: four
+// cells a span lean the middle's peak, 4.90 for 5.78 beside a 3 m span, as
+// before) and no more than 1.3 times the line's largest.
+TEST(SlabsOverABeam, ASlabLoadedAtItsJointsOneSideKeepsTheLinesHogging) {
+  const auto top1 = [](const auto& r) { return static_cast<double>(r.AsTop1); };
+  const int codes[] = {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110};
+  // The right slab b wide: the joints beyond 6 + b dropped with their
+  // shells, those at 6 + b hinged.
+  const auto loadedLeft = [](double h, Mesh mesh, double b) {
+    ModelText m = SlabsOverALine(h, mesh, mesh, false, Over::kBeam);
+    std::set<long> gone;
+    std::erase_if(m.joints, [&](const ModelText::Joint& j) { return j.x > 6 + b + 1e-9 && gone.insert(j.number).second; });
+    for (auto& j : m.joints)
+      if (std::abs(j.x - 6 - b) < 1e-9) j.restraint = "U1,U2,U3";
+    const auto cut = [&](const auto& e) { return std::any_of(e.begin() + 1, e.end(), [&](long k) { return gone.count(k) > 0; }); };
+    std::erase_if(m.shells, cut);
+    std::erase_if(m.triangles, cut);
+    m.uniform = 0;
+    for (const auto& j : m.joints)
+      if (!j.restraint && j.x < 6 + 1e-9) m.forces.push_back({j.number, {0, 0, -kLoad * h * h * (j.x < 6 - 1e-9 ? 1 : 0.5)}});
+    return m;
+  };
+  struct Case {
+    double h;
+    Mesh mesh;
+    double b;  // the right slab's span, m
+  } const cases[] = {{1.0, Mesh::kRising, 6},        {1.5, Mesh::kRising, 6},      {0.5, Mesh::kAlternating, 6},
+                     {0.75, Mesh::kMixedColumns, 6}, {1.0, Mesh::kMixedRows, 6},   {0.5, Mesh::kRising, 3},
+                     {1.5, Mesh::kRising, 3},        {1.0, Mesh::kAlternating, 3}, {1.5, Mesh::kAlternating, 6}};
+  std::map<std::pair<int, double>, Designed> fines;
+  int n = 0;
+  for (const Case& c : cases) {
+    const Units& u = kUnits[static_cast<std::size_t>(n % 3)];
+    const int code = codes[n++ % 4];
+    const std::pair<int, double> key(code, c.b);
+    if (!fines.count(key)) {
+      AnalyseAndDesign(loadedLeft(0.25, Mesh::kQuads, c.b), kUnits[0], kShellSlab, fines[key], code);
+      ASSERT_TRUE(fines[key].ok);
+    }
+    const Designed& fine = fines[key];
+    double largest = 0;
+    for (int k = 1; k < 24; ++k) largest = std::max(largest, LeastSteelAt(fine, kUnits[0], 6, 0.25 * k, top1, -1));
+    EXPECT_GT(largest, 0.625);
+    EXPECT_LT(largest, 14.13);
+    const std::string what = std::string(u.length) + " code " + std::to_string(code) + " h " + std::to_string(c.h) +
+                             " mesh " + std::to_string(static_cast<int>(c.mesh)) + " b " + std::to_string(c.b);
+    Designed d;
+    AnalyseAndDesign(loadedLeft(c.h, c.mesh, c.b), u, kShellSlab, d, code);
+    ASSERT_TRUE(d.ok) << what;
+    for (int k = 1; k < static_cast<int>(std::lround(6 / c.h)); ++k) {
+      const double y = c.h * k;
+      for (const int side : {-1, 1}) {
+        const double got = LeastSteelAt(d, u, 6, y, top1, side), want = LeastSteelAt(fine, kUnits[0], 6, y, top1, side);
+        EXPECT_GE(got, (c.h < 1.5 ? 0.9 : 0.84) * want) << what << " y " << y << " side " << side;
+        EXPECT_LE(got, 1.3 * largest) << what << " y " << y << " side " << side;
+      }
     }
   }
 }
