@@ -119,11 +119,6 @@ double HoggingMoment(const KMong& f, int k, bool alongX, const std::vector<CapCo
   return most;
 }
 
-// Whether pad footing f's column stands off the base's centre, at an edge
-// or a corner: its base carrying the column's eccentric moment, or tie
-// beams carrying it.
-bool StandsOffCentre(const KMong& f) { return f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0; }
-
 }  // namespace
 
 bool SteelIsPlaced(const KMong& f) {

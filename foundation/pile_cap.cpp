@@ -588,8 +588,7 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   // of it, which the rigid cap's statics with the moment counted give.
   // A cap taller than its depth carries the statics of each lever.
   std::vector<KMong> statics = CapStaticsOnEachLever(f, units);
-  const bool offCentre = f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0;
-  if (!f.EccentricMoments && offCentre && f.PileCount() > 0) {
+  if (!f.EccentricMoments && StandsOffCentre(f) && f.PileCount() > 0) {
     KMong leaning = f;
     leaning.EccentricMoments = 1;
     for (KMong& g : CapStaticsOnEachLever(leaning, units)) statics.push_back(std::move(g));

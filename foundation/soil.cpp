@@ -154,8 +154,8 @@ ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double le
 std::string EccentricMomentNote(const Model& model, const KMong& f) {
   const bool footing = f.FoundationKind == kFoundationPad || f.FoundationKind == kFoundationPileCap;
   if (!footing || f.EccentricMoments) return {};
+  if (!StandsOffCentre(f)) return {};
   const double ex = f.ColumnOffsetX, ey = f.ColumnOffsetY;
-  if (ex == 0 && ey == 0) return {};
   int row = 0;
   double fz = 0;
   for (int k = 1; k <= kFoundationSlots; ++k)
@@ -167,6 +167,8 @@ std::string EccentricMomentNote(const Model& model, const KMong& f) {
          ", ey = " + FloatToField(3, ey) + length + "; mô men lệch tâm FZ.ey = " + FloatToField(2, fz * ey) + moment +
          ", FZ.ex = " + FloatToField(2, fz * ex) + moment + " do giằng móng chịu.";
 }
+
+bool StandsOffCentre(const KMong& f) { return f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0; }
 
 double FootingLever(const KMong& f) { return FootingLever(f, f.FootingHeight); }
 

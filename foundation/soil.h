@@ -118,6 +118,11 @@ ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double le
 // the model's units; empty otherwise.
 std::string EccentricMomentNote(const Model& model, const KMong& f);
 
+// Whether footing f's column stands off the centre of its base or cap, at
+// an edge or a corner: the footing carrying the column's eccentric moment,
+// or tie beams carrying it.
+bool StandsOffCentre(const KMong& f);
+
 // The lever of the sideways forces of a footing's column, pad or pile cap,
 // at `height`: the depth from level +0.0, where the model's supports stand
 // (the depth is asked to it), down to the base, or the footing's height
